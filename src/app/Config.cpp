@@ -1,0 +1,205 @@
+#include "Config.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include <memory>
+
+QTranslator *translator = nullptr;
+
+namespace {
+
+std::unique_ptr<QSettings> iniSettings;
+QSettings *gamePathStore = nullptr;
+
+QString recentKey(int index)
+{
+    return QStringLiteral("recentFile%1").arg(index);
+}
+
+} // namespace
+
+QString Config::cachedGamePath;
+QStringList Config::recentFiles;
+
+void Config::init(const QString &iniPath)
+{
+    QString path = iniPath;
+    if (path.isEmpty()) {
+        path = QStringLiteral("%1/%2.ini")
+                   .arg(QCoreApplication::applicationDirPath(), QCoreApplication::applicationName());
+    }
+    iniSettings.reset();
+    iniSettings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+QSettings *Config::settings()
+{
+    if (!iniSettings)
+        init();
+    return iniSettings.get();
+}
+
+QVariant Config::value(const QString &key, const QVariant &defaultValue)
+{
+    return settings()->value(key, defaultValue);
+}
+
+QString Config::stringValue(const QString &key, const QString &defaultValue)
+{
+    return settings()->value(key, defaultValue).toString();
+}
+
+void Config::setValue(const QString &key, const QVariant &value)
+{
+    settings()->setValue(key, value);
+}
+
+bool Config::mode()
+{
+    return value(QStringLiteral("mode"), false).toBool();
+}
+
+bool Config::freqAuto()
+{
+    return value(QStringLiteral("freq_auto"), true).toBool();
+}
+
+quint32 Config::freq(quint32 saveFreq)
+{
+    if (freqAuto())
+        return saveFreq;
+    return value(QStringLiteral("freq"), 60).toUInt() == 50 ? 50 : 60;
+}
+
+// A save's own rate is never 0, but a caller asking only for the forced rate passes 0:
+// the time arithmetic then treats the rate as 60 rather than dividing by zero.
+static quint32 effectiveRate(quint32 saveFreq)
+{
+    const quint32 rate = Config::freq(saveFreq);
+    return rate == 0 ? 60 : rate;
+}
+
+quint32 Config::timeHigh(quint32 t, quint32 saveFreq)
+{
+    return t / (60 * effectiveRate(saveFreq));
+}
+
+quint32 Config::timeMid(quint32 t, quint32 saveFreq)
+{
+    return (t / effectiveRate(saveFreq)) % 60;
+}
+
+quint32 Config::timeLow(quint32 t, quint32 saveFreq)
+{
+    return t % effectiveRate(saveFreq);
+}
+
+quint32 Config::timeFromParts(quint32 high, quint32 mid, quint32 low, quint32 saveFreq)
+{
+    return effectiveRate(saveFreq) * (60 * high + mid) + low;
+}
+
+void Config::setGamePathStore(QSettings *store)
+{
+    gamePathStore = store;
+    cachedGamePath.clear();
+}
+
+QString Config::gamePath()
+{
+    if (cachedGamePath.isEmpty()) {
+        const QSettings nativeStore(QSettings::NativeFormat, QSettings::UserScope,
+                                    QStringLiteral("Square Soft, Inc"),
+                                    QStringLiteral("Final Fantasy VIII"));
+        const QSettings &store = gamePathStore ? *gamePathStore : nativeStore;
+        const QString found = store.value(QStringLiteral("1.00/AppPath")).toString();
+        if (!found.isEmpty())
+            cachedGamePath = QDir::cleanPath(found);
+    }
+    return cachedGamePath;
+}
+
+void Config::loadRecentFiles()
+{
+    for (int i = 0; i < MaxRecentFiles; ++i) {
+        const QString path = stringValue(recentKey(i));
+        if (!path.isEmpty())
+            recentFiles.append(QDir::cleanPath(path));
+    }
+}
+
+void Config::saveRecentFiles()
+{
+    int i = 0;
+    for (; i < recentFiles.size() && i < MaxRecentFiles; ++i)
+        setValue(recentKey(i), recentFiles.at(i));
+    for (; i < MaxRecentFiles; ++i)
+        setValue(recentKey(i), QString());
+    settings()->sync();
+}
+
+void Config::addRecentFile(const QString &path)
+{
+    recentFiles.removeOne(path);
+    recentFiles.prepend(path);
+    if (recentFiles.size() > MaxRecentFiles)
+        recentFiles.removeLast();
+}
+
+QString Config::recentFile(int index)
+{
+    return recentFiles.value(index);
+}
+
+int Config::recentFileCount()
+{
+    return int(recentFiles.size());
+}
+
+bool Config::hasRecentFiles()
+{
+    return !recentFiles.isEmpty();
+}
+
+void Config::clearRecentFiles()
+{
+    recentFiles.clear();
+}
+
+QString Config::folderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? path : path.left(slash);
+}
+
+bool Config::loadTranslation(QTranslator *translator, const QString &lang, const QString &dir)
+{
+    const QString folder = dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+    return translator->load(QStringLiteral("orvane_") + lang, folder);
+}
+
+bool Config::japaneseEncoding()
+{
+    return QCoreApplication::translate("QObject", "false", "Use Japanese Encoding")
+           == QLatin1String("true");
+}
+
+QImage &fontImage()
+{
+    static QImage sheet(QStringLiteral(":/images/font.png"));
+    return sheet;
+}
+
+QImage &numbersImage()
+{
+    static QImage sheet(QStringLiteral(":/images/numbers.png"));
+    return sheet;
+}
+
+void reloadFontImage()
+{
+    fontImage() = QImage(QStringLiteral(":/images/font%1.png")
+                             .arg(Config::stringValue(QStringLiteral("font"))));
+}

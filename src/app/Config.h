@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QImage>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QTranslator;
+
+// The settings file beside the program, the recent-file list, the frame-rate
+// rules and the PC game's installation folder. Every operation is static.
+class Config
+{
+public:
+    static constexpr int MaxRecentFiles = 20;
+
+    // Opens "<program folder>/<product>.ini"; a path may be given instead (tests).
+    static void init(const QString &iniPath = QString());
+    static QSettings *settings();
+
+    static QVariant value(const QString &key, const QVariant &defaultValue = QVariant());
+    static QString stringValue(const QString &key, const QString &defaultValue = QString());
+    static void setValue(const QString &key, const QVariant &value);
+
+    static bool mode();
+    static bool freqAuto();
+    static quint32 freq(quint32 saveFreq);
+
+    static quint32 timeHigh(quint32 t, quint32 saveFreq);
+    static quint32 timeMid(quint32 t, quint32 saveFreq);
+    static quint32 timeLow(quint32 t, quint32 saveFreq);
+    static quint32 timeFromParts(quint32 high, quint32 mid, quint32 low, quint32 saveFreq);
+
+    static QString gamePath();
+    // Where gamePath() looks: a native settings store by default, another one in tests.
+    static void setGamePathStore(QSettings *store);
+
+    static void loadRecentFiles();
+    static void saveRecentFiles();
+    static void addRecentFile(const QString &path);
+    static QString recentFile(int index);
+    static int recentFileCount();
+    static bool hasRecentFiles();
+    static void clearRecentFiles();
+
+    // The text of a chosen path up to its last "/" (the whole path when it has none).
+    static QString folderOf(const QString &path);
+
+    // Loads "orvane_<lang>.qm" from the program's folder (or dir) into translator,
+    // with the toolkit's fallback rules ("orvane_en_us" finds "orvane_en").
+    static bool loadTranslation(QTranslator *translator, const QString &lang,
+                                const QString &dir = QString());
+    // Whether the installed translation draws game text with the Japanese tables.
+    static bool japaneseEncoding();
+
+private:
+    static QString cachedGamePath;
+    static QStringList recentFiles;
+};
+
+// The process-wide translator, created by main().
+extern QTranslator *translator;
+
+// The game-font sheet (":/images/font%1.png" for the "font" setting) and the digit
+// sheet; both are loaded on first use.
+QImage &fontImage();
+QImage &numbersImage();
+void reloadFontImage();

@@ -1,0 +1,40 @@
+#include "Config.h"
+#include "Data.h"
+#include "Window.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    auto *app = new QApplication(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.5.1"));
+
+    Config::init();
+
+    translator = new QTranslator;
+    const QString lang = Config::stringValue(QStringLiteral("lang"), QLocale::system().name().toLower());
+    if (Config::loadTranslation(translator, lang))
+        QCoreApplication::installTranslator(translator);
+    else
+        Config::setValue(QStringLiteral("lang"), QStringLiteral("fr"));
+
+    reloadFontImage();
+    Data::fill();
+    Config::loadRecentFiles();
+
+    auto *window = new Window;
+    window->show();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        window->openFile(arguments.at(1));
+
+    const int exitCode = QApplication::exec();
+    delete window;
+    delete translator;
+    translator = nullptr;
+    delete app;
+    return exitCode;
+}

@@ -1,0 +1,120 @@
+#include "Config.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestConfig : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void forcedFrameRate_data();
+    void forcedFrameRate();
+    void timeArithmetic_data();
+    void timeArithmetic();
+    void recentFilesMoveToFrontAndCap();
+    void savingRecentFilesEmptiesTheRest();
+
+private:
+    QTemporaryDir dir;
+    QString iniPath;
+    int iniCount = 0;
+};
+
+void TestConfig::init()
+{
+    QVERIFY(dir.isValid());
+    iniPath = dir.filePath(QStringLiteral("Orvane%1.ini").arg(++iniCount));
+    Config::init(iniPath);
+    Config::clearRecentFiles();
+}
+
+void TestConfig::forcedFrameRate_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<quint32>("saveFreq");
+    QTest::addColumn<quint32>("expected");
+    QTest::newRow("forced-55-gives-60") << QVariant(55) << false << 50u << 60u;
+    QTest::newRow("forced-50") << QVariant(50) << false << 60u << 50u;
+    QTest::newRow("forced-absent-gives-60") << QVariant() << false << 50u << 60u;
+    QTest::newRow("auto-keeps-save-rate") << QVariant(60) << true << 50u << 50u;
+    QTest::newRow("auto-zero-asks-forced-rate") << QVariant(50) << true << 0u << 0u;
+}
+
+void TestConfig::forcedFrameRate()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, automatic);
+    QFETCH(quint32, saveFreq);
+    QFETCH(quint32, expected);
+    if (stored.isValid())
+        Config::setValue(QStringLiteral("freq"), stored);
+    Config::setValue(QStringLiteral("freq_auto"), automatic);
+    QCOMPARE(Config::freq(saveFreq), expected);
+}
+
+void TestConfig::timeArithmetic_data()
+{
+    QTest::addColumn<quint32>("rate");
+    QTest::addColumn<quint32>("counter");
+    QTest::addColumn<quint32>("high");
+    QTest::addColumn<quint32>("mid");
+    QTest::addColumn<quint32>("low");
+    QTest::newRow("7200-at-60") << 60u << 7200u << 2u << 0u << 0u;
+    QTest::newRow("7200-at-50") << 50u << 7200u << 2u << 24u << 0u;
+    QTest::newRow("100h-at-60") << 60u << 360000u << 100u << 0u << 0u;
+    QTest::newRow("59:59:59-at-60") << 60u << 215999u << 59u << 59u << 59u;
+    QTest::newRow("3050-at-50") << 50u << 3050u << 1u << 1u << 0u;
+}
+
+void TestConfig::timeArithmetic()
+{
+    QFETCH(quint32, rate);
+    QFETCH(quint32, counter);
+    QFETCH(quint32, high);
+    QFETCH(quint32, mid);
+    QFETCH(quint32, low);
+    Config::setValue(QStringLiteral("freq_auto"), true);
+    QCOMPARE(Config::timeHigh(counter, rate), high);
+    QCOMPARE(Config::timeMid(counter, rate), mid);
+    QCOMPARE(Config::timeLow(counter, rate), low);
+    QCOMPARE(Config::timeFromParts(high, mid, low, rate), counter);
+}
+
+void TestConfig::recentFilesMoveToFrontAndCap()
+{
+    for (int i = 0; i < 21; ++i)
+        Config::addRecentFile(QStringLiteral("/cards/%1.mcr").arg(i));
+    QCOMPARE(Config::recentFileCount(), 20);
+    QCOMPARE(Config::recentFile(0), QStringLiteral("/cards/20.mcr"));
+    QCOMPARE(Config::recentFile(19), QStringLiteral("/cards/1.mcr"));
+
+    Config::addRecentFile(QStringLiteral("/cards/5.mcr"));
+    QCOMPARE(Config::recentFileCount(), 20);
+    QCOMPARE(Config::recentFile(0), QStringLiteral("/cards/5.mcr"));
+    QCOMPARE(Config::recentFile(1), QStringLiteral("/cards/20.mcr"));
+}
+
+void TestConfig::savingRecentFilesEmptiesTheRest()
+{
+    for (int i = 0; i < 25; ++i)
+        Config::setValue(QStringLiteral("recentFile%1").arg(i), QStringLiteral("/old/%1").arg(i));
+    Config::addRecentFile(QStringLiteral("/c"));
+    Config::addRecentFile(QStringLiteral("/b"));
+    Config::addRecentFile(QStringLiteral("/a"));
+    Config::saveRecentFiles();
+
+    QSettings ini(iniPath, QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("recentFile0")).toString(), QStringLiteral("/a"));
+    QCOMPARE(ini.value(QStringLiteral("recentFile2")).toString(), QStringLiteral("/c"));
+    for (int i = 3; i < 20; ++i)
+        QVERIFY2(ini.value(QStringLiteral("recentFile%1").arg(i)).toString().isEmpty(), qPrintable(QString::number(i)));
+
+    Config::clearRecentFiles();
+    Config::loadRecentFiles();
+    QCOMPARE(Config::recentFileCount(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestConfig)
+#include "tst_config.moc"
