@@ -3,6 +3,7 @@
 #include "GameData.h"
 
 #include <QList>
+#include <QObject>
 #include <QRandomGenerator>
 
 // Game data for the page tests: random bytes from a fixed seed, so that a failing row
@@ -25,4 +26,13 @@ inline QList<int> differingOffsets(const GameData &a, const GameData &b)
             offsets.append(i);
     }
     return offsets;
+}
+
+// A named widget of a page; a missing one ends the test at once with its name.
+template <typename T> T *findPageChild(const QObject *page, const QString &name)
+{
+    T *widget = page->findChild<T *>(name);
+    if (!widget)
+        qFatal("no widget %s", qPrintable(name));
+    return widget;
 }

@@ -39,13 +39,9 @@ private slots:
     void unknownBitsKeptOutsideAdvancedMode();
 
 private:
-    template<typename T>
-    T *child(const char *name)
+    template <typename T> T *child(const char *name)
     {
-        T *widget = page->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
+        return findPageChild<T>(page.get(), QLatin1String(name));
     }
 
     QTemporaryDir dir;
@@ -105,7 +101,7 @@ void TestConfigEditor::untouchedRoundTrip()
     // not even an analogue byte above the spin box's 100.
     GameData expected = original;
     Bytes::setU8(expected, Scan, Bytes::u8(original, Scan) != 0 ? 1 : 0);
-    for (int offset : {BattleSpeed, BattleMessage, FieldMessage, Camera})
+    for (int offset : { BattleSpeed, BattleMessage, FieldMessage, Camera })
         Bytes::setU8(expected, offset, qMin<quint8>(Bytes::u8(original, offset), 4));
     QCOMPARE(differingOffsets(data, expected), QList<int>());
 }
@@ -147,12 +143,14 @@ void TestConfigEditor::sliderShownReversed_data()
     QTest::addColumn<int>("byte");
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("saved");
-    QTest::newRow("battle-speed-0-at-right-end") << QByteArray("battleSpeedSlider") << BattleSpeed << 0 << 4 << 0;
+    QTest::newRow("battle-speed-0-at-right-end")
+        << QByteArray("battleSpeedSlider") << BattleSpeed << 0 << 4 << 0;
     QTest::newRow("battle-messages-3") << QByteArray("battleMessageSlider") << BattleMessage << 3 << 1 << 3;
-    QTest::newRow("field-messages-4-at-left-end") << QByteArray("fieldMessageSlider") << FieldMessage << 4 << 0
-                                                  << 4;
+    QTest::newRow("field-messages-4-at-left-end")
+        << QByteArray("fieldMessageSlider") << FieldMessage << 4 << 0 << 4;
     QTest::newRow("camera-9-above-range-saves-4") << QByteArray("cameraSlider") << Camera << 9 << 0 << 4;
-    QTest::newRow("battle-speed-255-saves-4") << QByteArray("battleSpeedSlider") << BattleSpeed << 255 << 0 << 4;
+    QTest::newRow("battle-speed-255-saves-4")
+        << QByteArray("battleSpeedSlider") << BattleSpeed << 255 << 0 << 4;
 }
 
 void TestConfigEditor::sliderShownReversed()
@@ -233,7 +231,7 @@ void TestConfigEditor::keysFromTheirBytes()
         Bytes::setU8(data, Keys + k, quint8(255 - 3 * k));
     page->fill(&data);
     for (int k = 0; k < KeyCount; ++k)
-        QCOMPARE(child<QSpinBox>(QStringLiteral("key%1").arg(k).toLatin1().constData())->value(), 255 - 3 * k);
+        QCOMPARE(findPageChild<QSpinBox>(page.get(), QStringLiteral("key%1").arg(k))->value(), 255 - 3 * k);
     child<QSpinBox>("key12")->setValue(7);
     page->save();
     QCOMPARE(int(Bytes::u8(data, 2723)), 7);
@@ -273,7 +271,7 @@ void TestConfigEditor::defaultKeysAndSticks()
     QCOMPARE(int(Bytes::u8(data, Flags)), 0x20);
     QCOMPARE(child<QLabel>("stickLabel")->text(), SticksDefault);
     for (int k = 0; k < KeyCount; ++k)
-        QCOMPARE(child<QSpinBox>(QStringLiteral("key%1").arg(k).toLatin1().constData())->value(), k);
+        QCOMPARE(findPageChild<QSpinBox>(page.get(), QStringLiteral("key%1").arg(k))->value(), k);
     page->save();
     for (int k = 0; k < KeyCount; ++k)
         QCOMPARE(int(Bytes::u8(data, Keys + k)), k);

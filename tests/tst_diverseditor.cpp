@@ -45,13 +45,9 @@ private slots:
     void modelsStayConsistent();
 
 private:
-    template<typename T>
-    T *child(const char *name)
+    template <typename T> T *child(const char *name)
     {
-        T *widget = page->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
+        return findPageChild<T>(page.get(), QLatin1String(name));
     }
     void setTime(quint32 time);
 
@@ -73,10 +69,10 @@ constexpr int SeedExp = 3360;
 void TestDiversEditor::initTestCase()
 {
     QVERIFY(dir.isValid());
-    Data::names = {QStringLiteral("Squall"), QStringLiteral("Zell"), QStringLiteral("Irvine"),
-                   QStringLiteral("Quistis"), QStringLiteral("Linoa"), QStringLiteral("Selphie"),
-                   QStringLiteral("Seifer"), QStringLiteral("Edea"), QStringLiteral("Laguna"),
-                   QStringLiteral("Kiros"), QStringLiteral("Ward")};
+    Data::names = { QStringLiteral("Squall"), QStringLiteral("Zell"), QStringLiteral("Irvine"),
+        QStringLiteral("Quistis"), QStringLiteral("Linoa"), QStringLiteral("Selphie"),
+        QStringLiteral("Seifer"), QStringLiteral("Edea"), QStringLiteral("Laguna"), QStringLiteral("Kiros"),
+        QStringLiteral("Ward") };
 }
 
 void TestDiversEditor::init()
@@ -279,10 +275,10 @@ void TestDiversEditor::partyEntries_data()
     QTest::newRow("menus-9-number") << QByteArray("menuParty0") << MenuParty << 9 << QStringLiteral("9");
     QTest::newRow("screen-10-ward") << QByteArray("screenParty0") << ScreenParty << 10
                                     << QStringLiteral("Ward");
-    QTest::newRow("screen-11-number") << QByteArray("screenParty2") << ScreenParty + 2 << 11
-                                      << QStringLiteral("11");
-    QTest::newRow("screen-254-number") << QByteArray("screenParty1") << ScreenParty + 1 << 254
-                                       << QStringLiteral("254");
+    QTest::newRow("screen-11-number")
+        << QByteArray("screenParty2") << ScreenParty + 2 << 11 << QStringLiteral("11");
+    QTest::newRow("screen-254-number")
+        << QByteArray("screenParty1") << ScreenParty + 1 << 254 << QStringLiteral("254");
 }
 
 void TestDiversEditor::partyEntries()
@@ -393,8 +389,8 @@ void TestDiversEditor::modelsStayConsistent()
             model, QAbstractItemModelTester::FailureReportingMode::QtTest));
     };
     watch(child<QTreeWidget>("tutorial")->model());
-    for (const char *name : {"menuParty0", "menuParty1", "menuParty2", "screenParty0", "screenParty1",
-                             "screenParty2"})
+    for (const char *name :
+        { "menuParty0", "menuParty1", "menuParty2", "screenParty0", "screenParty1", "screenParty2" })
         watch(child<QComboBox>(name)->model());
 
     data = randomGameData(7);

@@ -79,10 +79,13 @@ void saveReversed(const QSlider *slider, GameData &data, int offset)
 
 } // namespace
 
-ConfigEditor::ConfigEditor(QWidget *parent) : QWidget(parent) {}
+ConfigEditor::ConfigEditor(QWidget *parent)
+    : QWidget(parent)
+{
+}
 
 QWidget *ConfigEditor::optionGroup(const QString &title, const QString &clearText, const QString &setText,
-                                   QRadioButton *&clear, QRadioButton *&set, const QString &name)
+    QRadioButton *&clear, QRadioButton *&set, const QString &name)
 {
     auto *group = new QGroupBox(title);
     clear = new QRadioButton(clearText);
@@ -104,20 +107,20 @@ void ConfigEditor::build()
     margins.setBottom(0);
     grid->setContentsMargins(margins);
 
-    grid->addWidget(optionGroup(tr("Son"), tr("Stéréo"), tr("Mono"), stereo, mono, QStringLiteral("sound")),
-                    0, 0, 1, 2);
+    grid->addWidget(
+        optionGroup(tr("Son"), tr("Stéréo"), tr("Mono"), stereo, mono, QStringLiteral("sound")), 0, 0, 1, 2);
     grid->addWidget(optionGroup(tr("Pointeur"), tr("Initial"), tr("Mémoire"), cursorInitial, cursorMemory,
-                                QStringLiteral("cursor")),
-                    0, 2, 1, 2);
+                        QStringLiteral("cursor")),
+        0, 2, 1, 2);
     grid->addWidget(
         optionGroup(tr("Jauge ATB"), tr("Active"), tr("Attente"), atbActive, atbWait, QStringLiteral("atb")),
         0, 4, 1, 2);
     grid->addWidget(
-        optionGroup(tr("Scan"), tr("1 fois"), tr("Toujours"), scanOnce, scanAlways, QStringLiteral("scan")), 1,
-        0, 1, 3);
+        optionGroup(tr("Scan"), tr("1 fois"), tr("Toujours"), scanOnce, scanAlways, QStringLiteral("scan")),
+        1, 0, 1, 3);
     grid->addWidget(optionGroup(tr("Vibration"), tr("OFF"), tr("ON"), vibrationOff, vibrationOn,
-                                QStringLiteral("vibration")),
-                    1, 3, 1, 3);
+                        QStringLiteral("vibration")),
+        1, 3, 1, 3);
 
     unknown1 = new QCheckBox(tr("Inconnu 1"));
     unknown2 = new QCheckBox(tr("Inconnu 2"));
@@ -274,6 +277,6 @@ void ConfigEditor::touchesDefault()
 void ConfigEditor::updateStickLabel()
 {
     stickLabel->setText(Bytes::bit(*data, FlagsOffset, SticksSwappedBit)
-                            ? tr("Joystick gauche : Véhicule avt/arr | Joystick droit : marcher")
-                            : tr("Joystick gauche : marcher | Joystick droit : Véhicule avt/arr"));
+            ? tr("Joystick gauche : Véhicule avt/arr | Joystick droit : marcher")
+            : tr("Joystick gauche : marcher | Joystick droit : Véhicule avt/arr"));
 }

@@ -32,7 +32,7 @@ public slots:
 private:
     void build();
     QWidget *optionGroup(const QString &title, const QString &clearText, const QString &setText,
-                         QRadioButton *&clear, QRadioButton *&set, const QString &name);
+        QRadioButton *&clear, QRadioButton *&set, const QString &name);
     void updateStickLabel();
 
     GameData *data = nullptr;

@@ -23,25 +23,25 @@
 namespace {
 
 constexpr int MenuPartyOffset = GameDataMap::Party; // 3 character ids, 255 = none
-constexpr int Unknown1Offset = 2728;                // 4 bytes
-constexpr int Unknown2Offset = 2744;                // 2 bytes
-constexpr int Unknown3Offset = 2746;                // 2 bytes
-constexpr int MoneyOffset = GameDataMap::Gil;       // 4 bytes
-constexpr int Unknown4Offset = 2752;                // 4 bytes
+constexpr int Unknown1Offset = 2728; // 4 bytes
+constexpr int Unknown2Offset = 2744; // 2 bytes
+constexpr int Unknown3Offset = 2746; // 2 bytes
+constexpr int MoneyOffset = GameDataMap::Gil; // 4 bytes
+constexpr int Unknown4Offset = 2752; // 4 bytes
 constexpr int GameTimeOffset = GameDataMap::PlayTime; // 4 bytes, frames
-constexpr int CountdownOffset = 3204;               // 4 bytes
-constexpr int BattlesWonOffset = 3212;              // 4 bytes
-constexpr int BattlesFledOffset = 3218;             // 2 bytes
-constexpr int DreamFlagsOffset = 3282;              // bit 0: only the main party is visible
-constexpr int TutorialOffset = 3283;                // 128 bits
-constexpr int SeedTestLevelOffset = 3299;           // 1 byte
-constexpr int ScreenPartyOffset = 3304;             // 3 character ids, 255 = none
-constexpr int StepsOffset = 3348;                   // 4 bytes
-constexpr int SeedExpOffset = 3360;                 // 2 bytes; the level is exp / 100
+constexpr int CountdownOffset = 3204; // 4 bytes
+constexpr int BattlesWonOffset = 3212; // 4 bytes
+constexpr int BattlesFledOffset = 3218; // 2 bytes
+constexpr int DreamFlagsOffset = 3282; // bit 0: only the main party is visible
+constexpr int TutorialOffset = 3283; // 128 bits
+constexpr int SeedTestLevelOffset = 3299; // 1 byte
+constexpr int ScreenPartyOffset = 3304; // 3 character ids, 255 = none
+constexpr int StepsOffset = 3348; // 4 bytes
+constexpr int SeedExpOffset = 3360; // 2 bytes; the level is exp / 100
 
 constexpr int PartySize = 3;
 constexpr int NoMember = 255;
-constexpr int MenuCharacters = 8;   // Squall to Edea
+constexpr int MenuCharacters = 8; // Squall to Edea
 constexpr int ScreenCharacters = 11; // Squall to Ward
 constexpr int MaxSeedLevel = 31;
 constexpr int SeedExpPerLevel = 100;
@@ -189,7 +189,8 @@ QComboBox *partyCombo(int namedCharacters, const QString &name)
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->addItem(QStringLiteral("-"), NoMember);
     for (int id = 0; id < namedCharacters; ++id)
-        combo->addItem(QIcon(QStringLiteral(":/images/icons/perso%1.png").arg(id)), Data::names.value(id), id);
+        combo->addItem(
+            QIcon(QStringLiteral(":/images/icons/perso%1.png").arg(id)), Data::names.value(id), id);
     for (int value = namedCharacters; value < NoMember; ++value)
         combo->addItem(QString::number(value), value);
     return combo;
@@ -219,7 +220,10 @@ quint32 u32Value(const QDoubleSpinBox *box)
 
 } // namespace
 
-DiversEditor::DiversEditor(QWidget *parent) : QWidget(parent) {}
+DiversEditor::DiversEditor(QWidget *parent)
+    : QWidget(parent)
+{
+}
 
 void DiversEditor::build()
 {
@@ -330,7 +334,7 @@ QWidget *DiversEditor::buildTutorialTab()
     font.setPointSize(10);
     tutorialList->setFont(font);
     tutorialList->setColumnCount(1);
-    tutorialList->setHeaderLabels({tr("Catégorie")});
+    tutorialList->setHeaderLabels({ tr("Catégorie") });
     tutorialList->setIndentation(0);
     tutorialList->setUniformRowHeights(true);
     for (const char *text : tutorialTexts) {
@@ -371,8 +375,7 @@ void DiversEditor::fill(GameData *data, int freq)
 
     for (int i = 0; i < PartySize; ++i) {
         menuParty.at(i)->setCurrentIndex(menuParty.at(i)->findData(Bytes::u8(d, MenuPartyOffset + i)));
-        screenParty.at(i)->setCurrentIndex(
-            screenParty.at(i)->findData(Bytes::u8(d, ScreenPartyOffset + i)));
+        screenParty.at(i)->setCurrentIndex(screenParty.at(i)->findData(Bytes::u8(d, ScreenPartyOffset + i)));
     }
 
     dreamBox->setChecked(Bytes::bit(d, DreamFlagsOffset, 0));
@@ -447,8 +450,8 @@ void DiversEditor::save()
     Bytes::setU32(d, MoneyOffset, u32Value(moneyBox));
 
     const auto minutes = quint32(minutesBox->value());
-    quint32 time = Config::timeFromParts(minutes, quint32(secondsBox->value()),
-                                         quint32(framesBox->value()), freq);
+    quint32 time
+        = Config::timeFromParts(minutes, quint32(secondsBox->value()), quint32(framesBox->value()), freq);
     // The last minute of the range has no room for every second and frame: a time
     // past 32 bits is kept at the longest one instead of wrapping round to a few seconds.
     if (Config::timeHigh(time, freq) != minutes)
