@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -159,6 +160,7 @@ void TestTTriadEditor::ordinaryCardByte()
     QCOMPARE(cards()->item(card, 1)->data(SpinBoxDelegate::EditorKindRole).toInt(),
         int(SpinBoxDelegate::CardCountKind));
     QVERIFY(!(cards()->item(card, 0)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(child<QTreeView>("cardView")->header()->sectionResizeMode(0), QHeaderView::Stretch);
 }
 
 void TestTTriadEditor::uncheckedCardKeepsItsCopies()

@@ -154,6 +154,25 @@ QFont pixelFont(int pixels)
     return font;
 }
 
+// An emptied card list with its two headers; the name column takes the free width.
+void startCardList(QStandardItemModel *model, QTreeView *view, const QString &valueHeader)
+{
+    model->clear();
+    model->setHorizontalHeaderLabels({ TTriadEditor::tr("Nom"), valueHeader });
+    view->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    view->header()->setSectionResizeMode(ValueColumn, QHeaderView::ResizeToContents);
+}
+
+// The name cell of a card: not editable, checked when the card is known.
+QStandardItem *cardNameItem(const QIcon &icon, int card, bool known)
+{
+    auto *name = new QStandardItem(icon, Data::cards.value(card));
+    name->setEditable(false);
+    name->setCheckable(true);
+    name->setCheckState(known ? Qt::Checked : Qt::Unchecked);
+    return name;
+}
+
 } // namespace
 
 TTriadEditor::TTriadEditor(QWidget *parent)
@@ -319,40 +338,27 @@ QString TTriadEditor::ownerText(int code) const
 void TTriadEditor::fillCards()
 {
     const QIcon icon(QStringLiteral(":/images/icons/carte.png"));
-    cardModel->clear();
-    cardModel->setHorizontalHeaderLabels({ tr("Nom"), tr("Qté") });
+    startCardList(cardModel, cardTree, tr("Qté"));
     for (int c = 0; c < OrdinaryCards; ++c) {
         const quint8 byte = Bytes::u8(*data, CardsOffset + c);
-        auto *name = new QStandardItem(icon, Data::cards.value(c));
-        name->setEditable(false);
-        name->setCheckable(true);
-        name->setCheckState(byte & KnownBit ? Qt::Checked : Qt::Unchecked);
         auto *count = new QStandardItem(QString::number(byte & CountMask));
         count->setData(SpinBoxDelegate::CardCountKind, SpinBoxDelegate::EditorKindRole);
-        cardModel->appendRow({ name, count });
+        cardModel->appendRow({ cardNameItem(icon, c, byte & KnownBit), count });
     }
-    cardTree->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    cardTree->header()->setSectionResizeMode(ValueColumn, QHeaderView::ResizeToContents);
 }
 
 void TTriadEditor::fillRareCards()
 {
     const QIcon icon(QStringLiteral(":/images/icons/carte.png"));
-    rareModel->clear();
-    rareModel->setHorizontalHeaderLabels({ tr("Nom"), tr("Possesseur") });
+    startCardList(rareModel, rareTree, tr("Possesseur"));
     for (int j = 0; j < RareCards; ++j) {
         const int code = Bytes::u8(*data, RareOwnersOffset + j);
-        auto *name = new QStandardItem(icon, Data::cards.value(OrdinaryCards + j));
-        name->setEditable(false);
-        name->setCheckable(true);
-        name->setCheckState(Bytes::bit(*data, RareKnownOffset + j / 8, j % 8) ? Qt::Checked : Qt::Unchecked);
+        const bool known = Bytes::bit(*data, RareKnownOffset + j / 8, j % 8);
         auto *owner = new QStandardItem(ownerText(code));
         owner->setData(SpinBoxDelegate::CardOwnerKind, SpinBoxDelegate::EditorKindRole);
         owner->setData(code, SpinBoxDelegate::IdRole);
-        rareModel->appendRow({ name, owner });
+        rareModel->appendRow({ cardNameItem(icon, OrdinaryCards + j, known), owner });
     }
-    rareTree->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    rareTree->header()->setSectionResizeMode(ValueColumn, QHeaderView::ResizeToContents);
 }
 
 void TTriadEditor::fill(GameData *data)
