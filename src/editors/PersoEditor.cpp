@@ -10,6 +10,7 @@
 #include "SpinBoxDelegate.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -94,9 +95,6 @@ int nameOffset(int character)
     return character == 0 ? SquallNameOffset : character == 4 ? RinoaNameOffset : -1;
 }
 
-// What the shared delegate reads from a magic list cell.
-enum Role { EditorKindRole = Qt::UserRole, IdRole };
-enum EditorKind { QuantityEditor = 0, MagicEditor = 1 };
 enum MagicColumn { NameColumn, QuantityColumn };
 
 const char *const StatusNames[] = { QT_TRANSLATE_NOOP("PersoEditor", "Mort"),
@@ -338,6 +336,7 @@ QWidget *PersoEditor::buildStateTab()
     grid->addWidget(bonusGroup, 5, 0);
 
     unknownGroup = new QGroupBox(tr("Inconnu"), tab);
+    unknownGroup->setObjectName(QStringLiteral("unknownGroup"));
     auto *unknownLine = new QHBoxLayout(unknownGroup);
     unknown1 = spinBox(unknownGroup, 255, QStringLiteral("unknown1"));
     unknown2 = spinBox(unknownGroup, 255, QStringLiteral("unknown2"));
@@ -372,8 +371,8 @@ QWidget *PersoEditor::buildGfTab()
     auto *tab = new QWidget;
     auto *grid = new QGridLayout(tab);
     for (int g = 0; g < GfCount; ++g) {
-        auto *box = new QCheckBox(QIcon(QStringLiteral(":/images/icons/gf%1.png").arg(g)), Data::gfnames.value(g),
-                                  tab);
+        auto *box = new QCheckBox(Data::gfnames.value(g), tab);
+        box->setIcon(QIcon(QStringLiteral(":/images/icons/gf%1.png").arg(g)));
         box->setObjectName(QStringLiteral("gf%1").arg(g));
         auto *spin = new QSpinBox(tab);
         spin->setObjectName(QStringLiteral("compatibility%1").arg(g));
@@ -442,6 +441,7 @@ QWidget *PersoEditor::buildAbilitiesTab()
     }
     command4 = spinBox(commandGroup, 255, QStringLiteral("command4"));
     command4Label = new QLabel(tr("Inconnu (commande 4) :"), commandGroup);
+    command4Label->setObjectName(QStringLiteral("command4Label"));
     commandGrid->addWidget(command4Label, CommandCount, 0);
     commandGrid->addWidget(command4, CommandCount, 1);
     commandGrid->setRowStretch(4, 1);
@@ -581,10 +581,10 @@ void PersoEditor::fillMagicList()
         const int slot = record(CharacterRecord::Magic + 2 * s);
         const int id = Bytes::u8(*data, slot);
         auto *name = new QStandardItem(id < Data::magic.size() ? Data::magic.at(id) : QString::number(id));
-        name->setData(MagicEditor, EditorKindRole);
-        name->setData(id, IdRole);
+        name->setData(SpinBoxDelegate::MagicKind, SpinBoxDelegate::EditorKindRole);
+        name->setData(id, SpinBoxDelegate::IdRole);
         auto *quantity = new QStandardItem(QString::number(Bytes::u8(*data, slot + 1)));
-        quantity->setData(QuantityEditor, EditorKindRole);
+        quantity->setData(SpinBoxDelegate::QuantityKind, SpinBoxDelegate::EditorKindRole);
         magicModel->appendRow({ name, quantity });
     }
     magicView->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
@@ -659,14 +659,8 @@ void PersoEditor::saveMagicList()
 {
     for (int s = 0; s < MagicSlots && s < magicModel->rowCount(); ++s) {
         const int slot = record(CharacterRecord::Magic + 2 * s);
-        // A magic cell left without a choice holds no identifier: the stored one stays.
-        bool ok = false;
-        const int id = magicModel->item(s, NameColumn)->data(IdRole).toInt(&ok);
-        if (ok && id >= 0 && id <= 255)
-            Bytes::setU8(*data, slot, quint8(id));
-        const int quantity = magicModel->item(s, QuantityColumn)->text().toInt(&ok);
-        if (ok)
-            Bytes::setU8(*data, slot + 1, quint8(quantity));
+        Bytes::setU8(*data, slot, quint8(magicModel->item(s, NameColumn)->data(SpinBoxDelegate::IdRole).toInt()));
+        Bytes::setU8(*data, slot + 1, quint8(magicModel->item(s, QuantityColumn)->text().toInt()));
     }
 }
 
