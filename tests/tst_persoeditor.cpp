@@ -108,8 +108,7 @@ private slots:
 
 private:
     void open(int character);
-    template<typename T>
-    T *widget(const QString &name) const
+    template <typename T> T *widget(const QString &name) const
     {
         T *found = editor->findChild<T *>(name);
         if (!found)
@@ -155,7 +154,7 @@ void TestPersoEditor::open(int character)
     editor->updateMode();
     if (testers.isEmpty())
         testers.append(new QAbstractItemModelTester(widget<QTreeView>(QStringLiteral("magicList"))->model(),
-                                                    QAbstractItemModelTester::FailureReportingMode::QtTest));
+            QAbstractItemModelTester::FailureReportingMode::QtTest));
     widget<QListWidget>(QStringLiteral("characterList"))->setCurrentRow(character);
 }
 
@@ -223,7 +222,8 @@ void TestPersoEditor::modelAndWeaponBytes_data()
     QTest::addColumn<int>("weaponByte");
     QTest::addColumn<QString>("modelText");
     QTest::addColumn<QString>("weaponText");
-    QTest::newRow("model-200-weapon-30-without-icon") << 200 << 30 << QStringLiteral("200") << Data::weapons.at(30);
+    QTest::newRow("model-200-weapon-30-without-icon")
+        << 200 << 30 << QStringLiteral("200") << Data::weapons.at(30);
     QTest::newRow("model-10-weapon-32") << 10 << 32 << Data::names.at(10) << Data::weapons.at(32);
     QTest::newRow("model-11-weapon-33") << 11 << 33 << QStringLiteral("11") << QStringLiteral("33");
     QTest::newRow("model-255-weapon-255") << 255 << 255 << QStringLiteral("255") << QStringLiteral("255");
@@ -262,12 +262,12 @@ void TestPersoEditor::compatibility_data()
     QTest::addColumn<int>("edited");
     QTest::addColumn<int>("storedAfterEdit");
     QTest::addColumn<QString>("labelAfterEdit");
-    QTest::newRow("stored-0-shows-6000") << 0 << 6000 << QStringLiteral("(1200)") << 1000 << 5000
-                                         << QStringLiteral("(200)");
+    QTest::newRow("stored-0-shows-6000")
+        << 0 << 6000 << QStringLiteral("(1200)") << 1000 << 5000 << QStringLiteral("(200)");
     QTest::newRow("stored-65535-shows-minus-59535")
         << 65535 << -59535 << QStringLiteral("(-11907)") << -7 << 6007 << QStringLiteral("(-1)");
-    QTest::newRow("stored-6000-shows-0") << 6000 << 0 << QStringLiteral("(0)") << 6000 << 0
-                                         << QStringLiteral("(1200)");
+    QTest::newRow("stored-6000-shows-0")
+        << 6000 << 0 << QStringLiteral("(0)") << 6000 << 0 << QStringLiteral("(1200)");
 }
 
 void TestPersoEditor::compatibility()
@@ -373,16 +373,17 @@ void TestPersoEditor::nameWritten_data()
     QTest::addColumn<bool>("japaneseText");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("squall-over-long-cut-to-11") << 0 << 20 << false << QStringLiteral("Squall Leonhart")
-                                                << QStringLiteral("Squall Leon");
-    QTest::newRow("rinoa-over-long-cut-to-11") << 4 << 32 << false << QStringLiteral("Rinoa Heartilly")
-                                               << QStringLiteral("Rinoa Heart");
-    QTest::newRow("short-name-padded") << 0 << 20 << false << QStringLiteral("Leon") << QStringLiteral("Leon");
-    QTest::newRow("exactly-11-letters") << 4 << 32 << false << QStringLiteral("Abcdefghijk")
-                                        << QStringLiteral("Abcdefghijk");
+    QTest::newRow("squall-over-long-cut-to-11")
+        << 0 << 20 << false << QStringLiteral("Squall Leonhart") << QStringLiteral("Squall Leon");
+    QTest::newRow("rinoa-over-long-cut-to-11")
+        << 4 << 32 << false << QStringLiteral("Rinoa Heartilly") << QStringLiteral("Rinoa Heart");
+    QTest::newRow("short-name-padded")
+        << 0 << 20 << false << QStringLiteral("Leon") << QStringLiteral("Leon");
+    QTest::newRow("exactly-11-letters")
+        << 4 << 32 << false << QStringLiteral("Abcdefghijk") << QStringLiteral("Abcdefghijk");
     // Six kanji take two bytes each: the sixth would be split, so it is dropped.
-    QTest::newRow("japanese-pair-not-split") << 0 << 20 << true << QStringLiteral("悪安暗闇以異")
-                                             << QStringLiteral("悪安暗闇以");
+    QTest::newRow("japanese-pair-not-split")
+        << 0 << 20 << true << QStringLiteral("悪安暗闇以異") << QStringLiteral("悪安暗闇以");
     QTest::newRow("empty-name") << 4 << 32 << false << QString() << QString();
 }
 
@@ -413,7 +414,8 @@ void TestPersoEditor::nameWritten()
 void TestPersoEditor::untouchedNameKeepsItsBytes()
 {
     // "Squall" then a zero byte and bytes the name does not show.
-    const QByteArray field = FF8Text::toFF8(QStringLiteral("Squall"), false) + QByteArray("\0\x45\x46\x47\x48\x49", 6);
+    const QByteArray field
+        = FF8Text::toFF8(QStringLiteral("Squall"), false) + QByteArray("\0\x45\x46\x47\x48\x49", 6);
     QCOMPARE(field.size(), 12);
     preview.replace(20, 12, field);
     const SavePreview stored = preview;
@@ -530,7 +532,8 @@ void TestPersoEditor::unnamedIdentifiersSurvive()
     Bytes::setU8(data, record(1, field), 3);
     open(0);
     auto *box = widget<QComboBox>(combo);
-    testers.append(new QAbstractItemModelTester(box->model(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    testers.append(
+        new QAbstractItemModelTester(box->model(), QAbstractItemModelTester::FailureReportingMode::QtTest));
 
     const bool extra = stored >= named;
     QCOMPARE(box->count(), named + (extra ? 1 : 0));
@@ -585,7 +588,7 @@ void TestPersoEditor::magicList()
         QCOMPARE(name.data(SpinBoxDelegate::IdRole).toInt(), id);
         QCOMPARE(model->index(s, 1).data().toString(), QString::number(255 - s));
         QCOMPARE(model->index(s, 1).data(SpinBoxDelegate::EditorKindRole).toInt(),
-                 int(SpinBoxDelegate::QuantityKind));
+            int(SpinBoxDelegate::QuantityKind));
     }
     const GameData stored = data;
     editor->save();

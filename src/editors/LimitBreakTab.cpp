@@ -15,15 +15,15 @@
 namespace {
 // Offsets in GameData.
 constexpr int QuistisLimits = 2756; // 2 bytes, blue magic learned
-constexpr int ZellLimits = 2758;    // 2 bytes, bits 10 to 15 unused
+constexpr int ZellLimits = 2758; // 2 bytes, bits 10 to 15 unused
 constexpr int IrvineLimits = 2760;
 constexpr int SelphieLimits = 2761; // bits 6 and 7 unused
 constexpr int CompanionCompleted = 2762;
 constexpr int CompanionKnown = 2763;
 constexpr int CompanionPoints = 2764; // 8 bytes, points still needed per technique
 constexpr int GunbladeAuto = 3280;
-constexpr int Indicator = 3281;     // bit 7 set: indicator off
-constexpr int SharedFlags = 3282;   // bits 1 to 3 belong to the Guardian Forces page
+constexpr int Indicator = 3281; // bit 7 set: indicator off
+constexpr int SharedFlags = 3282; // bits 1 to 3 belong to the Guardian Forces page
 constexpr int AngelDisabledBit = 4;
 constexpr int CanonisationBit = 5;
 
@@ -36,13 +36,14 @@ constexpr int CompanionNameOffset = 44;
 
 constexpr int CompanionNameIndex = 15; // Data::names entry of Angelo
 constexpr int CompanionTechniques = 8;
-constexpr int SelphieFirstMagic = 51;  // Data::magic "Joobu" to "The End"
+constexpr int SelphieFirstMagic = 51; // Data::magic "Joobu" to "The End"
 
 enum Character { Squall = 0, Zell = 1, Irvine = 2, Quistis = 3, Rinoa = 4, Selphie = 5 };
 } // namespace
 
 // A field of learned limit breaks, one check box per bit.
-struct LimitBreakTab::FlagList {
+struct LimitBreakTab::FlagList
+{
     int offset;
     int bytes;
     int count;
@@ -77,7 +78,8 @@ const LimitBreakTab::FlagList *LimitBreakTab::flagList(int character)
     }
 }
 
-bool LimitBreakTab::fillLimitBreaks(int shown, GameData *gameData, SavePreview *savePreview, bool japaneseText)
+bool LimitBreakTab::fillLimitBreaks(
+    int shown, GameData *gameData, SavePreview *savePreview, bool japaneseText)
 {
     delete layout();
     qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
@@ -170,11 +172,12 @@ void LimitBreakTab::buildCompanion()
     picture->setPixmap(QPixmap(QStringLiteral(":/images/icons/perso15.png")));
     grid->addWidget(picture, 0, 7, 3, 1, Qt::AlignRight);
 
-    grid->addWidget(new QLabel(tr("<b>Case cochée :</b> limit break appris<br/><b>Case partiellement cochée :</b> "
-                                  "limit break connu<br/><b>Valeur :</b> nombre de points restants pour "
-                                  "apprendre le limit break"),
-                               this),
-                    1, 0, 1, 7);
+    grid->addWidget(
+        new QLabel(tr("<b>Case cochée :</b> limit break appris<br/><b>Case partiellement cochée :</b> "
+                      "limit break connu<br/><b>Valeur :</b> nombre de points restants pour "
+                      "apprendre le limit break"),
+            this),
+        1, 0, 1, 7);
 
     const quint8 completed = Bytes::u8(*data, CompanionCompleted);
     const quint8 known = Bytes::u8(*data, CompanionKnown);
@@ -183,8 +186,8 @@ void LimitBreakTab::buildCompanion()
         box->setObjectName(QStringLiteral("limit%1").arg(k));
         box->setTristate(true);
         box->setCheckState((completed >> k) & 1 ? Qt::Checked
-                               : (known >> k) & 1 ? Qt::PartiallyChecked
-                                                  : Qt::Unchecked);
+                : (known >> k) & 1              ? Qt::PartiallyChecked
+                                                : Qt::Unchecked);
         auto *spin = new QSpinBox(this);
         spin->setObjectName(QStringLiteral("points%1").arg(k));
         spin->setRange(0, 255);
@@ -221,7 +224,8 @@ void LimitBreakTab::saveLimitBreaks()
 void LimitBreakTab::saveSquall()
 {
     Bytes::setU8(*data, GunbladeAuto, autoBox->isChecked() ? 1 : 0);
-    Bytes::setU8(*data, Indicator, indicatorBox->isChecked() ? quint8(indicatorSlider->value()) : IndicatorOff);
+    Bytes::setU8(
+        *data, Indicator, indicatorBox->isChecked() ? quint8(indicatorSlider->value()) : IndicatorOff);
 }
 
 void LimitBreakTab::saveFlags(const FlagList &flags)

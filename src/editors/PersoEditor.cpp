@@ -36,26 +36,26 @@ constexpr int HpBonus = 2;
 constexpr int Exp = 4;
 constexpr int Model = 8;
 constexpr int Weapon = 9;
-constexpr int StatBonuses = 10;      // vigour, defence, magic, spirit, speed, luck
-constexpr int Magic = 16;            // 32 slots: magic identifier, quantity
-constexpr int Commands = 80;         // 3 ability identifiers
-constexpr int Command4 = 83;         // not interpreted
-constexpr int Abilities = 84;        // 4 ability identifiers
-constexpr int JunctionedGfs = 88;    // bit g: GF g junctioned
+constexpr int StatBonuses = 10; // vigour, defence, magic, spirit, speed, luck
+constexpr int Magic = 16; // 32 slots: magic identifier, quantity
+constexpr int Commands = 80; // 3 ability identifiers
+constexpr int Command4 = 83; // not interpreted
+constexpr int Abilities = 84; // 4 ability identifiers
+constexpr int JunctionedGfs = 88; // bit g: GF g junctioned
 constexpr int Unknown1 = 90;
 constexpr int Costume = 91;
-constexpr int StatJunctions = 92;    // 9 magic identifiers
+constexpr int StatJunctions = 92; // 9 magic identifiers
 constexpr int ElementalAttack = 101;
 constexpr int MentalAttack = 102;
 constexpr int ElementalDefences = 103; // 4 magic identifiers
-constexpr int MentalDefences = 107;    // 4 magic identifiers
+constexpr int MentalDefences = 107; // 4 magic identifiers
 constexpr int Unknown2 = 111;
 constexpr int Compatibilities = 112; // 16 × 2 bytes, stored as 6000 minus the value shown
 constexpr int Kills = 144;
 constexpr int Kos = 146;
-constexpr int Flags = 148;           // bit 0 available, bits 1-2 locks, bits 3-7 not interpreted
+constexpr int Flags = 148; // bit 0 available, bits 1-2 locks, bits 3-7 not interpreted
 constexpr int Unknown3 = 149;
-constexpr int Status = 150;          // one bit per persistent status
+constexpr int Status = 150; // one bit per persistent status
 constexpr int Unknown4 = 151;
 } // namespace CharacterRecord
 
@@ -97,25 +97,21 @@ int nameOffset(int character)
 
 enum MagicColumn { NameColumn, QuantityColumn };
 
-const char *const StatusNames[] = { QT_TRANSLATE_NOOP("PersoEditor", "Mort"),
-                                    QT_TRANSLATE_NOOP("PersoEditor", "Poison"),
-                                    QT_TRANSLATE_NOOP("PersoEditor", "Fossile"),
-                                    QT_TRANSLATE_NOOP("PersoEditor", "Darkness"),
-                                    QT_TRANSLATE_NOOP("PersoEditor", "Aphasie"),
-                                    QT_TRANSLATE_NOOP("PersoEditor", "Trouble"),
-                                    QT_TRANSLATE_NOOP("PersoEditor", "Zombie"),
-                                    QT_TRANSLATE_NOOP("PersoEditor", "???") };
+const char *const StatusNames[]
+    = { QT_TRANSLATE_NOOP("PersoEditor", "Mort"), QT_TRANSLATE_NOOP("PersoEditor", "Poison"),
+          QT_TRANSLATE_NOOP("PersoEditor", "Fossile"), QT_TRANSLATE_NOOP("PersoEditor", "Darkness"),
+          QT_TRANSLATE_NOOP("PersoEditor", "Aphasie"), QT_TRANSLATE_NOOP("PersoEditor", "Trouble"),
+          QT_TRANSLATE_NOOP("PersoEditor", "Zombie"), QT_TRANSLATE_NOOP("PersoEditor", "???") };
 constexpr int StatusWithIcon = 7;
 
-const char *const StatBonusNames[] = { QT_TRANSLATE_NOOP("PersoEditor", "Bonus vgr :"),
-                                       QT_TRANSLATE_NOOP("PersoEditor", "Bonus dfs :"),
-                                       QT_TRANSLATE_NOOP("PersoEditor", "Bonus mgi :"),
-                                       QT_TRANSLATE_NOOP("PersoEditor", "Bonus psy :"),
-                                       QT_TRANSLATE_NOOP("PersoEditor", "Bonus vts :"),
-                                       QT_TRANSLATE_NOOP("PersoEditor", "Bonus chc :") };
+const char *const StatBonusNames[]
+    = { QT_TRANSLATE_NOOP("PersoEditor", "Bonus vgr :"), QT_TRANSLATE_NOOP("PersoEditor", "Bonus dfs :"),
+          QT_TRANSLATE_NOOP("PersoEditor", "Bonus mgi :"), QT_TRANSLATE_NOOP("PersoEditor", "Bonus psy :"),
+          QT_TRANSLATE_NOOP("PersoEditor", "Bonus vts :"), QT_TRANSLATE_NOOP("PersoEditor", "Bonus chc :") };
 
 // Junction slots 0 to 8 with their cell in the "Aptitudes" grid.
-struct StatJunctionCell {
+struct StatJunctionCell
+{
     const char *label;
     int row;
     int column;
@@ -133,18 +129,14 @@ const StatJunctionCell StatJunctionCells[] = {
 };
 
 const char *const CommandLabels[] = { QT_TRANSLATE_NOOP("PersoEditor", "Commande 1 :"),
-                                      QT_TRANSLATE_NOOP("PersoEditor", "Commande 2 :"),
-                                      QT_TRANSLATE_NOOP("PersoEditor", "Commande 3 :") };
+    QT_TRANSLATE_NOOP("PersoEditor", "Commande 2 :"), QT_TRANSLATE_NOOP("PersoEditor", "Commande 3 :") };
 const char *const AbilityLabels[] = { QT_TRANSLATE_NOOP("PersoEditor", "Capacité 1 :"),
-                                      QT_TRANSLATE_NOOP("PersoEditor", "Capacité 2 :"),
-                                      QT_TRANSLATE_NOOP("PersoEditor", "Capacité 3 :"),
-                                      QT_TRANSLATE_NOOP("PersoEditor", "Capacité 4 :") };
+    QT_TRANSLATE_NOOP("PersoEditor", "Capacité 2 :"), QT_TRANSLATE_NOOP("PersoEditor", "Capacité 3 :"),
+    QT_TRANSLATE_NOOP("PersoEditor", "Capacité 4 :") };
 // Attack, then defence 1 to 4, in the "Élémental" and "Mental" groups.
 const char *const AttackDefenceLabels[] = { QT_TRANSLATE_NOOP("PersoEditor", "Attaque :"),
-                                            QT_TRANSLATE_NOOP("PersoEditor", "Défense 1 :"),
-                                            QT_TRANSLATE_NOOP("PersoEditor", "Défense 2 :"),
-                                            QT_TRANSLATE_NOOP("PersoEditor", "Défense 3 :"),
-                                            QT_TRANSLATE_NOOP("PersoEditor", "Défense 4 :") };
+    QT_TRANSLATE_NOOP("PersoEditor", "Défense 1 :"), QT_TRANSLATE_NOOP("PersoEditor", "Défense 2 :"),
+    QT_TRANSLATE_NOOP("PersoEditor", "Défense 3 :"), QT_TRANSLATE_NOOP("PersoEditor", "Défense 4 :") };
 
 static_assert(std::size(StatusNames) == StatusCount);
 static_assert(std::size(CommandLabels) == CommandCount);
@@ -224,8 +216,8 @@ void PersoEditor::build()
     characterList->setIconSize(QSize(32, 48));
     characterList->setFixedHeight(57);
     for (int i = 0; i < CharacterCount; ++i) {
-        auto *item = new QListWidgetItem(QIcon(QStringLiteral(":/images/icons/perso%1.png").arg(i)), QString(),
-                                         characterList);
+        auto *item = new QListWidgetItem(
+            QIcon(QStringLiteral(":/images/icons/perso%1.png").arg(i)), QString(), characterList);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     }
     characterList->setCurrentRow(0);
@@ -300,8 +292,9 @@ QWidget *PersoEditor::buildStateTab()
         else
             model->addItem(QString::number(i));
         if (i < WeaponsWithIcon)
-            weapon->addItem(QIcon(QStringLiteral(":/images/icons/weapon%1.png").arg(i, 2, 10, QLatin1Char('0'))),
-                            Data::weapons.value(i));
+            weapon->addItem(
+                QIcon(QStringLiteral(":/images/icons/weapon%1.png").arg(i, 2, 10, QLatin1Char('0'))),
+                Data::weapons.value(i));
         else if (i < Data::weapons.size())
             weapon->addItem(Data::weapons.at(i));
         else
@@ -344,8 +337,7 @@ QWidget *PersoEditor::buildStateTab()
     unknown4 = spinBox(unknownGroup, 255, QStringLiteral("unknown4"));
     unknown5 = spinBox(unknownGroup, Unknown5Max, QStringLiteral("unknown5"));
     const QList<QPair<QString, QSpinBox *>> unknowns = { { tr("1 :"), unknown1 }, { tr("2 :"), unknown2 },
-                                                         { tr("3 :"), unknown3 }, { tr("4 :"), unknown4 },
-                                                         { tr("5 :"), unknown5 } };
+        { tr("3 :"), unknown3 }, { tr("4 :"), unknown4 }, { tr("5 :"), unknown5 } };
     for (const auto &[label, spin] : unknowns) {
         unknownLine->addWidget(new QLabel(label, unknownGroup));
         unknownLine->addWidget(spin);
@@ -551,7 +543,8 @@ void PersoEditor::fillPage()
     for (int g = 0; g < GfCount; ++g) {
         gfBoxes.at(g)->setChecked((junctioned >> g) & 1);
         const QSignalBlocker blocker(compatibilities.at(g));
-        compatibilities.at(g)->setValue(CompatibilityBase - Bytes::u16(bytes, record(Compatibilities + 2 * g)));
+        compatibilities.at(g)->setValue(
+            CompatibilityBase - Bytes::u16(bytes, record(Compatibilities + 2 * g)));
     }
     updateCompLabels();
 
@@ -599,8 +592,8 @@ void PersoEditor::save()
     GameData &bytes = *data;
 
     Bytes::setU8(bytes, record(Flags),
-                 quint8(int(available->isChecked()) << AvailableBit | int(lock1->isChecked()) << Lock1Bit
-                        | int(lock2->isChecked()) << Lock2Bit | unknown5->value() << Unknown5Shift));
+        quint8(int(available->isChecked()) << AvailableBit | int(lock1->isChecked()) << Lock1Bit
+            | int(lock2->isChecked()) << Lock2Bit | unknown5->value() << Unknown5Shift));
 
     // An untouched name keeps its stored bytes, whatever follows its zero byte.
     const int offset = nameOffset(shown);
@@ -631,9 +624,10 @@ void PersoEditor::save()
 
     quint16 junctioned = Bytes::u16(bytes, record(JunctionedGfs));
     for (int g = 0; g < GfCount; ++g) {
-        junctioned = gfBoxes.at(g)->isChecked() ? quint16(junctioned | 1u << g) : quint16(junctioned & ~(1u << g));
+        junctioned
+            = gfBoxes.at(g)->isChecked() ? quint16(junctioned | 1u << g) : quint16(junctioned & ~(1u << g));
         Bytes::setU16(bytes, record(Compatibilities + 2 * g),
-                      quint16(CompatibilityBase - compatibilities.at(g)->value()));
+            quint16(CompatibilityBase - compatibilities.at(g)->value()));
     }
     Bytes::setU16(bytes, record(JunctionedGfs), junctioned);
 
@@ -659,7 +653,8 @@ void PersoEditor::saveMagicList()
 {
     for (int s = 0; s < MagicSlots && s < magicModel->rowCount(); ++s) {
         const int slot = record(CharacterRecord::Magic + 2 * s);
-        Bytes::setU8(*data, slot, quint8(magicModel->item(s, NameColumn)->data(SpinBoxDelegate::IdRole).toInt()));
+        Bytes::setU8(
+            *data, slot, quint8(magicModel->item(s, NameColumn)->data(SpinBoxDelegate::IdRole).toInt()));
         Bytes::setU8(*data, slot + 1, quint8(magicModel->item(s, QuantityColumn)->text().toInt()));
     }
 }

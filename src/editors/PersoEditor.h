@@ -107,7 +107,7 @@ private:
     // Associations
     QList<IdComboBox *> statJunctions;
     QList<IdComboBox *> elementalJunctions; // attack, then defence 1 to 4
-    QList<IdComboBox *> mentalJunctions;    // attack, then defence 1 to 4
+    QList<IdComboBox *> mentalJunctions; // attack, then defence 1 to 4
 
     LimitBreakTab *limitBreaks = nullptr;
 };
