@@ -16,12 +16,25 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeView>
 
 #include <algorithm>
 
 namespace {
 constexpr int LimitTab = 5;
+
+// Marks every text looked up in the characters page's context.
+class PageTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "PersoEditor") == 0 ? QStringLiteral("<%1>").arg(QString::fromUtf8(source))
+                                                    : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 } // namespace
 
 class TestLimitBreaks : public QObject
@@ -49,6 +62,7 @@ private slots:
     void sharedFlagBitsKept_data();
     void sharedFlagBitsKept();
     void companionName();
+    void textsTranslatedInPageContext();
 
 private:
     void open(int character);
@@ -400,6 +414,22 @@ void TestLimitBreaks::companionName()
     QCOMPARE(preview.mid(44, 12), FF8Text::toFF8(QStringLiteral("Angelo the "), false) + QByteArray(1, '\0'));
     QCOMPARE(preview.left(44), stored.left(44));
     QCOMPARE(preview.mid(56), stored.mid(56));
+}
+
+void TestLimitBreaks::textsTranslatedInPageContext()
+{
+    PageTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    open(0);
+    const QString squall = widget<QCheckBox>(QStringLiteral("gunbladeAuto"))->text();
+    editor->findChild<QListWidget *>()->setCurrentRow(4);
+    const QString angel = widget<QCheckBox>(QStringLiteral("angelDisabled"))->text();
+    const QString tabTitle = editor->findChild<QTabWidget *>()->tabText(LimitTab);
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(squall, QStringLiteral("<Gunblade auto>"));
+    QCOMPARE(angel, QStringLiteral("<Angel désactivé>"));
+    QCOMPARE(tabTitle, QStringLiteral("<Limit Break>"));
 }
 
 QTEST_MAIN(TestLimitBreaks)

@@ -5,6 +5,7 @@
 #include "NameField.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+// The tab belongs to the characters page: its texts are translated in the page's context.
 namespace {
 // Offsets in GameData.
 constexpr int QuistisLimits = 2756; // 2 bytes, blue magic learned
@@ -113,11 +115,11 @@ void LimitBreakTab::buildSquall()
     const quint8 indicator = Bytes::u8(*data, Indicator);
     const bool indicatorOn = !(indicator & IndicatorOff);
 
-    autoBox = new QCheckBox(tr("Gunblade auto"), this);
+    autoBox = new QCheckBox(QCoreApplication::translate("PersoEditor", "Gunblade auto"), this);
     autoBox->setObjectName(QStringLiteral("gunbladeAuto"));
     autoBox->setChecked(autoByte & 1);
 
-    indicatorBox = new QCheckBox(tr("Indicateur renzokuken"), this);
+    indicatorBox = new QCheckBox(QCoreApplication::translate("PersoEditor", "Indicateur renzokuken"), this);
     indicatorBox->setObjectName(QStringLiteral("indicator"));
     indicatorBox->setChecked(indicatorOn);
     indicatorBox->setEnabled(autoByte == 0);
@@ -162,7 +164,10 @@ void LimitBreakTab::buildCompanion()
 {
     auto *grid = static_cast<QGridLayout *>(layout());
 
-    grid->addWidget(new QLabel(Data::names.value(CompanionNameIndex) + tr(" :"), this), 0, 0);
+    grid->addWidget(
+        new QLabel(
+            Data::names.value(CompanionNameIndex) + QCoreApplication::translate("PersoEditor", " :"), this),
+        0, 0);
     shownCompanionName = NameField::read(*preview, CompanionNameOffset, japanese);
     companionName = new QLineEdit(shownCompanionName, this);
     companionName->setObjectName(QStringLiteral("companionName"));
@@ -173,9 +178,10 @@ void LimitBreakTab::buildCompanion()
     grid->addWidget(picture, 0, 7, 3, 1, Qt::AlignRight);
 
     grid->addWidget(
-        new QLabel(tr("<b>Case cochée :</b> limit break appris<br/><b>Case partiellement cochée :</b> "
-                      "limit break connu<br/><b>Valeur :</b> nombre de points restants pour "
-                      "apprendre le limit break"),
+        new QLabel(QCoreApplication::translate("PersoEditor",
+                       "<b>Case cochée :</b> limit break appris<br/><b>Case partiellement cochée :</b> "
+                       "limit break connu<br/><b>Valeur :</b> nombre de points restants pour "
+                       "apprendre le limit break"),
             this),
         1, 0, 1, 7);
 
@@ -198,10 +204,10 @@ void LimitBreakTab::buildCompanion()
         points.append(spin);
     }
 
-    angelBox = new QCheckBox(tr("Angel désactivé"), this);
+    angelBox = new QCheckBox(QCoreApplication::translate("PersoEditor", "Angel désactivé"), this);
     angelBox->setObjectName(QStringLiteral("angelDisabled"));
     angelBox->setChecked(Bytes::bit(*data, SharedFlags, AngelDisabledBit));
-    canonisationBox = new QCheckBox(tr("Canonisation activé"), this);
+    canonisationBox = new QCheckBox(QCoreApplication::translate("PersoEditor", "Canonisation activé"), this);
     canonisationBox->setObjectName(QStringLiteral("canonisation"));
     canonisationBox->setChecked(Bytes::bit(*data, SharedFlags, CanonisationBit));
     grid->addWidget(angelBox, 4, 0, 1, 8);
