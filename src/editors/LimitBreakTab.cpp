@@ -217,8 +217,6 @@ void LimitBreakTab::buildCompanion()
 
 void LimitBreakTab::saveLimitBreaks()
 {
-    if (!data || !preview)
-        return;
     if (character == Squall)
         saveSquall();
     else if (character == Rinoa)

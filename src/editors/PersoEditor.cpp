@@ -495,8 +495,10 @@ void PersoEditor::fillPage()
 {
     using namespace CharacterRecord;
     save();
+    if (!data)
+        return;
     const int row = characterList->currentRow();
-    if (row < 0 || row >= CharacterCount || !data || !preview)
+    if (row < 0 || row >= CharacterCount)
         return;
     shown = row;
     const GameData &bytes = *data;
@@ -587,7 +589,7 @@ void PersoEditor::fillMagicList()
 void PersoEditor::save()
 {
     using namespace CharacterRecord;
-    if (shown == NoCharacter || !data || !preview)
+    if (shown == NoCharacter)
         return;
     GameData &bytes = *data;
 
