@@ -1,4 +1,5 @@
 #include "Config.h"
+#include "TerminationSignals.h"
 #include "Data.h"
 #include "Window.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.5.1"));
 
+    quitOnTerminationSignals();
     Config::init();
 
     translator = new QTranslator;
