@@ -1,5 +1,6 @@
 #include "Bytes.h"
 #include "CardImage.h"
+#include "CommentDialog.h"
 #include "Config.h"
 #include "HeaderDialog.h"
 #include "RecordingPrompts.h"
@@ -8,6 +9,8 @@
 #include "Savecard.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -243,6 +246,8 @@ private slots:
     void pcFolderSavesOneSlotInItsFile();
     void pcTypesAreNotWrittenBySauver();
 
+    void commentDialog_data();
+    void commentDialog();
     void gmeCommentKeptInPlace();
     void gmeCommentAskedUnderNewName();
     void gmeCommentCancelledLeavesTarget_data();
@@ -772,6 +777,35 @@ void TestSavecard::pcTypesAreNotWrittenBySauver()
     QVERIFY(prompts.warnings.isEmpty());
 }
 
+void TestSavecard::commentDialog_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("ok-accepts") << "OK" << int(QDialog::Accepted);
+    QTest::newRow("annuler-rejects") << "Annuler" << int(QDialog::Rejected);
+}
+
+void TestSavecard::commentDialog()
+{
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    CommentDialog dialog(QStringLiteral("Mon commentaire"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Commentaire"));
+    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(dialog.text(), QStringLiteral("Mon commentaire"));
+    dialog.findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("Fin du CD 4"));
+    QCOMPARE(dialog.text(), QStringLiteral("Fin du CD 4"));
+    QPushButton *pressed = nullptr;
+    for (QPushButton *candidate : dialog.findChildren<QPushButton *>()) {
+        if (candidate->text() == button)
+            pressed = candidate;
+    }
+    QVERIFY(pressed);
+    dialog.show();
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCOMPARE(dialog.result(), result);
+}
+
 void TestSavecard::gmeCommentKeptInPlace()
 {
     RecordingPrompts prompts;
@@ -861,6 +895,10 @@ void TestSavecard::targetThatCannotBeReplaced()
 
     Savecard card(source);
     QVERIFY(card.isOk());
+    // A change, so that the file the writer would put in place differs from the old one.
+    QByteArray deleted = card.getSaves().at(5)->getMCHeader();
+    deleted[0] = char(0xA1);
+    card.getSaves().at(5)->setMCHeader(deleted);
     LockedFolder lock(locked);
     if (!lock.isLocked())
         QSKIP("this system lets every folder be written");
