@@ -14,7 +14,7 @@ constexpr int Margin = 4;
 QChar shownCharacter(char byte)
 {
     const auto value = static_cast<unsigned char>(byte);
-    return value >= 0x20 && value < 0x7F ? QChar(value) : QLatin1Char('.');
+    return value >= 0x20 && value < 0x7F ? QChar(char16_t(value)) : QChar(u'.');
 }
 
 QString hexDigits(unsigned value, int width)
