@@ -1,0 +1,242 @@
+#include "FF8Text.h"
+
+#include <QTest>
+
+// Byte strings compared as spaced hexadecimal read well when a comparison fails.
+static QByteArray hex(const QByteArray &bytes)
+{
+    return bytes.toHex(' ');
+}
+
+class TestFF8Text : public QObject
+{
+    Q_OBJECT
+private slots:
+    void latinTable_data();
+    void latinTable();
+    void decode_data();
+    void decode();
+    void encode_data();
+    void encode();
+    void japaneseEntriesSurviveEncoding_data();
+    void japaneseEntriesSurviveEncoding();
+    void sharedTableLayout_data();
+    void sharedTableLayout();
+    void fullWidthDigits_data();
+    void fullWidthDigits();
+};
+
+// The Latin table as the game's font lays it out, from byte 0x20; "" marks a byte
+// without character.
+static QStringList latinCharacters()
+{
+    QStringList list;
+    list << QStringLiteral(" ");
+    for (char c = '0'; c <= '9'; ++c)
+        list << QString(QLatin1Char(c));
+    list << QStringLiteral("% / : ! ? … + - = * & 「 」 ( ) · . , ~ “ ” ‘ # $ ' _").split(u' ');
+    for (char c = 'A'; c <= 'Z'; ++c)
+        list << QString(QLatin1Char(c));
+    for (char c = 'a'; c <= 'z'; ++c)
+        list << QString(QLatin1Char(c));
+    list << QStringLiteral("À Á Â Ä Ç È É Ê Ë Ì Í Î Ï Ñ Ò Ó Ô Ö Ù Ú Û Ü Œ ß à á â ä ç è é ê ë ì í î ï "
+                           "ñ ò ó ô ö ù ú û ü œ")
+                .split(u' ');
+    list << QString();
+    for (const QString &c :
+        QStringLiteral("[ ] ■ ○ ♦ 【 】 □ - 『 』 - ; - ¯ × - - ↓ ° ¡ ¿ ─ « » ± ♫ - ↑ - - - ™ < >")
+            .split(u' '))
+        list << (c == QStringLiteral("-") ? QString() : c);
+    for (int b = 0xCC; b <= 0xE1; ++b)
+        list << QString();
+    list << QStringLiteral("®");
+    for (int b = 0xE3; b <= 0xE7; ++b)
+        list << QString();
+    list << QStringLiteral("{in},{e },{ne},{to},{re},{HP},{l },{ll},{GF},{nt},{il},{o },{ef},{on},{ w},{ r},"
+                           "{wi},{fi},{EC},{s },{ar},{FE},{ S},{ag}")
+                .split(u',');
+    return list;
+}
+
+void TestFF8Text::latinTable_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QStringList list = latinCharacters();
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        QString text = list.value(b - 0x20);
+        if (text.isEmpty())
+            text = QStringLiteral("{x%1}").arg(b, 2, 16, QLatin1Char('0'));
+        QTest::addRow("byte-%02x", b) << QByteArray(1, char(b)) << text;
+    }
+    QTest::newRow("group-with-space") << QByteArray(1, char(0xE9)) << QStringLiteral("{e }");
+}
+
+void TestFF8Text::latinTable()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(FF8Text::toString(bytes, false), text);
+    QCOMPARE(hex(FF8Text::toFF8(text, false)), hex(bytes));
+}
+
+void TestFF8Text::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("japanese");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("latin-stops-at-zero") << QByteArray::fromHex("455f0045") << false << QStringLiteral("Aa");
+    QTest::newRow("empty") << QByteArray() << false << QString();
+    QTest::newRow("latin-group") << QByteArray::fromHex("e8") << false << QStringLiteral("{in}");
+    QTest::newRow("latin-no-character") << QByteArray::fromHex("a8") << false << QStringLiteral("{xa8}");
+    QTest::newRow("control-code-with-argument")
+        << QByteArray::fromHex("0241") << false << QStringLiteral("{x0241}");
+    QTest::newRow("control-code-zero-argument-goes-on")
+        << QByteArray::fromHex("020045") << false << QStringLiteral("{x0200}A");
+    QTest::newRow("control-code-as-last-byte")
+        << QByteArray::fromHex("4503") << false << QStringLiteral("A{x03}");
+    QTest::newRow("latin-prefix-is-control-code")
+        << QByteArray::fromHex("1922") << false << QStringLiteral("{x1922}");
+    QTest::newRow("japanese-table-2") << QByteArray::fromHex("1922") << true << QStringLiteral("悪");
+    QTest::newRow("japanese-table-3") << QByteArray::fromHex("1a79") << true << QStringLiteral("×");
+    QTest::newRow("japanese-table-4") << QByteArray::fromHex("1b20") << true << QStringLiteral("洞");
+    QTest::newRow("japanese-table-4-past-end")
+        << QByteArray::fromHex("1bf5") << true << QStringLiteral("{x1bf5}");
+    QTest::newRow("japanese-prefix-low-argument")
+        << QByteArray::fromHex("1910") << true << QStringLiteral("{x1910}");
+    QTest::newRow("japanese-prefix-zero-argument")
+        << QByteArray::fromHex("19008a") << true << QStringLiteral("{x1900}ア");
+    QTest::newRow("japanese-lone-prefix") << QByteArray::fromHex("1a") << true << QStringLiteral("{x1a}");
+    QTest::newRow("japanese-one-byte") << QByteArray::fromHex("8a") << true << QStringLiteral("ア");
+    QTest::newRow("japanese-ideographic-space")
+        << QByteArray::fromHex("5f") << true << QStringLiteral("\u3000");
+    QTest::newRow("japanese-e8-is-exclamation") << QByteArray::fromHex("e8") << true << QStringLiteral("！");
+    QTest::newRow("japanese-stops-at-zero") << QByteArray::fromHex("53005d") << true << QStringLiteral("０");
+}
+
+void TestFF8Text::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, japanese);
+    QFETCH(QString, text);
+    QCOMPARE(FF8Text::toString(bytes, japanese), text);
+}
+
+void TestFF8Text::encode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("japanese");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("latin-group") << QStringLiteral("{in}") << false << QByteArray::fromHex("e8");
+    QTest::newRow("japanese-mode-reads-latin-groups")
+        << QStringLiteral("{in}") << true << QByteArray::fromHex("e8");
+    QTest::newRow("upper-case-is-no-group") << QStringLiteral("{IN}") << false << QByteArray::fromHex("4d52");
+    QTest::newRow("escape-lower-case") << QStringLiteral("{xa8}") << false << QByteArray::fromHex("a8");
+    QTest::newRow("escape-upper-case") << QStringLiteral("{xA8}") << false << QByteArray::fromHex("a8");
+    QTest::newRow("escape-pair") << QStringLiteral("{x0241}") << false << QByteArray::fromHex("0241");
+    QTest::newRow("seventh-character-brace-fails")
+        << QStringLiteral("{xa8}b}") << false << QByteArray::fromHex("765f2960");
+    QTest::newRow("escape-with-sign-is-not-hex")
+        << QStringLiteral("{x+1}") << false << QByteArray::fromHex("763122");
+    QTest::newRow("escape-cut-by-end") << QStringLiteral("{x4") << false << QByteArray::fromHex("7625");
+    QTest::newRow("lone-brace") << QStringLiteral("{") << false << QByteArray();
+    QTest::newRow("line-feed") << QStringLiteral("\n") << false << QByteArray::fromHex("02");
+    QTest::newRow("new-page") << QStringLiteral("a\n{NewPage}\nb") << false << QByteArray::fromHex("5f0160");
+    QTest::newRow("new-page-without-line-feed")
+        << QStringLiteral("\n{NewPage}") << false << QByteArray::fromHex("02526375545f6563");
+    QTest::newRow("latin-times") << QStringLiteral("×") << false << QByteArray::fromHex("b8");
+    QTest::newRow("japanese-times-lowest-table")
+        << QStringLiteral("×") << true << QByteArray::fromHex("1a79");
+    QTest::newRow("japanese-ki-table-3-before-4")
+        << QStringLiteral("記") << true << QByteArray::fromHex("1ac8");
+    QTest::newRow("japanese-percent-single-byte")
+        << QStringLiteral("％") << true << QByteArray::fromHex("f0");
+    QTest::newRow("japanese-katakana") << QStringLiteral("ア") << true << QByteArray::fromHex("8a");
+    QTest::newRow("latin-drops-katakana") << QStringLiteral("ア") << false << QByteArray();
+    QTest::newRow("unknown-character-dropped")
+        << QStringLiteral("A€a") << false << QByteArray::fromHex("455f");
+    QTest::newRow("japanese-drops-latin-letter") << QStringLiteral("A") << true << QByteArray();
+    QTest::newRow("name") << QStringLiteral("Squall") << false << QByteArray::fromHex("576f735f6a6a");
+}
+
+void TestFF8Text::encode()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, japanese);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(hex(FF8Text::toFF8(text, japanese)), hex(bytes));
+}
+
+void TestFF8Text::japaneseEntriesSurviveEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    for (int b = 0x20; b <= 0xFF; ++b)
+        QTest::addRow("one-byte-%02x", b) << QByteArray(1, char(b));
+    for (int prefix = 0x19; prefix <= 0x1B; ++prefix) {
+        for (int b = 0x20; b <= 0xFF; ++b)
+            QTest::addRow("pair-%02x%02x", prefix, b)
+                << QByteArray::fromHex(QByteArray::number(prefix * 256 + b, 16));
+    }
+}
+
+// A character held by two tables encodes to the first one, so the check is on the text:
+// encoding what was decoded and decoding again gives the same text.
+void TestFF8Text::japaneseEntriesSurviveEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    const QString text = FF8Text::toString(bytes, true);
+    QVERIFY(!text.isEmpty());
+    const QByteArray encoded = FF8Text::toFF8(text, true);
+    QCOMPARE(FF8Text::toString(encoded, true), text);
+    if (text.startsWith(u'{'))
+        QCOMPARE(hex(encoded), hex(bytes));
+}
+
+void TestFF8Text::sharedTableLayout_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("latin-space") << 0x20 << 0 << QStringLiteral(" ");
+    QTest::newRow("table-number-above-4-is-latin") << 0x20 << 9 << QStringLiteral(" ");
+    QTest::newRow("latin-f0-is-table-1-entry-00") << 0x00 << 1 << QStringLiteral("{GF}");
+    QTest::newRow("table-1-f0-is-table-2-entry-00") << 0x00 << 2 << QStringLiteral("％");
+    QTest::newRow("table-2-first") << 0x20 << 2 << QStringLiteral("ｅ");
+    QTest::newRow("table-2-last-is-table-3-entry-0f") << 0x0F << 3 << QStringLiteral("逃");
+    QTest::newRow("table-3-last") << 0xFF << 3 << QStringLiteral("堂");
+    QTest::newRow("table-4-last-character") << 0xEF << 4 << QStringLiteral("約");
+    QTest::newRow("table-4-past-end") << 0xF0 << 4 << QString();
+    QTest::newRow("latin-control-range-empty") << 0x05 << 0 << QString();
+}
+
+void TestFF8Text::sharedTableLayout()
+{
+    QFETCH(int, index);
+    QFETCH(int, table);
+    QFETCH(QString, text);
+    QCOMPARE(FF8Text::character(quint8(index), quint8(table)), text);
+}
+
+void TestFF8Text::fullWidthDigits_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("seven") << 7 << 2 << QByteArray::fromHex("824f8256");
+    QTest::newRow("keeps-last-two-digits") << 123 << 2 << QByteArray::fromHex("82518252");
+    QTest::newRow("hundred-gives-zeros") << 100 << 2 << QByteArray::fromHex("824f824f");
+    QTest::newRow("one-digit") << 45 << 1 << QByteArray::fromHex("8254");
+    QTest::newRow("width-zero") << 45 << 0 << QByteArray();
+    QTest::newRow("negative-uses-magnitude") << -42 << 2 << QByteArray::fromHex("82538251");
+}
+
+void TestFF8Text::fullWidthDigits()
+{
+    QFETCH(int, value);
+    QFETCH(int, width);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(hex(FF8Text::fullWidthDigits(value, quint8(width))), hex(bytes));
+}
+
+QTEST_APPLESS_MAIN(TestFF8Text)
+#include "tst_ff8text.moc"
