@@ -61,8 +61,7 @@ Savecard::Savecard(const QString &path, QWidget *parent, bool slotFolder)
     }
 
     if (fileType == PsvSave || fileType == VmpCard) {
-        Prompts::current().information(
-            this, tr("Sauvegarde hasardeuse"),
+        Prompts::current().information(this, tr("Sauvegarde hasardeuse"),
             tr("Le format %1 est protégé, l'enregistrement sera partiel et risque de ne pas fonctionner.")
                 .arg(CardImage::extension(fileName)));
     }
@@ -140,7 +139,8 @@ bool Savecard::readCard()
     QFile file(path());
     if (!openSource(file, tr("Le fichier est protégé en lecture.")))
         return false;
-    const QList<CardImage::Slot> parts = CardImage::cardSlots(file.read(headerSize + CardImage::CardSize), headerSize);
+    const QList<CardImage::Slot> parts
+        = CardImage::cardSlots(file.read(headerSize + CardImage::CardSize), headerSize);
     if (parts.isEmpty()) {
         warn(tr("Fichier trop court"));
         return false;
@@ -200,10 +200,10 @@ void Savecard::notifyFileChanged(const QString &path)
     notifyEnabled = false;
     if (QFile::exists(path)) {
         Prompts::current().warning(parentWidget(), tr("Fichier modifié"),
-                                   tr("Le fichier '%1' a été modifié par un programme externe.").arg(path));
+            tr("Le fichier '%1' a été modifié par un programme externe.").arg(path));
     } else {
         Prompts::current().warning(parentWidget(), tr("Fichier supprimé"),
-                                   tr("Le fichier '%1' a été supprimé par un programme externe !").arg(path));
+            tr("Le fichier '%1' a été supprimé par un programme externe !").arg(path));
     }
     notifyEnabled = true;
 }
@@ -214,14 +214,15 @@ QByteArray Savecard::editComment(const QString &text, bool &cancelled)
     return cancelled ? QByteArray() : CardImage::gmeCommentArea(edited);
 }
 
-QByteArray Savecard::containerHeader(const QByteArray &source, const QString &ext, bool askComment,
-                                     bool &cancelled)
+QByteArray Savecard::containerHeader(
+    const QByteArray &source, const QString &ext, bool askComment, bool &cancelled)
 {
     cancelled = false;
     const Type target = CardImage::cardTypeOfExtension(ext);
     // The source starts with a header of the target's format only when the open file has
     // that container.
-    const QByteArray ownHeader = target == fileType ? source.left(CardImage::headerSize(target)) : QByteArray();
+    const QByteArray ownHeader
+        = target == fileType ? source.left(CardImage::headerSize(target)) : QByteArray();
     std::optional<QByteArray> comment;
     if (target == GmeCard && askComment) {
         comment = editComment(ownHeader.isEmpty() ? QString() : CardImage::gmeComment(ownHeader), cancelled);
@@ -283,7 +284,8 @@ bool Savecard::sauver(const QString &saveAs)
         return false;
     }
     bool cancelled = false;
-    const QByteArray header = containerHeader(*source, CardImage::extension(target), !saveAs.isEmpty(), cancelled);
+    const QByteArray header
+        = containerHeader(*source, CardImage::extension(target), !saveAs.isEmpty(), cancelled);
     if (cancelled)
         return false;
     return replaceTarget(target, header + *image);

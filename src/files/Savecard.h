@@ -69,7 +69,8 @@ private:
     bool readPcFile();
     void readPcFolder();
     void watch(const QString &path);
-    QByteArray containerHeader(const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
+    QByteArray containerHeader(
+        const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
     QByteArray editComment(const QString &text, bool &cancelled);
     std::optional<QByteArray> sourceBytes(int size);
     bool replaceTarget(const QString &target, const QByteArray &contents);
