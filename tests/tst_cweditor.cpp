@@ -2,13 +2,14 @@
 #include "Config.h"
 #include "Data.h"
 #include "FF8Text.h"
+#include "SaveData.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-constexpr int Name = CWEditor::BokoName;
+constexpr int Name = PreviewMap::BokoName;
 
 // A preview whose every byte differs, so that a write outside the name shows.
 SavePreview countingPreview()

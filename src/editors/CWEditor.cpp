@@ -2,6 +2,7 @@
 
 #include "Data.h"
 #include "NameField.h"
+#include "SaveData.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -9,7 +10,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 
-static_assert(CWEditor::BokoName + NameField::Size <= SavePreviewSize);
+static_assert(PreviewMap::NameSize == NameField::Size);
+static_assert(PreviewMap::BokoName + NameField::Size <= SavePreviewSize);
 
 namespace {
 constexpr int BokoIndex = 14; // in Data::names
@@ -41,7 +43,7 @@ void CWEditor::fill(GameData *, SavePreview *savePreview, bool isJapanese)
         build();
     preview = savePreview;
     japanese = isJapanese;
-    shownName = preview ? NameField::read(*preview, BokoName, japanese) : QString();
+    shownName = preview ? NameField::read(*preview, PreviewMap::BokoName, japanese) : QString();
     name->setText(shownName);
 }
 
@@ -49,6 +51,6 @@ void CWEditor::save()
 {
     if (!preview || name->text() == shownName)
         return;
-    NameField::write(*preview, BokoName, name->text(), japanese);
+    NameField::write(*preview, PreviewMap::BokoName, name->text(), japanese);
     shownName = name->text();
 }

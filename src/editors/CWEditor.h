@@ -13,8 +13,6 @@ class CWEditor : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int BokoName = 56; // in SavePreview, 12 bytes of game text
-
     explicit CWEditor(QWidget *parent = nullptr);
 
     void fill(GameData *data, SavePreview *preview, bool japanese);
