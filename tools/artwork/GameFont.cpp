@@ -138,23 +138,37 @@ namespace {
 
 constexpr int LowCell = FontSheets::CellSize / 2;
 
-// The glyph drawn with the first font that has it and whose ink is at most maxInk pixels
-// wide, or the narrowest of them; null when no font has the character.
-QImage fittedGlyph(const QList<QRawFont> &fonts, const QString &character, QSize canvas, QPointF pen,
-                   int maxInk, int threshold)
+// Fonts to try for a glyph, the first that fits wins.
+struct Candidate
 {
+    QRawFont font;
+    QPointF pen;
+};
+
+// The glyph drawn with the first candidate that has it and whose ink fits a box maxInk
+// pixels wide and the cell's height, or the narrowest of them that has it; null when no
+// candidate has the character. The result is the cell's height; the pen's y is the baseline.
+QImage fittedGlyph(const QList<Candidate> &candidates, const QString &character, QSize cell, int maxInk,
+                   int threshold)
+{
+    // Glyphs are drawn with room above and below so that an accent or a descender that
+    // leaves the cell shows up in the ink bounds.
+    const int margin = cell.height() / 2;
+    const QSize canvas(2 * cell.width(), cell.height() + 2 * margin);
+    const QRect rows(0, margin, canvas.width(), cell.height());
     QImage narrowest;
     int narrowestWidth = INT_MAX;
-    for (const QRawFont &font : fonts) {
-        if (!font.supportsCharacter(character.at(0)))
+    for (const Candidate &candidate : candidates) {
+        if (!candidate.font.supportsCharacter(character.at(0)))
             continue;
-        QImage ink = coverage(font, character, canvas, pen);
-        const int width = inkBounds(ink, threshold).width();
-        if (width <= maxInk)
-            return ink;
-        if (width < narrowestWidth) {
-            narrowest = ink;
-            narrowestWidth = width;
+        const QImage ink = coverage(candidate.font, character, canvas, candidate.pen + QPointF(0, margin));
+        const QRect bounds = inkBounds(ink, threshold);
+        const bool fits = bounds.width() <= maxInk && rows.contains(bounds);
+        if (fits)
+            return ink.copy(rows);
+        if (bounds.width() < narrowestWidth) {
+            narrowest = ink.copy(rows);
+            narrowestWidth = bounds.width();
         }
     }
     return narrowest;
@@ -179,21 +193,24 @@ QImage placed(const QImage &ink, QSize cell, int x, int boxWidth, int threshold)
 // full resolution for the smooth one; the ink fits the advance, the shadow the last column.
 struct LatinGlyphs
 {
-    QList<QRawFont> lowFonts;
-    QList<QRawFont> fullFonts;
+    QList<Candidate> low;
+    QList<Candidate> full;
 
+    // Plain letters first, condensed and smaller ones where the advance or the cell's height
+    // (accented capitals) is tight, the Japanese font for the brackets Latin fonts lack.
     explicit LatinGlyphs(const FontFiles &files)
-        : lowFonts {rawFont(files.latinCondensed, 11), rawFont(files.latinCondensed, 10),
-                    rawFont(files.japanese, 11)},
-          fullFonts {rawFont(files.latinCondensed, 22), rawFont(files.latinCondensed, 20),
-                     rawFont(files.japanese, 22)}
     {
+        for (const auto &[path, size] : {std::pair(files.latin, 11), std::pair(files.latinCondensed, 11),
+                                         std::pair(files.latinCondensed, 10), std::pair(files.latinCondensed, 9),
+                                         std::pair(files.japanese, 11)}) {
+            low << Candidate {rawFont(path, size), QPointF(4, 9)};
+            full << Candidate {rawFont(path, 2 * size), QPointF(8, 19)};
+        }
     }
 
     QImage crisp(const QString &character, int width) const
     {
-        const QImage ink = fittedGlyph(lowFonts, character, QSize(2 * LowCell, LowCell), QPointF(4, 9),
-                                       width - 1, RimInk);
+        const QImage ink = fittedGlyph(low, character, QSize(LowCell, LowCell), width - 1, RimInk);
         if (ink.isNull())
             return ink;
         const QImage cell = placed(ink, QSize(LowCell, LowCell), 0, width - 1, RimInk);
@@ -203,8 +220,7 @@ struct LatinGlyphs
     QImage smooth(const QString &character, int width) const
     {
         constexpr int Cell = FontSheets::CellSize;
-        const QImage ink = fittedGlyph(fullFonts, character, QSize(2 * Cell, Cell), QPointF(8, 18),
-                                       2 * width - 2, RimInk);
+        const QImage ink = fittedGlyph(full, character, QSize(Cell, Cell), 2 * width - 2, RimInk);
         if (ink.isNull())
             return ink;
         return smoothText(placed(ink, QSize(Cell, Cell), 0, 2 * width - 2, 1), menuLook(), 2);
