@@ -189,6 +189,16 @@ QImage placed(const QImage &ink, QSize cell, int x, int boxWidth, int threshold)
     return out;
 }
 
+// The cell with every column from the given one on cleared: a glyph too wide for its
+// advance even in the narrowest font loses the edge of its shadow, not the next glyph's room.
+QImage clipped(QImage cell, int columns)
+{
+    QPainter painter(&cell);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillRect(QRect(columns, 0, cell.width() - columns, cell.height()), Qt::transparent);
+    return cell;
+}
+
 // The Latin glyph of width w: drawn at half resolution and doubled for the crisp sheet, at
 // full resolution for the smooth one; the ink fits the advance, the shadow the last column.
 struct LatinGlyphs
@@ -214,16 +224,16 @@ struct LatinGlyphs
         if (ink.isNull())
             return ink;
         const QImage cell = placed(ink, QSize(LowCell, LowCell), 0, width - 1, RimInk);
-        return doubled(crispText(cell, menuLook(), 1));
+        return doubled(clipped(crispText(cell, menuLook(), 1), width));
     }
 
     QImage smooth(const QString &character, int width) const
     {
         constexpr int Cell = FontSheets::CellSize;
-        const QImage ink = fittedGlyph(full, character, QSize(Cell, Cell), 2 * width - 2, RimInk);
+        const QImage ink = fittedGlyph(full, character, QSize(Cell, Cell), 2 * width - 2, 1);
         if (ink.isNull())
             return ink;
-        return smoothText(placed(ink, QSize(Cell, Cell), 0, 2 * width - 2, 1), menuLook(), 2);
+        return clipped(smoothText(placed(ink, QSize(Cell, Cell), 0, 2 * width - 2, 1), menuLook(), 2), 2 * width);
     }
 };
 
