@@ -58,9 +58,9 @@ void TestImages::sizes_data()
     addSize(QStringLiteral("cursor.png"), 48, 30);
     addSize(QStringLiteral("ico.png"), 64, 64);
     addSize(QStringLiteral("about.png"), 89, 86);
-    for (const char *flag : {"jp", "us", "eu"})
+    for (const char *flag : { "jp", "us", "eu" })
         addSize(QStringLiteral("%1.png").arg(QLatin1String(flag)), 16, 11);
-    for (const char *button : {"save", "open", "plus", "minus", "edit", "restore"})
+    for (const char *button : { "save", "open", "plus", "minus", "edit", "restore" })
         addSize(QStringLiteral("%1.png").arg(QLatin1String(button)), 16, 16);
     addSize(QStringLiteral("icons/learning.png"), 16, 16);
     addSize(QStringLiteral("icons/carte.png"), 16, 16);
@@ -107,7 +107,8 @@ void TestImages::digitPalettes()
     QFETCH(QString, path);
     const QImage image = resource(path);
     QCOMPARE(image.format(), QImage::Format_Indexed8);
-    const QList<QRgb> face = {qRgb(0xEE, 0xEE, 0xEE), qRgb(0x41, 0x41, 0x31), qRgb(0xA4, 0xA4, 0xA4), qRgba(0, 0, 0, 0)};
+    const QList<QRgb> face
+        = { qRgb(0xEE, 0xEE, 0xEE), qRgb(0x41, 0x41, 0x31), qRgb(0xA4, 0xA4, 0xA4), qRgba(0, 0, 0, 0) };
     QCOMPARE(image.colorTable(), face);
     // Recolouring swaps the table, so face, shadow and transparency must all be in use.
     QList<int> counts(4, 0);
@@ -172,7 +173,7 @@ static qint64 brightness(const QImage &image)
 void TestImages::secondMenuTextureIsDarker()
 {
     QVERIFY(brightness(resource(QStringLiteral("menu-fond2.png")))
-            < brightness(resource(QStringLiteral("menu-fond.png"))));
+        < brightness(resource(QStringLiteral("menu-fond.png"))));
 }
 
 static QImage cell(const QImage &sheet, int table, int glyph)
@@ -214,10 +215,11 @@ void TestImages::fontCells()
     QCOMPARE(sheet.size(), QSize(Columns * CellSize, TableCount * CellsPerTable / Columns * CellSize));
     for (int table = 0; table < TableCount; ++table) {
         for (int glyph = 0; glyph < CellsPerTable; ++glyph) {
-            const QString character =
-                glyph < GlyphCount ? FF8Text::character(quint8(glyph + 32), quint8(table)) : QString();
+            const QString character
+                = glyph < GlyphCount ? FF8Text::character(quint8(glyph + 32), quint8(table)) : QString();
             const bool inked = inkRight(cell(sheet, table, glyph)) >= 0;
-            const QByteArray where = QStringLiteral("table %1, glyph %2 (%3)").arg(table).arg(glyph).arg(character).toUtf8();
+            const QByteArray where
+                = QStringLiteral("table %1, glyph %2 (%3)").arg(table).arg(glyph).arg(character).toUtf8();
             if (drawable(character))
                 QVERIFY2(inked, where.constData());
             else if (character.isEmpty())
@@ -256,7 +258,10 @@ void TestImages::glyphsStayInsideTheirAdvance()
         for (int glyph = 0; glyph < GlyphCount; ++glyph) {
             const int right = inkRight(cell(sheet, table, glyph));
             const QByteArray where = QStringLiteral("table %1, glyph %2: ink to column %3, advance %4")
-                                         .arg(table).arg(glyph).arg(right).arg(2 * glyphWidths[table][glyph])
+                                         .arg(table)
+                                         .arg(glyph)
+                                         .arg(right)
+                                         .arg(2 * glyphWidths[table][glyph])
                                          .toUtf8();
             QVERIFY2(right < 2 * glyphWidths[table][glyph] || right < 0, where.constData());
         }

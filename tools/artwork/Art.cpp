@@ -47,7 +47,7 @@ QColor mix(const QColor &a, const QColor &b, double t)
 {
     auto channel = [t](int from, int to) { return int(std::lround(from + (to - from) * t)); };
     return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()),
-                  channel(a.alpha(), b.alpha()));
+        channel(a.alpha(), b.alpha()));
 }
 
 QLinearGradient verticalGradient(const QRectF &rect, const QColor &top, const QColor &bottom)

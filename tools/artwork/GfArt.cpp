@@ -18,7 +18,8 @@ void card(QPainter &p, const QColor &top, const QColor &bottom)
     p.drawRoundedRect(QRectF(2.5, 2.5, Width - 5, Height - 5), 2, 2);
 }
 
-void shape(QPainter &p, const QPainterPath &path, const QBrush &brush, const QColor &line = QColor(20, 20, 24, 170))
+void shape(
+    QPainter &p, const QPainterPath &path, const QBrush &brush, const QColor &line = QColor(20, 20, 24, 170))
 {
     p.setPen(QPen(line, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(brush);
@@ -42,7 +43,8 @@ QPainterPath circle(qreal cx, qreal cy, qreal r)
 void thunder(QPainter &p)
 {
     card(p, QColor(70, 150, 110), QColor(20, 50, 50));
-    shape(p, polygonPath({{19, 6}, {8, 26}, {15, 26}, {11, 42}, {24, 19}, {17, 19}, {22, 6}}), QColor(255, 236, 90));
+    shape(p, polygonPath({ { 19, 6 }, { 8, 26 }, { 15, 26 }, { 11, 42 }, { 24, 19 }, { 17, 19 }, { 22, 6 } }),
+        QColor(255, 236, 90));
 }
 
 void ice(QPainter &p)
@@ -55,7 +57,7 @@ void ice(QPainter &p)
         const QPointF mid(16 + 7 * std::cos(angle), 24 + 7 * std::sin(angle));
         flake.moveTo(16, 24);
         flake.lineTo(tip);
-        for (qreal side : {-0.6, 0.6}) {
+        for (qreal side : { -0.6, 0.6 }) {
             flake.moveTo(mid);
             flake.lineTo(mid + QPointF(4 * std::cos(angle + side), 4 * std::sin(angle + side)));
         }
@@ -88,7 +90,7 @@ void song(QPainter &p)
     QPainterPath note = circle(11, 34, 4.5);
     note.addPath(circle(23, 30, 4.5));
     shape(p, note, QColor(250, 240, 220));
-    line(p, linePath({{15, 34}, {15, 12}, {27, 8}, {27, 30}}), QColor(250, 240, 220), 2);
+    line(p, linePath({ { 15, 34 }, { 15, 12 }, { 27, 8 }, { 27, 30 } }), QColor(250, 240, 220), 2);
 }
 
 void horns(QPainter &p)
@@ -132,9 +134,10 @@ void gravity(QPainter &p)
 void gem(QPainter &p)
 {
     card(p, QColor(110, 190, 110), QColor(20, 70, 40));
-    shape(p, polygonPath({{16, 10}, {27, 22}, {16, 40}, {5, 22}}), QColor(220, 40, 60));
-    shape(p, polygonPath({{16, 10}, {21, 22}, {16, 40}, {11, 22}}), QColor(255, 120, 130), Qt::transparent);
-    line(p, linePath({{5, 22}, {27, 22}}), QColor(120, 10, 30), 1);
+    shape(p, polygonPath({ { 16, 10 }, { 27, 22 }, { 16, 40 }, { 5, 22 } }), QColor(220, 40, 60));
+    shape(p, polygonPath({ { 16, 10 }, { 21, 22 }, { 16, 40 }, { 11, 22 } }), QColor(255, 120, 130),
+        Qt::transparent);
+    line(p, linePath({ { 5, 22 }, { 27, 22 } }), QColor(120, 10, 30), 1);
 }
 
 void waves(QPainter &p)
@@ -168,8 +171,10 @@ void threeHeads(QPainter &p)
     for (int i = 0; i < 3; ++i) {
         const qreal x = 6 + 10 * i;
         const qreal y = i == 1 ? 14 : 22;
-        shape(p, polygonPath({{x - 4, y + 8}, {x - 3, y - 2}, {x, y + 2}, {x + 3, y - 2}, {x + 4, y + 8}, {x, y + 12}}),
-              QColor(60, 56, 60), QColor(220, 200, 190));
+        shape(p,
+            polygonPath({ { x - 4, y + 8 }, { x - 3, y - 2 }, { x, y + 2 }, { x + 3, y - 2 },
+                { x + 4, y + 8 }, { x, y + 12 } }),
+            QColor(60, 56, 60), QColor(220, 200, 190));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 80, 60));
         p.drawEllipse(QPointF(x - 1.5, y + 5), 0.8, 0.8);
@@ -180,10 +185,12 @@ void threeHeads(QPainter &p)
 void tower(QPainter &p)
 {
     card(p, QColor(250, 240, 200), QColor(150, 120, 50));
-    shape(p, polygonPath({{9, 40}, {9, 16}, {12, 16}, {12, 12}, {20, 12}, {20, 16}, {23, 16}, {23, 40}}),
-          QColor(240, 230, 210));
-    line(p, linePath({{16, 20}, {16, 34}}), QColor(200, 150, 40), 2);
-    line(p, linePath({{12, 25}, {20, 25}}), QColor(200, 150, 40), 2);
+    shape(p,
+        polygonPath(
+            { { 9, 40 }, { 9, 16 }, { 12, 16 }, { 12, 12 }, { 20, 12 }, { 20, 16 }, { 23, 16 }, { 23, 40 } }),
+        QColor(240, 230, 210));
+    line(p, linePath({ { 16, 20 }, { 16, 34 } }), QColor(200, 150, 40), 2);
+    line(p, linePath({ { 12, 25 }, { 20, 25 } }), QColor(200, 150, 40), 2);
 }
 
 void wheel(QPainter &p)
@@ -216,8 +223,8 @@ void dragon(QPainter &p)
     wings.lineTo(30, 8);
     wings.closeSubpath();
     shape(p, wings, verticalGradient(QRectF(0, 8, Width, 32), QColor(130, 150, 220), QColor(40, 40, 90)),
-          QColor(200, 210, 255));
-    shape(p, polygonPath({{13, 18}, {16, 10}, {19, 18}, {16, 22}}), QColor(200, 210, 255));
+        QColor(200, 210, 255));
+    shape(p, polygonPath({ { 13, 18 }, { 16, 10 }, { 19, 18 }, { 16, 22 } }), QColor(200, 210, 255));
 }
 
 void cactus(QPainter &p)
@@ -240,14 +247,15 @@ void cactus(QPainter &p)
 void lantern(QPainter &p)
 {
     card(p, QColor(110, 90, 60), QColor(30, 24, 16));
-    line(p, linePath({{16, 6}, {16, 12}}), QColor(200, 190, 160), 1.2);
-    shape(p, polygonPath({{10, 14}, {22, 14}, {24, 36}, {8, 36}}), QColor(255, 220, 120, 200), QColor(60, 50, 30));
+    line(p, linePath({ { 16, 6 }, { 16, 12 } }), QColor(200, 190, 160), 1.2);
+    shape(p, polygonPath({ { 10, 14 }, { 22, 14 }, { 24, 36 }, { 8, 36 } }), QColor(255, 220, 120, 200),
+        QColor(60, 50, 30));
     QRadialGradient glow(QPointF(16, 26), 6);
     glow.setColorAt(0, QColor(255, 255, 220));
     glow.setColorAt(1, QColor(255, 140, 20));
     shape(p, circle(16, 27, 4), glow, Qt::transparent);
-    shape(p, polygonPath({{8, 36}, {24, 36}, {22, 40}, {10, 40}}), QColor(70, 60, 40));
-    shape(p, polygonPath({{10, 14}, {22, 14}, {19, 10}, {13, 10}}), QColor(70, 60, 40));
+    shape(p, polygonPath({ { 8, 36 }, { 24, 36 }, { 22, 40 }, { 10, 40 } }), QColor(70, 60, 40));
+    shape(p, polygonPath({ { 10, 14 }, { 22, 14 }, { 19, 10 }, { 13, 10 } }), QColor(70, 60, 40));
 }
 
 void planet(QPainter &p)
@@ -255,7 +263,8 @@ void planet(QPainter &p)
     card(p, QColor(90, 60, 150), QColor(10, 6, 30));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 200));
-    for (const QPointF &star : {QPointF(6, 8), QPointF(26, 10), QPointF(8, 40), QPointF(25, 38), QPointF(20, 6)})
+    for (const QPointF &star :
+        { QPointF(6, 8), QPointF(26, 10), QPointF(8, 40), QPointF(25, 38), QPointF(20, 6) })
         p.drawEllipse(star, 0.8, 0.8);
     QRadialGradient globe(QPointF(13, 20), 12);
     globe.setColorAt(0, QColor(200, 230, 255));
@@ -276,7 +285,7 @@ void miscellany(QPainter &p)
     for (int i = 0; i < 3; ++i) {
         const qreal y = 12 + 10 * i;
         shape(p, circle(9, y + 3, 2.5), QColor(250, 220, 120));
-        line(p, linePath({{14, y + 3}, {25, y + 3}}), QColor(240, 240, 250), 2);
+        line(p, linePath({ { 14, y + 3 }, { 25, y + 3 } }), QColor(240, 240, 250), 2);
     }
 }
 
@@ -284,9 +293,8 @@ void miscellany(QPainter &p)
 
 Pictures drawGfImages()
 {
-    const std::function<void(QPainter &)> emblems[] = {thunder, ice,   fire,  song,    horns,   gravity,
-                                                       gem,     waves, wind,  threeHeads, tower, wheel,
-                                                       dragon,  cactus, lantern, planet, miscellany};
+    const std::function<void(QPainter &)> emblems[] = { thunder, ice, fire, song, horns, gravity, gem, waves,
+        wind, threeHeads, tower, wheel, dragon, cactus, lantern, planet, miscellany };
     Pictures pictures;
     int index = 0;
     for (const auto &emblem : emblems) {
@@ -295,7 +303,7 @@ Pictures drawGfImages()
         smoothHints(painter);
         emblem(painter);
         painter.end();
-        pictures << Picture {QStringLiteral("icons/gf%1.png").arg(index++), image};
+        pictures << Picture { QStringLiteral("icons/gf%1.png").arg(index++), image };
     }
     return pictures;
 }
