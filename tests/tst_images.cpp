@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <QTransform>
 
 // The game-font sheets: 5 tables of 231 cells of 24 × 24 pixels, 21 cells a row.
 constexpr int CellSize = 24;
@@ -129,12 +130,14 @@ static int columnDistance(const QImage &image, int a, int b)
     return sum;
 }
 
-static int rowDistance(const QImage &image, int a, int b)
+// The seam between the last and the first column is no harsher than the changes from one
+// column to the next inside the picture.
+static bool tilesAcross(const QImage &image)
 {
-    int sum = 0;
-    for (int x = 0; x < image.width(); ++x)
-        sum += qAbs(qGray(image.pixel(x, a)) - qGray(image.pixel(x, b)));
-    return sum;
+    int widestStep = 0;
+    for (int x = 1; x < image.width(); ++x)
+        widestStep = qMax(widestStep, columnDistance(image, x - 1, x));
+    return columnDistance(image, image.width() - 1, 0) <= widestStep;
 }
 
 void TestImages::menuTexturesTile_data()
@@ -144,20 +147,14 @@ void TestImages::menuTexturesTile_data()
     QTest::newRow("menu-fond2") << QStringLiteral("menu-fond2.png");
 }
 
-// The slot panels repeat the texture: the seam between the last and the first column (and
-// row) must be no harsher than the changes from one column (row) to the next inside it.
+// The slot panels repeat the texture in both directions; rows are checked on the picture
+// turned a quarter.
 void TestImages::menuTexturesTile()
 {
     QFETCH(QString, path);
     const QImage image = resource(path);
-    int widestColumnStep = 0;
-    for (int x = 1; x < image.width(); ++x)
-        widestColumnStep = qMax(widestColumnStep, columnDistance(image, x - 1, x));
-    QVERIFY(columnDistance(image, image.width() - 1, 0) <= widestColumnStep);
-    int widestRowStep = 0;
-    for (int y = 1; y < image.height(); ++y)
-        widestRowStep = qMax(widestRowStep, rowDistance(image, y - 1, y));
-    QVERIFY(rowDistance(image, image.height() - 1, 0) <= widestRowStep);
+    QVERIFY(tilesAcross(image));
+    QVERIFY(tilesAcross(image.transformed(QTransform().rotate(90))));
 }
 
 static qint64 brightness(const QImage &image)

@@ -72,3 +72,50 @@ QPainterPath linePath(std::initializer_list<QPointF> points)
     path.addPolygon(QPolygonF(QList<QPointF>(points)));
     return path;
 }
+
+void fillPath(
+    QPainter &painter, const QPainterPath &path, const QBrush &brush, const QColor &line, qreal width)
+{
+    painter.setPen(
+        line.alpha() ? QPen(line, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen));
+    painter.setBrush(brush);
+    painter.drawPath(path);
+}
+
+void strokePath(QPainter &painter, const QPainterPath &path, const QColor &colour, qreal width)
+{
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+QPainterPath ellipsePath(qreal cx, qreal cy, qreal rx, qreal ry)
+{
+    QPainterPath path;
+    path.addEllipse(QPointF(cx, cy), rx, ry);
+    return path;
+}
+
+QPainterPath roundedPath(const QRectF &rect, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+QImage drawn(QSize size, const Drawing &drawing)
+{
+    QImage image = blankImage(size.width(), size.height());
+    QPainter painter(&image);
+    smoothHints(painter);
+    drawing(painter);
+    return image;
+}
+
+Pictures numbered(const QString &pattern, QSize size, const QList<Drawing> &drawings)
+{
+    Pictures pictures;
+    for (int i = 0; i < drawings.size(); ++i)
+        pictures << Picture { pattern.arg(i), drawn(size, drawings[i]) };
+    return pictures;
+}

@@ -1,7 +1,6 @@
 #include "Portraits.h"
 
 #include <QtMath>
-#include <functional>
 
 namespace {
 
@@ -25,23 +24,7 @@ void backdrop(QPainter &p, const QColor &tint)
 
 void fill(QPainter &p, const QPainterPath &path, const QBrush &brush, const QColor &line = Outline)
 {
-    p.setPen(QPen(line, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(brush);
-    p.drawPath(path);
-}
-
-void stroke(QPainter &p, const QPainterPath &path, const QColor &colour, qreal width)
-{
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-}
-
-QPainterPath ellipse(qreal cx, qreal cy, qreal rx, qreal ry)
-{
-    QPainterPath path;
-    path.addEllipse(QPointF(cx, cy), rx, ry);
-    return path;
+    fillPath(p, path, brush, line);
 }
 
 // Shoulders and chest filling the bottom of the frame; broad for a heavy build.
@@ -79,32 +62,32 @@ QPainterPath headShape()
 void head(QPainter &p, const QColor &skin, const QColor &eyes, const QColor &brows)
 {
     fill(p, QPainterPath(polygonPath({ { 26, 52 }, { 38, 52 }, { 39, 70 }, { 25, 70 } })), skin.darker(125));
-    fill(p, ellipse(18.5, 42, 2.5, 4), skin.darker(110));
-    fill(p, ellipse(45.5, 42, 2.5, 4), skin.darker(110));
+    fill(p, ellipsePath(18.5, 42, 2.5, 4), skin.darker(110));
+    fill(p, ellipsePath(45.5, 42, 2.5, 4), skin.darker(110));
     QRadialGradient light(QPointF(28, 36), 26);
     light.setColorAt(0, skin.lighter(112));
     light.setColorAt(1, skin.darker(118));
     fill(p, headShape(), light);
 
     for (qreal x : { 26.0, 38.0 }) {
-        fill(p, ellipse(x, 44, 3, 2), QColor(250, 250, 250), QColor(40, 30, 30, 200));
+        fill(p, ellipsePath(x, 44, 3, 2), QColor(250, 250, 250), QColor(40, 30, 30, 200));
         p.setPen(Qt::NoPen);
         p.setBrush(eyes);
         p.drawEllipse(QPointF(x, 44.2), 1.5, 1.7);
         p.setBrush(QColor(255, 255, 255, 220));
         p.drawEllipse(QPointF(x - 0.6, 43.5), 0.5, 0.5);
     }
-    stroke(p, linePath({ { 22.5, 39.5 }, { 29.5, 39 } }), brows, 1.3);
-    stroke(p, linePath({ { 34.5, 39 }, { 41.5, 39.5 } }), brows, 1.3);
+    strokePath(p, linePath({ { 22.5, 39.5 }, { 29.5, 39 } }), brows, 1.3);
+    strokePath(p, linePath({ { 34.5, 39 }, { 41.5, 39.5 } }), brows, 1.3);
     QPainterPath nose;
     nose.moveTo(32.5, 45);
     nose.lineTo(33.3, 50);
     nose.lineTo(31.5, 50.5);
-    stroke(p, nose, skin.darker(150), 0.9);
+    strokePath(p, nose, skin.darker(150), 0.9);
     QPainterPath mouth;
     mouth.moveTo(29, 54);
     mouth.quadTo(32, 55, 35, 54);
-    stroke(p, mouth, skin.darker(170), 1.0);
+    strokePath(p, mouth, skin.darker(170), 1.0);
 }
 
 QBrush hairBrush(const QColor &hair)
@@ -153,7 +136,7 @@ void squall(QPainter &p)
     fill(p, polygonPath({ { 16, 34 }, { 21, 36 }, { 20, 58 }, { 15, 52 } }), hairBrush(hair));
     fill(p, polygonPath({ { 48, 34 }, { 43, 36 }, { 44, 58 }, { 49, 52 } }), hairBrush(hair));
     strands(p, hair, { { 24, 26, 22, 38 }, { 32, 24, 31, 40 }, { 40, 26, 42, 38 } });
-    stroke(p, linePath({ { 36, 36 }, { 29, 47 } }), QColor(196, 110, 100), 1.0);
+    strokePath(p, linePath({ { 36, 36 }, { 29, 47 } }), QColor(196, 110, 100), 1.0);
 }
 
 void zell(QPainter &p)
@@ -180,7 +163,7 @@ void zell(QPainter &p)
     tattoo.cubicTo(44, 44, 39, 47, 43, 51);
     tattoo.moveTo(43.5, 42);
     tattoo.lineTo(44.5, 47);
-    stroke(p, tattoo, QColor(30, 40, 70), 1.2);
+    strokePath(p, tattoo, QColor(30, 40, 70), 1.2);
 }
 
 void irvine(QPainter &p)
@@ -200,7 +183,7 @@ void irvine(QPainter &p)
     crown.cubicTo(18, 4, 46, 4, 46, 26);
     crown.closeSubpath();
     fill(p, crown, verticalGradient(QRectF(0, 6, Width, 20), hat.lighter(130), hat.darker(120)));
-    fill(p, ellipse(32, 27, 29, 5.5),
+    fill(p, ellipsePath(32, 27, 29, 5.5),
         verticalGradient(QRectF(0, 22, Width, 11), hat.lighter(115), hat.darker(150)));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(50, 32, 20));
@@ -211,7 +194,7 @@ void quistis(QPainter &p)
 {
     const QColor hair(240, 210, 120);
     backdrop(p, QColor(92, 46, 56));
-    fill(p, ellipse(32, 20, 11, 8), hairBrush(hair));
+    fill(p, ellipsePath(32, 20, 11, 8), hairBrush(hair));
     shoulders(p, QColor(214, 112, 78));
     fill(p, polygonPath({ { 26, 68 }, { 38, 68 }, { 32, 78 } }), QColor(238, 200, 168).darker(115));
     head(p, QColor(244, 206, 176), QColor(60, 110, 150), hair.darker(140));
@@ -226,7 +209,7 @@ void quistis(QPainter &p)
     locks.cubicTo(16, 42, 22, 50, 18, 58);
     locks.moveTo(44, 34);
     locks.cubicTo(48, 42, 42, 50, 46, 58);
-    stroke(p, locks, hair.darker(110), 2.6);
+    strokePath(p, locks, hair.darker(110), 2.6);
     strands(p, hair, { { 26, 26, 31, 33 }, { 38, 26, 33, 33 } });
 }
 
@@ -286,7 +269,7 @@ void seifer(QPainter &p)
     slicked.cubicTo(30, 27, 22, 31, 18.5, 40);
     fill(p, slicked, hairBrush(hair));
     strands(p, hair, { { 22, 30, 30, 24 }, { 28, 29, 36, 23 }, { 36, 29, 43, 28 } });
-    stroke(p, linePath({ { 28, 36 }, { 35, 47 } }), QColor(196, 110, 100), 1.0);
+    strokePath(p, linePath({ { 28, 36 }, { 35, 47 } }), QColor(196, 110, 100), 1.0);
 }
 
 void edea(QPainter &p)
@@ -304,7 +287,7 @@ void edea(QPainter &p)
     QPainterPath lips;
     lips.moveTo(29.5, 54);
     lips.quadTo(32, 55.5, 34.5, 54);
-    stroke(p, lips, QColor(110, 30, 70), 1.6);
+    strokePath(p, lips, QColor(110, 30, 70), 1.6);
     fill(p, fringe(22, 34, 4, 19, 45), hairBrush(hair));
     QPainterPath horns;
     horns.moveTo(20, 28);
@@ -354,7 +337,7 @@ void kiros(QPainter &p)
     fill(p, cap, hairBrush(hair));
     for (int i = 0; i < 6; ++i) {
         const qreal x = i < 3 ? 14 + i * 2.5 : 43 + (i - 3) * 2.5;
-        stroke(p, linePath({ { x + 1.5, 34 }, { x, 78 } }), hair.lighter(140), 2.4);
+        strokePath(p, linePath({ { x + 1.5, 34 }, { x, 78 } }), hair.lighter(140), 2.4);
     }
 }
 
@@ -377,7 +360,7 @@ void ward(QPainter &p)
     fill(p, beard, QColor(60, 50, 46, 200), Qt::transparent);
     fill(p, fringe(22, 34, 5, 19, 45), hairBrush(hair));
     p.restore();
-    stroke(p, linePath({ { 38, 48 }, { 42, 56 } }), QColor(170, 100, 90), 1.0);
+    strokePath(p, linePath({ { 38, 48 }, { 42, 56 } }), QColor(170, 100, 90), 1.0);
 }
 
 void silhouette(QPainter &p)
@@ -423,36 +406,36 @@ void miniMog(QPainter &p)
     fill(p, polygonPath({ { 10, 58 }, { 2, 46 }, { 4, 62 }, { 0, 70 }, { 14, 66 } }), QColor(120, 70, 140));
     fill(
         p, polygonPath({ { 54, 58 }, { 62, 46 }, { 60, 62 }, { 64, 70 }, { 50, 66 } }), QColor(120, 70, 140));
-    fill(p, ellipse(32, 82, 17, 16), verticalGradient(QRectF(0, 66, Width, 30), fur, fur.darker(125)));
-    fill(p, ellipse(32, 50, 21, 18), verticalGradient(QRectF(0, 32, Width, 36), fur, fur.darker(118)));
-    fill(p, ellipse(14, 36, 5, 7), fur.darker(108));
-    fill(p, ellipse(50, 36, 5, 7), fur.darker(108));
-    stroke(p, linePath({ { 32, 32 }, { 33, 16 } }), QColor(60, 50, 50), 1.2);
-    fill(p, ellipse(33, 14, 5, 5), QColor(226, 50, 60));
+    fill(p, ellipsePath(32, 82, 17, 16), verticalGradient(QRectF(0, 66, Width, 30), fur, fur.darker(125)));
+    fill(p, ellipsePath(32, 50, 21, 18), verticalGradient(QRectF(0, 32, Width, 36), fur, fur.darker(118)));
+    fill(p, ellipsePath(14, 36, 5, 7), fur.darker(108));
+    fill(p, ellipsePath(50, 36, 5, 7), fur.darker(108));
+    strokePath(p, linePath({ { 32, 32 }, { 33, 16 } }), QColor(60, 50, 50), 1.2);
+    fill(p, ellipsePath(33, 14, 5, 5), QColor(226, 50, 60));
     QPainterPath eyes;
     eyes.moveTo(22, 48);
     eyes.quadTo(25, 45, 28, 48);
     eyes.moveTo(36, 48);
     eyes.quadTo(39, 45, 42, 48);
-    stroke(p, eyes, QColor(50, 40, 40), 1.3);
-    fill(p, ellipse(32, 55, 4, 3), QColor(232, 96, 110));
+    strokePath(p, eyes, QColor(50, 40, 40), 1.3);
+    fill(p, ellipsePath(32, 55, 4, 3), QColor(232, 96, 110));
 }
 
 void boko(QPainter &p)
 {
     backdrop(p, QColor(70, 90, 50));
     const QColor feathers(250, 216, 60);
-    fill(p, ellipse(32, 80, 22, 18),
+    fill(p, ellipsePath(32, 80, 22, 18),
         verticalGradient(QRectF(0, 62, Width, 34), feathers, feathers.darker(130)));
     fill(p, polygonPath({ { 10, 74 }, { 2, 84 }, { 14, 86 } }), feathers.darker(115));
     fill(p, polygonPath({ { 54, 74 }, { 62, 84 }, { 50, 86 } }), feathers.darker(115));
     for (qreal x : { 26.0, 32.0, 38.0 })
         fill(p, polygonPath({ { x - 3, 26 }, { x + (x - 32) * 0.6, 10 }, { x + 3, 26 } }),
             feathers.darker(108));
-    fill(p, ellipse(32, 44, 20, 19),
+    fill(p, ellipsePath(32, 44, 20, 19),
         verticalGradient(QRectF(0, 25, Width, 38), feathers.lighter(110), feathers.darker(115)));
     for (qreal x : { 24.0, 40.0 }) {
-        fill(p, ellipse(x, 42, 4.5, 5.5), QColor(30, 26, 34));
+        fill(p, ellipsePath(x, 42, 4.5, 5.5), QColor(30, 26, 34));
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(x - 1.5, 40), 1.5, 1.8);
@@ -471,37 +454,27 @@ void angelo(QPainter &p)
     fill(p, polygonPath({ { 50, 40 }, { 48, 14 }, { 36, 30 } }), coat.darker(120));
     fill(p, polygonPath({ { 17, 34 }, { 18, 20 }, { 25, 30 } }), QColor(210, 160, 150));
     fill(p, polygonPath({ { 47, 34 }, { 46, 20 }, { 39, 30 } }), QColor(210, 160, 150));
-    fill(p, ellipse(32, 44, 18, 17),
+    fill(p, ellipsePath(32, 44, 18, 17),
         verticalGradient(QRectF(0, 27, Width, 34), coat.lighter(130), coat.darker(110)));
     fill(p, polygonPath({ { 29, 30 }, { 35, 30 }, { 40, 62 }, { 24, 62 } }), white, Qt::transparent);
-    fill(p, ellipse(32, 58, 9, 7), white);
-    fill(p, ellipse(32, 54, 3.5, 2.5), QColor(30, 26, 30));
+    fill(p, ellipsePath(32, 58, 9, 7), white);
+    fill(p, ellipsePath(32, 54, 3.5, 2.5), QColor(30, 26, 30));
     for (qreal x : { 24.0, 40.0 }) {
-        fill(p, ellipse(x, 42, 2.5, 2.5), QColor(80, 50, 30));
+        fill(p, ellipsePath(x, 42, 2.5, 2.5), QColor(80, 50, 30));
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(x - 0.8, 41.2), 0.7, 0.7);
     }
     fill(p, QPainterPath(polygonPath({ { 20, 66 }, { 44, 66 }, { 44, 70 }, { 20, 70 } })),
         QColor(200, 40, 40));
-    fill(p, ellipse(32, 72, 2.5, 2.5), QColor(230, 200, 80));
+    fill(p, ellipsePath(32, 72, 2.5, 2.5), QColor(230, 200, 80));
 }
 
 } // namespace
 
 Pictures drawPortraits()
 {
-    const std::function<void(QPainter &)> figures[] = { squall, zell, irvine, quistis, rinoa, selphie, seifer,
-        edea, laguna, kiros, ward, silhouette, griever, miniMog, boko, angelo };
-    Pictures pictures;
-    int index = 0;
-    for (const auto &figure : figures) {
-        QImage image = blankImage(Width, Height);
-        QPainter painter(&image);
-        smoothHints(painter);
-        figure(painter);
-        painter.end();
-        pictures << Picture { QStringLiteral("icons/perso%1.png").arg(index++), image };
-    }
-    return pictures;
+    return numbered(QStringLiteral("icons/perso%1.png"), QSize(Width, Height),
+        { squall, zell, irvine, quistis, rinoa, selphie, seifer, edea, laguna, kiros, ward, silhouette,
+            griever, miniMog, boko, angelo });
 }
