@@ -2,7 +2,7 @@
 set -euo pipefail
 
 ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-ORVANE_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
+ORVANE_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools libgl-dev libssl-dev clang libclang-rt-14-dev)
 
 install_missing_packages() {
@@ -23,6 +23,6 @@ install_missing_packages() {
 configure_and_build() {
   local dir=$1
   shift
-  cmake -S "$ORVANE_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$ORVANE_ROOT" -B "$dir" "$@" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)"
 }

@@ -1,5 +1,7 @@
 #include "Config.h"
+#include "TerminationSignals.h"
 #include "Data.h"
+#include "SaveIcon.h"
 #include "Window.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.5.1"));
 
+    quitOnTerminationSignals();
     Config::init();
 
     translator = new QTranslator;
@@ -25,6 +28,7 @@ int main(int argc, char *argv[])
     Data::fill();
     Config::loadRecentFiles();
 
+    SaveIcon::timer(); // the icon animation timer exists before any slot is shown
     auto *window = new Window;
     window->show();
     const QStringList arguments = QCoreApplication::arguments();

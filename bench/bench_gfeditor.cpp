@@ -1,0 +1,31 @@
+#include "Data.h"
+#include "GfEditor.h"
+#include "GfRecord.h"
+
+#include <QListWidget>
+#include <QTest>
+
+// Showing a GF fills both ability lists; the class icons are loaded once per GF, not per row.
+class BenchGfEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void showEveryGf();
+};
+
+void BenchGfEditor::showEveryGf()
+{
+    Data::fill();
+    GameData data(GameDataSize, char(0xFF));
+    GfEditor page;
+    page.fill(&data, false);
+    auto *entries = page.findChild<QListWidget *>(QStringLiteral("entries"));
+    QVERIFY(entries);
+    QBENCHMARK {
+        for (int gf = 0; gf < GfRecord::Count; ++gf)
+            entries->setCurrentRow((gf + 1) % GfRecord::Count);
+    }
+}
+
+QTEST_MAIN(BenchGfEditor)
+#include "bench_gfeditor.moc"

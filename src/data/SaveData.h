@@ -1,0 +1,127 @@
+#pragma once
+
+#include "GameData.h"
+#include "SaveIcon.h"
+
+#include <QByteArray>
+#include <QPixmap>
+#include <QString>
+
+// Offsets inside the 76-byte SavePreview, the description the game's save screen shows.
+namespace PreviewMap {
+constexpr int Location = 0; // 2 bytes, index into Data::locations
+constexpr int LeaderHp = 2; // 2 bytes
+constexpr int Gil = 8; // 4 bytes
+constexpr int PlayTime = 12; // 4 bytes, frames
+constexpr int LeaderLevel = 16;
+constexpr int Portraits = 17; // 3 bytes in party order, 0xFF = empty place
+constexpr int SquallName = 20; // the four names: 12 bytes of game text each
+constexpr int RinoaName = 32;
+constexpr int AngeloName = 44;
+constexpr int BokoName = 56;
+constexpr int Disc = 68; // 4 bytes, disc number minus one
+constexpr int NameSize = 12;
+} // namespace PreviewMap
+
+// One slot of an open file: its memory-card directory frame, the PlayStation save-block
+// header and icon and, for a Final Fantasy VIII save, the preview and game-state blocks,
+// all kept as the exact bytes that were read.
+class SaveData
+{
+public:
+    // Directory frame: 128 bytes on the card, kept here without its check byte.
+    static constexpr int FrameSize = 128;
+    static constexpr int FrameDataSize = 127;
+    static constexpr int FrameState = 0;
+    static constexpr int FrameSaveSize = 4;
+    static constexpr int FrameNextBlock = 8;
+    static constexpr int FrameFileName = 10; // "B", region letter, game code, identifier
+    static constexpr int FrameRegion = 11;
+    static constexpr int FrameSlotNumber = 26; // two ASCII digits inside the identifier
+    static constexpr quint8 StateInUse = 0x51; // in use, first block of a save
+    static constexpr quint8 StateFree = 0xA0;
+    static constexpr quint8 StateDeleted = 0xA1; // deleted, first block of a save
+    static constexpr char RegionJapan = 'I';
+    static constexpr char RegionEurope = 'E';
+
+    // The 8 KiB block of a save.
+    static constexpr int BlockSize = 8192;
+    static constexpr int SlotHeaderSize = 96;
+    static constexpr int IconFlag = 2; // 0x11, 0x12, 0x13: one, two or three frames
+    static constexpr int TitleOffset = 4;
+    static constexpr int TitleSize = 64; // Shift-JIS, zero-terminated
+    static constexpr int IconOffset = 96;
+    static constexpr int ChecksumOffset = 384;
+    static constexpr int MarkerOffset = 386;
+    static constexpr quint16 Marker = 0x08FF; // tells a Final Fantasy VIII block
+    static constexpr int PreviewOffset = 388;
+    static constexpr int GameDataOffset = 464;
+    static constexpr int SecondChecksumOffset = 5408;
+    static constexpr int ReadSize = SecondChecksumOffset; // the bytes a block is read from
+
+    SaveData(int id, const QByteArray &data, const QByteArray &MCHeader);
+    SaveData(const SaveData &) = delete;
+    SaveData &operator=(const SaveData &) = delete;
+
+    int id() const { return slotId; }
+    int freq() const { return saveFreq; }
+    bool isFF8() const { return ff8; }
+    bool isFree() const { return freeBlock; }
+    bool isInvalid() const { return invalid; }
+    bool hasMCHeader() const { return !frame.isEmpty(); }
+    // Game text of this save uses the Japanese tables.
+    bool isJapanese() const;
+
+    QByteArray getMCHeader() const { return frame; }
+    QByteArray getSlotHeader() const { return slotHeader; }
+    SaveIcon *getIcon() { return &saveIcon; }
+    SavePreview getSavePreview() const { return preview; }
+    // The block keeps its size: shorter bytes are padded with zeros, longer ones cut.
+    void setSavePreview(const SavePreview &preview);
+    GameData getGameData() const { return gameData; }
+    void setGameData(const GameData &data);
+
+    // Replaces the frame (without check byte, or a shorter prefix of it) and reads the
+    // free state and the frame rate from it again.
+    void setMCHeader(const QByteArray &frame);
+    // The 128-byte frame with its check byte; the free frame when the slot has none.
+    QByteArray saveMCHeader() const;
+    // Marks a deleted save in use again: state, size and next block rebuilt, reserved bytes
+    // cleared. A slot without a frame only stops being free.
+    void restore();
+    // Writes n (its last two decimal digits) into the identifier of a frame.
+    static void setSlotNumber(QByteArray &frame, int n);
+
+    QString title() const;
+    QString perso(quint8 id) const;
+    QPixmap icon(bool additional) const { return saveIcon.icon(additional); }
+
+    // The slot as its 8192-byte block: refreshes the preview from the game state, then
+    // writes a new title and the checksum.
+    QByteArray save();
+    // Writes the block as a PC save file (compressed length, then the LZS stream). The
+    // old file stays untouched unless the whole new one could be written.
+    bool exportPC(const QString &path);
+
+    // CRC-16 (polynomial 0x1021, register 0xFFFF, result inverted) with the game's table,
+    // whose entry 255 is 0x0000.
+    static quint16 checksum(const QByteArray &data);
+
+private:
+    void refreshPreview();
+
+    QByteArray frame;
+    QByteArray slotHeader;
+    SaveIcon saveIcon;
+    SavePreview preview;
+    GameData gameData;
+    int saveFreq = 60;
+    int slotId = 0;
+    bool ff8 = false;
+    bool freeBlock = false;
+    bool invalid = false;
+};
+
+static_assert(SaveData::PreviewOffset + SavePreviewSize == SaveData::GameDataOffset);
+static_assert(SaveData::GameDataOffset + GameDataSize == SaveData::SecondChecksumOffset);
+static_assert(SaveData::IconOffset + SaveIcon::FF8IconSize == SaveData::ChecksumOffset);

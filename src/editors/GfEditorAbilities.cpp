@@ -1,0 +1,362 @@
+// The two ability lists of the GF editor. Every operation here writes into the shown GF
+// record at once; cancelling the edit view drops the whole copy.
+#include "GfEditor.h"
+
+#include "AbilityHelpers.h"
+#include "Bytes.h"
+#include "Data.h"
+#include "GfRecord.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+namespace {
+
+enum Column { KeyColumn, NameColumn, ApColumn };
+
+constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::WindowCloseButtonHint;
+
+// The hidden sort key of a row: the identifier right-aligned on three characters.
+QString rowKey(int id)
+{
+    return QStringLiteral("%1").arg(id, 3);
+}
+
+int rowId(const QTreeWidgetItem *item)
+{
+    return item->text(KeyColumn).trimmed().toInt();
+}
+
+QIcon classIcon(int id)
+{
+    return QIcon(QStringLiteral(":/images/icons/capacity%1.png").arg(abilityType(id)));
+}
+
+QIcon learningIcon()
+{
+    return QIcon(QStringLiteral(":/images/icons/learning.png"));
+}
+
+void setRowColour(QTreeWidgetItem *item, const QColor &colour)
+{
+    item->setForeground(NameColumn, colour);
+    item->setForeground(ApColumn, colour);
+}
+
+QTreeWidgetItem *firstSelected(const QTreeWidget *list)
+{
+    const QList<QTreeWidgetItem *> items = list->selectedItems();
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+QString apText(int ap, int cost)
+{
+    return QStringLiteral("%1/%2").arg(ap).arg(cost);
+}
+
+} // namespace
+
+bool GfEditor::gfShown() const
+{
+    return data && shown >= 0 && shown < GfRecord::Count;
+}
+
+int GfEditor::slotOf(int id) const
+{
+    return abilitySlot(shown, id);
+}
+
+bool GfEditor::isLearned(int id) const
+{
+    return Bytes::bit(*data, record + GfRecord::Learned + id / 8, id % 8);
+}
+
+void GfEditor::setAbilityLearned(int id, bool learned)
+{
+    Bytes::setBit(*data, record + GfRecord::Learned + id / 8, id % 8, learned);
+}
+
+int GfEditor::ap(int slot) const
+{
+    return Bytes::u8(*data, record + GfRecord::Aps + slot);
+}
+
+void GfEditor::setAp(int slot, int value)
+{
+    Bytes::setU8(*data, record + GfRecord::Aps + slot, quint8(value));
+}
+
+bool GfEditor::isForgotten(int slot) const
+{
+    return Bytes::bit(*data, record + GfRecord::Forgotten + slot / 8, slot % 8);
+}
+
+void GfEditor::setForgotten(int slot, bool on)
+{
+    Bytes::setBit(*data, record + GfRecord::Forgotten + slot / 8, slot % 8, on);
+}
+
+int GfEditor::learningId() const
+{
+    return Bytes::u8(*data, record + GfRecord::Learning);
+}
+
+void GfEditor::setLearningId(int id)
+{
+    Bytes::setU8(*data, record + GfRecord::Learning, quint8(id));
+}
+
+void GfEditor::fillAbilityLists(int gf)
+{
+    abilities->clear();
+    forgotten->clear();
+    const QMap<int, QIcon> icons = abilityIcons();
+    QList<int> learned;
+    for (int id = 0; id < AbilityIdCount; ++id) {
+        if (isLearned(id)) {
+            addAbilityItem(id, Learned, 0, icons);
+            learned.append(id);
+        }
+    }
+    enableButtons();
+    // A slot ability both learned and flagged forgotten is listed once, as learned.
+    for (int slot = 0; slot < GfRecord::SlotCount; ++slot) {
+        const int id = gfAbilities[std::size_t(gf)][std::size_t(slot)];
+        if (learned.contains(id))
+            continue;
+        addAbilityItem(id, isForgotten(slot) ? Forgotten : Learnable, slot, icons);
+    }
+    enableButtons2();
+    abilities->sortItems(KeyColumn, Qt::AscendingOrder);
+    forgotten->sortItems(KeyColumn, Qt::AscendingOrder);
+}
+
+QTreeWidgetItem *GfEditor::addAbilityItem(int id, AbilityState state, int slot, const QMap<int, QIcon> &icons)
+{
+    const QIcon icon = icons.isEmpty() ? classIcon(id) : icons.value(abilityType(id));
+    const QString abilityName = Data::abilities.value(id);
+    if (state == Forgotten) {
+        auto *item = new QTreeWidgetItem(forgotten, {rowKey(id), abilityName});
+        item->setForeground(NameColumn, QColor(Qt::red));
+        item->setIcon(NameColumn, icon);
+        return item;
+    }
+    const QString apColumn = state == Learned ? tr("Acquis!") : apText(ap(slot), abilityCost(id));
+    auto *item = new QTreeWidgetItem(abilities, {rowKey(id), abilityName, apColumn});
+    if (state == Learned && slotOf(id) < 0) {
+        setRowColour(item, Qt::darkGray);
+        item->setIcon(NameColumn, icon);
+    } else if (id == learningId()) {
+        setRowColour(item, Qt::darkGreen);
+        item->setIcon(NameColumn, learningIcon());
+    } else {
+        item->setIcon(NameColumn, icon);
+    }
+    return item;
+}
+
+void GfEditor::makeCurrent(QTreeWidget *list, QTreeWidgetItem *item)
+{
+    list->scrollToItem(item);
+    list->setCurrentItem(item);
+}
+
+void GfEditor::enableButtons()
+{
+    QTreeWidgetItem *item = firstSelected(abilities);
+    forgetButton->setEnabled(item);
+    learnButton->setEnabled(item);
+    if (!item || !gfShown()) {
+        editButton->setEnabled(false);
+        return;
+    }
+    const bool hasSlot = slotOf(rowId(item)) >= 0;
+    editButton->setEnabled(hasSlot);
+    forgetButton->setText(hasSlot ? tr("Oublier") : tr("Supprimer"));
+}
+
+void GfEditor::enableButtons2()
+{
+    restoreButton->setEnabled(firstSelected(forgotten));
+}
+
+void GfEditor::add_C()
+{
+    if (!gfShown())
+        return;
+    QDialog dialog(this, DialogFlags);
+    auto *grid = new QGridLayout(&dialog);
+    abilityCombo = new QComboBox(&dialog);
+    abilityCombo->setObjectName(QStringLiteral("abilityCombo"));
+    fillAbilityCombo(abilityCombo, abilityIcons());
+    addAbilityButton = new QPushButton(QIcon(QStringLiteral(":/images/plus.png")), tr("Ajouter"), &dialog);
+    addAbilityButton->setObjectName(QStringLiteral("addAbility"));
+    // Entry index + 1 is the identifier; the GF's own abilities are learned through AP.
+    addAbilityButton->setEnabled(slotOf(1) < 0);
+    grid->addWidget(abilityCombo, 0, 0);
+    grid->addWidget(addAbilityButton, 1, 0, Qt::AlignHCenter);
+    connect(abilityCombo, &QComboBox::currentIndexChanged, this, &GfEditor::changeCapacity);
+    connect(addAbilityButton, &QPushButton::released, this, &GfEditor::addCapacity);
+    connect(addAbilityButton, &QPushButton::released, &dialog, &QDialog::close);
+    runDialog(dialog);
+    abilityCombo = nullptr;
+    addAbilityButton = nullptr;
+}
+
+void GfEditor::changeCapacity(int index)
+{
+    if (addAbilityButton)
+        addAbilityButton->setEnabled(slotOf(index + 1) < 0);
+}
+
+void GfEditor::addCapacity()
+{
+    if (!abilityCombo || !gfShown())
+        return;
+    const int id = abilityCombo->currentIndex() + 1;
+    if (id < 1 || slotOf(id) >= 0 || isLearned(id))
+        return;
+    QTreeWidgetItem *item = addAbilityItem(id, Learned, 0, {});
+    abilities->sortItems(KeyColumn, Qt::AscendingOrder);
+    setAbilityLearned(id, true);
+    makeCurrent(abilities, item);
+}
+
+void GfEditor::remove_C()
+{
+    QTreeWidgetItem *item = gfShown() ? firstSelected(abilities) : nullptr;
+    if (!item)
+        return;
+    const int id = rowId(item);
+    delete item;
+    if (id == learningId())
+        setLearningId(0);
+    const int slot = slotOf(id);
+    if (slot < 0) {
+        setAbilityLearned(id, false);
+        return;
+    }
+    QTreeWidgetItem *row = addAbilityItem(id, Forgotten, slot, {});
+    setForgotten(slot, true);
+    forgotten->sortItems(KeyColumn, Qt::AscendingOrder);
+    makeCurrent(forgotten, row);
+    setAbilityLearned(id, false);
+}
+
+void GfEditor::restore_C()
+{
+    QTreeWidgetItem *item = gfShown() ? firstSelected(forgotten) : nullptr;
+    if (!item)
+        return;
+    const int id = rowId(item);
+    const int slot = slotOf(id);
+    delete item;
+    if (slot < 0)
+        return;
+    const bool enoughAp = ap(slot) >= abilityCost(id);
+    setAbilityLearned(id, enoughAp);
+    QTreeWidgetItem *row = enoughAp ? addAbilityItem(id, Learned, 0, {}) : addAbilityItem(id, Learnable, slot, {});
+    abilities->sortItems(KeyColumn, Qt::AscendingOrder);
+    makeCurrent(abilities, row);
+    setForgotten(slot, false);
+}
+
+void GfEditor::edit_C()
+{
+    if (QTreeWidgetItem *item = firstSelected(abilities))
+        editAPs(item);
+}
+
+void GfEditor::edit_C(QTreeWidgetItem *item)
+{
+    if (item && gfShown() && slotOf(rowId(item)) >= 0)
+        editAPs(item);
+}
+
+void GfEditor::editAPs(QTreeWidgetItem *item)
+{
+    if (!gfShown())
+        return;
+    apItem = item;
+    apId = rowId(item);
+    const int slot = slotOf(apId);
+    const int cost = abilityCost(apId);
+
+    QDialog dialog(this, DialogFlags);
+    dialog.setWindowTitle(tr("Modifier PDC"));
+    auto *grid = new QGridLayout(&dialog);
+    apSpin = new QSpinBox(&dialog);
+    apSpin->setObjectName(QStringLiteral("apSpin"));
+    apSpin->setRange(0, 255);
+    if (slot >= 0)
+        apSpin->setValue(ap(slot));
+    apLearned = new QCheckBox(tr("Acquis!"), &dialog);
+    apLearned->setObjectName(QStringLiteral("apLearned"));
+    apLearned->setChecked(isLearned(apId));
+    auto *closeButton = new QPushButton(tr("Fermer"), &dialog);
+    closeButton->setObjectName(QStringLiteral("apClose"));
+    auto *fullButton = new QPushButton(apText(cost, cost), &dialog);
+    fullButton->setObjectName(QStringLiteral("apFull"));
+    grid->addWidget(apSpin, 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("/%1").arg(cost), &dialog), 0, 1);
+    grid->addWidget(apLearned, 1, 0, 1, 2);
+    grid->addWidget(closeButton, 2, 0);
+    grid->addWidget(fullButton, 2, 1);
+    connect(closeButton, &QPushButton::released, this, &GfEditor::changeAPs);
+    connect(fullButton, &QPushButton::released, this, &GfEditor::fullAPs);
+
+    apDialog = &dialog;
+    runDialog(dialog);
+    apDialog = nullptr;
+    apSpin = nullptr;
+    apLearned = nullptr;
+    apItem = nullptr;
+}
+
+void GfEditor::fullAPs()
+{
+    if (apSpin)
+        apSpin->setValue(abilityCost(apId));
+}
+
+void GfEditor::changeAPs()
+{
+    if (!apDialog)
+        return;
+    const int slot = slotOf(apId);
+    if (slot >= 0) {
+        setAp(slot, apSpin->value());
+        const bool learned = apLearned->isChecked();
+        setAbilityLearned(apId, learned);
+        apItem->setText(ApColumn, learned ? tr("Acquis!") : apText(apSpin->value(), abilityCost(apId)));
+    }
+    apDialog->close();
+}
+
+void GfEditor::changeLearning()
+{
+    QTreeWidgetItem *selected = gfShown() ? firstSelected(abilities) : nullptr;
+    if (!selected)
+        return;
+    const int old = learningId();
+    const QList<QTreeWidgetItem *> previous = abilities->findItems(rowKey(old), Qt::MatchExactly, KeyColumn);
+    if (!previous.isEmpty()) {
+        previous.first()->setIcon(NameColumn, classIcon(old));
+        setRowColour(previous.first(), slotOf(old) >= 0 ? Qt::black : Qt::darkGray);
+    }
+    const int id = rowId(selected);
+    if (id == old) {
+        setLearningId(0);
+        return;
+    }
+    setLearningId(id);
+    selected->setIcon(NameColumn, learningIcon());
+    setRowColour(selected, slotOf(id) >= 0 ? Qt::darkGreen : Qt::darkGray);
+    abilities->scrollToItem(selected);
+}

@@ -1,0 +1,885 @@
+#include "Bytes.h"
+#include "Config.h"
+#include "Data.h"
+#include "FF8Text.h"
+#include "GfEditor.h"
+#include "GfRecord.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// GF 0 learns 48 in slot 9 and 49 in slot 10; 50 is outside its row.
+constexpr int Gf = 0;
+constexpr int SlotAbility = 48;
+constexpr int SlotOfSlotAbility = 9;
+constexpr int OtherSlotAbility = 49;
+constexpr int ExtraAbility = 50;
+
+constexpr int SummonFlags = 3282;
+constexpr int GrieverName = 2732;
+
+QByteArray hex(const QByteArray &bytes)
+{
+    return bytes.toHex(' ');
+}
+
+GameData randomGameData(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    GameData data(GameDataSize, Qt::Uninitialized);
+    for (char &byte : data)
+        byte = char(random.bounded(256));
+    return data;
+}
+
+// A save with every GF present and nothing learned, forgotten or being learned.
+GameData plainGameData()
+{
+    GameData data(GameDataSize, '\0');
+    for (int gf = 0; gf < GfRecord::Count; ++gf)
+        Bytes::setU8(data, GfRecord::offset(gf) + GfRecord::Available, 1);
+    return data;
+}
+
+int rec(int gf, int field)
+{
+    return GfRecord::offset(gf) + field;
+}
+
+// Byte 17 of a GF whose entry was shown keeps only its availability bit when written back.
+void normaliseAvailability(GameData &data, std::initializer_list<int> gfs)
+{
+    for (int gf : gfs)
+        data[rec(gf, GfRecord::Available)] = char(data.at(rec(gf, GfRecord::Available)) & 1);
+}
+
+void setLearnedBit(GameData &data, int gf, int id)
+{
+    Bytes::setBit(data, rec(gf, GfRecord::Learned) + id / 8, id % 8, true);
+}
+
+bool learnedBit(const GameData &data, int gf, int id)
+{
+    return Bytes::bit(data, rec(gf, GfRecord::Learned) + id / 8, id % 8);
+}
+
+void setForgottenBit(GameData &data, int gf, int slot)
+{
+    Bytes::setBit(data, rec(gf, GfRecord::Forgotten) + slot / 8, slot % 8, true);
+}
+
+bool forgottenBit(const GameData &data, int gf, int slot)
+{
+    return Bytes::bit(data, rec(gf, GfRecord::Forgotten) + slot / 8, slot % 8);
+}
+
+int rowIdOf(const QTreeWidgetItem *item)
+{
+    return item->text(0).trimmed().toInt();
+}
+
+QList<int> rowIds(const QTreeWidget *list)
+{
+    QList<int> ids;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        ids.append(rowIdOf(list->topLevelItem(i)));
+    return ids;
+}
+
+QTreeWidgetItem *rowOf(const QTreeWidget *list, int id)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (rowIdOf(list->topLevelItem(i)) == id)
+            return list->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+QColor colourOf(const QTreeWidgetItem *item, int column)
+{
+    return item->foreground(column).color();
+}
+
+// The page over its own copy of the bytes, with every model it builds under a tester.
+class Page
+{
+public:
+    explicit Page(const GameData &bytes, int entry = Gf, bool japanese = false)
+        : data(bytes)
+    {
+        page.fill(&data, japanese);
+        test(widget<QListWidget>("entries")->model());
+        test(abilities()->model());
+        test(forgotten()->model());
+        show(entry);
+    }
+
+    template<typename T>
+    T *widget(const char *name) const
+    {
+        T *found = page.findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no widget %s", name);
+        return found;
+    }
+
+    void show(int entry) { widget<QListWidget>("entries")->setCurrentRow(entry); }
+    QTreeWidget *abilities() const { return widget<QTreeWidget>("abilities"); }
+    QTreeWidget *forgotten() const { return widget<QTreeWidget>("forgotten"); }
+    QPushButton *button(const char *name) const { return widget<QPushButton>(name); }
+
+    void selectAbility(int id) const
+    {
+        QTreeWidgetItem *item = rowOf(abilities(), id);
+        QVERIFY(item);
+        abilities()->setCurrentItem(item);
+    }
+
+    void selectForgotten(int id) const
+    {
+        QTreeWidgetItem *item = rowOf(forgotten(), id);
+        QVERIFY(item);
+        forgotten()->setCurrentItem(item);
+    }
+
+    void test(QAbstractItemModel *model)
+    {
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    }
+
+    GameData data;
+    GfEditor page;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+};
+
+} // namespace
+
+class TestGfEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void untouchedRoundTrip_data();
+    void untouchedRoundTrip();
+    void availableWrittenAsZeroOrOne_data();
+    void availableWrittenAsZeroOrOne();
+    void levelFromStoredExp_data();
+    void levelFromStoredExp();
+    void switchingGfsWithSameExp();
+    void userLevelAndExpEdits_data();
+    void userLevelAndExpEdits();
+    void fieldsWrittenOnSwitch();
+    void refillNeverWritesOldWidgets();
+    void untouchedNameKeepsItsBytes_data();
+    void untouchedNameKeepsItsBytes();
+    void nameEdits_data();
+    void nameEdits();
+    void diversFlagsKeepOtherBits_data();
+    void diversFlagsKeepOtherBits();
+    void diversFieldsWritten();
+    void advancedModeShowsUnknown();
+    void freshGfListsItsRow();
+    void extraLearnedAbility();
+    void slotAbilityButtons();
+    void forgettingTheAbilityBeingLearned();
+    void restoring_data();
+    void restoring();
+    void learnedAndForgottenShownOnce();
+    void learningStopsOnTheAbilityBeingLearned();
+    void learningMovesToAnotherAbility();
+    void addDialogRefusesOwnAbilities_data();
+    void addDialogRefusesOwnAbilities();
+    void addDialogAddsExtraAbility();
+    void addingAlreadyLearnedChangesNothing();
+    void apDialog_data();
+    void apDialog();
+    void apDialogNotOpenedForExtraAbility();
+    void identifierZeroListedWithoutName();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestGfEditor::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
+    Data::fill();
+}
+
+void TestGfEditor::untouchedRoundTrip_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("japanese");
+    for (quint32 seed = 1; seed <= 6; ++seed) {
+        QTest::addRow("random-latin-%u", seed) << seed << false;
+        QTest::addRow("random-japanese-%u", seed) << seed << true;
+    }
+}
+
+// Showing every entry and saving writes back what was read, except byte 17 of each GF,
+// which keeps only its availability bit.
+void TestGfEditor::untouchedRoundTrip()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, japanese);
+    const GameData original = randomGameData(seed);
+    Page page(original, 0, japanese);
+    for (int entry = 1; entry <= GfEditor::DiversEntry; ++entry)
+        page.show(entry);
+    page.show(3);
+    page.page.save();
+
+    GameData expected = original;
+    normaliseAvailability(expected, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    QCOMPARE(hex(page.data), hex(expected));
+
+    // A second opening of the same bytes shows GF 3 again, the row left current.
+    page.data = original;
+    page.page.fill(&page.data, japanese);
+    page.show(GfEditor::DiversEntry);
+    page.page.save();
+    GameData reopened = original;
+    normaliseAvailability(reopened, {3});
+    QCOMPARE(hex(page.data), hex(reopened));
+}
+
+void TestGfEditor::availableWrittenAsZeroOrOne_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("written");
+    QTest::newRow("zero-stays-zero") << 0x00 << false << 0;
+    QTest::newRow("one-stays-one") << 0x01 << true << 1;
+    QTest::newRow("upper-bits-with-bit0-become-one") << 0xFF << true << 1;
+    QTest::newRow("upper-bits-without-bit0-become-zero") << 0xFE << false << 0;
+}
+
+void TestGfEditor::availableWrittenAsZeroOrOne()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, shown);
+    QFETCH(int, written);
+    GameData bytes = plainGameData();
+    Bytes::setU8(bytes, rec(5, GfRecord::Available), quint8(stored));
+    Page page(bytes, 5);
+    QCOMPARE(page.widget<QCheckBox>("available")->isChecked(), shown);
+    page.page.save();
+    QCOMPARE(int(Bytes::u8(page.data, rec(5, GfRecord::Available))), written);
+}
+
+void TestGfEditor::levelFromStoredExp_data()
+{
+    QTest::addColumn<int>("gf");
+    QTest::addColumn<quint32>("storedExp");
+    QTest::addColumn<int>("level");
+    QTest::newRow("gf15-exp5000-level6") << 15 << 5000u << 6;
+    QTest::newRow("gf3-exp5000-level13") << 3 << 5000u << 13;
+    QTest::newRow("gf0-exp5000-level11") << 0 << 5000u << 11;
+    QTest::newRow("gf9-exp399-level1") << 9 << 399u << 1;
+    QTest::newRow("gf6-exp400-level2") << 6 << 400u << 2;
+    QTest::newRow("gf15-exp99999-level100") << 15 << 99999u << 100;
+    QTest::newRow("gf0-exp60000-level100-keeps-exp") << 0 << 60000u << 100;
+    QTest::newRow("gf15-exp-max-level100-keeps-exp") << 15 << 4294967295u << 100;
+}
+
+// Filling derives the level from the stored EXP and never pulls the EXP back to the level.
+void TestGfEditor::levelFromStoredExp()
+{
+    QFETCH(int, gf);
+    QFETCH(quint32, storedExp);
+    QFETCH(int, level);
+    GameData bytes = plainGameData();
+    Bytes::setU32(bytes, rec(gf, GfRecord::Exp), storedExp);
+    Page page(bytes, gf);
+    QCOMPARE(page.widget<QSpinBox>("level")->value(), level);
+    QCOMPARE(quint32(page.widget<QDoubleSpinBox>("exp")->value()), storedExp);
+    page.page.save();
+    QCOMPARE(Bytes::u32(page.data, rec(gf, GfRecord::Exp)), storedExp);
+}
+
+void TestGfEditor::switchingGfsWithSameExp()
+{
+    GameData bytes = plainGameData();
+    Bytes::setU32(bytes, rec(3, GfRecord::Exp), 5000);
+    Bytes::setU32(bytes, rec(15, GfRecord::Exp), 5000);
+    Page page(bytes, 3);
+    auto *level = page.widget<QSpinBox>("level");
+    QCOMPARE(level->value(), 13);
+    page.show(15);
+    QCOMPARE(level->value(), 6);
+    page.show(3);
+    QCOMPARE(level->value(), 13);
+    page.page.save();
+    QCOMPARE(hex(page.data), hex(bytes));
+}
+
+void TestGfEditor::userLevelAndExpEdits_data()
+{
+    QTest::addColumn<int>("gf");
+    QTest::addColumn<quint32>("storedExp");
+    QTest::addColumn<int>("newLevel");
+    QTest::addColumn<double>("typedExp");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<quint32>("exp");
+    // newLevel 0 leaves the level alone, typedExp -1 leaves the EXP alone.
+    QTest::newRow("gf0-level4-sets-exp1500") << 0 << 0u << 4 << -1.0 << 4 << 1500u;
+    QTest::newRow("gf3-level12-sets-exp4400") << 3 << 5000u << 12 << -1.0 << 12 << 4400u;
+    QTest::newRow("gf15-typed-exp2500-gives-level3") << 15 << 0u << 0 << 2500.0 << 3 << 2500u;
+    QTest::newRow("gf6-typed-exp-inside-level-kept") << 6 << 800u << 0 << 1199.0 << 3 << 1199u;
+    QTest::newRow("gf0-typed-beyond-level100-comes-down") << 0 << 0u << 0 << 100000.0 << 100 << 49500u;
+    QTest::newRow("gf0-at-level100-level99-sets-exp") << 0 << 60000u << 99 << -1.0 << 99 << 49000u;
+}
+
+void TestGfEditor::userLevelAndExpEdits()
+{
+    QFETCH(int, gf);
+    QFETCH(quint32, storedExp);
+    QFETCH(int, newLevel);
+    QFETCH(double, typedExp);
+    QFETCH(int, level);
+    QFETCH(quint32, exp);
+    GameData bytes = plainGameData();
+    Bytes::setU32(bytes, rec(gf, GfRecord::Exp), storedExp);
+    Page page(bytes, gf);
+    if (newLevel > 0)
+        page.widget<QSpinBox>("level")->setValue(newLevel);
+    if (typedExp >= 0)
+        page.widget<QDoubleSpinBox>("exp")->setValue(typedExp);
+    QCOMPARE(page.widget<QSpinBox>("level")->value(), level);
+    page.page.save();
+    QCOMPARE(Bytes::u32(page.data, rec(gf, GfRecord::Exp)), exp);
+}
+
+void TestGfEditor::fieldsWrittenOnSwitch()
+{
+    const GameData bytes = randomGameData(42);
+    Page page(bytes, 7);
+    page.widget<QCheckBox>("available")->setChecked(!page.widget<QCheckBox>("available")->isChecked());
+    page.widget<QSpinBox>("hp")->setValue(65535);
+    page.widget<QSpinBox>("kills")->setValue(1234);
+    page.widget<QSpinBox>("kos")->setValue(0);
+    page.widget<QSpinBox>("unknown")->setValue(200);
+    page.show(8);
+
+    // GF 0 was shown first; GF 8 is not written until it is left or saved.
+    GameData expected = bytes;
+    normaliseAvailability(expected, {0});
+    Bytes::setU8(expected, rec(7, GfRecord::Available), (bytes.at(rec(7, GfRecord::Available)) & 1) ? 0 : 1);
+    Bytes::setU16(expected, rec(7, GfRecord::Hp), 65535);
+    Bytes::setU16(expected, rec(7, GfRecord::Kills), 1234);
+    Bytes::setU16(expected, rec(7, GfRecord::Kos), 0);
+    Bytes::setU8(expected, rec(7, GfRecord::Unknown), 200);
+    QCOMPARE(hex(page.data), hex(expected));
+}
+
+void TestGfEditor::refillNeverWritesOldWidgets()
+{
+    Page page(plainGameData(), 2);
+    page.widget<QSpinBox>("hp")->setValue(999);
+    const GameData second = randomGameData(7);
+    GameData copy = second;
+    page.page.fill(&copy, false);
+    QCOMPARE(hex(page.data), hex(plainGameData()));
+    QCOMPARE(page.widget<QSpinBox>("hp")->value(), int(Bytes::u16(second, rec(2, GfRecord::Hp))));
+    QCOMPARE(hex(copy), hex(second));
+}
+
+void TestGfEditor::untouchedNameKeepsItsBytes_data()
+{
+    QTest::addColumn<bool>("japanese");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("twelve-letters-without-terminator")
+        << false << QByteArray::fromHex("45464748494a4b4c4d4e4f50") << QStringLiteral("ABCDEFGHIJKL");
+    QTest::newRow("bytes-after-the-terminator")
+        << false << QByteArray::fromHex("4546000102030405060708ff") << QStringLiteral("AB");
+    // The character of this pair also sits earlier in table 3, where encoding would look first.
+    int later = 0x20;
+    while (FF8Text::character(quint8(later), 4) != QStringLiteral("記"))
+        ++later;
+    QByteArray pair = QByteArray::fromHex("1b00") + QByteArray(10, '\0');
+    pair[1] = char(later);
+    QTest::newRow("japanese-pair-from-the-later-table") << true << pair << QStringLiteral("記");
+}
+
+void TestGfEditor::untouchedNameKeepsItsBytes()
+{
+    QFETCH(bool, japanese);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, shown);
+    GameData bytes = plainGameData();
+    bytes.replace(rec(6, GfRecord::Name), GfRecord::NameSize, field);
+    bytes.replace(GrieverName, GfRecord::NameSize, field);
+    Page page(bytes, 6, japanese);
+    QCOMPARE(page.widget<QLineEdit>("name")->text(), shown);
+    page.show(GfEditor::DiversEntry);
+    QCOMPARE(page.widget<QLineEdit>("grieverName")->text(), shown);
+    page.page.save();
+    QCOMPARE(hex(page.data), hex(bytes));
+}
+
+void TestGfEditor::nameEdits_data()
+{
+    QTest::addColumn<bool>("japanese");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("latin-short-name-padded")
+        << false << QStringLiteral("Shiva") << QByteArray::fromHex("576667745f00000000000000");
+    QTest::newRow("latin-long-name-cut-to-11-and-terminated")
+        << false << QStringLiteral("ABCDEFGHIJKLMN") << QByteArray::fromHex("45464748494a4b4c4d4e4f00");
+    QTest::newRow("latin-control-code-not-split")
+        << false << QStringLiteral("AAAAAAAAAA{x0541}") << QByteArray::fromHex("454545454545454545450000");
+    QTest::newRow("japanese-pair-fits-in-11")
+        << true << QStringLiteral("アアアアアアアアア悪") << QByteArray::fromHex("8a8a8a8a8a8a8a8a8a192200");
+    QTest::newRow("japanese-pair-not-split")
+        << true << QStringLiteral("アアアアアアアアアア悪") << QByteArray::fromHex("8a8a8a8a8a8a8a8a8a8a0000");
+    QTest::newRow("empty-name-all-zero") << false << QString() << QByteArray(12, '\0');
+}
+
+void TestGfEditor::nameEdits()
+{
+    QFETCH(bool, japanese);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, field);
+    const GameData bytes = randomGameData(3);
+    Page page(bytes, 4, japanese);
+    page.widget<QLineEdit>("name")->setText(text);
+    page.show(GfEditor::DiversEntry);
+    page.widget<QLineEdit>("grieverName")->setText(text);
+    page.page.save();
+    QCOMPARE(hex(page.data.mid(rec(4, GfRecord::Name), GfRecord::NameSize)), hex(field));
+    QCOMPARE(hex(page.data.mid(GrieverName, GfRecord::NameSize)), hex(field));
+}
+
+void TestGfEditor::diversFlagsKeepOtherBits_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("odin");
+    QTest::addColumn<bool>("phoenix");
+    QTest::addColumn<bool>("gilgamesh");
+    QTest::addColumn<int>("written");
+    QTest::newRow("other-bits-set-summons-added") << 0xF1 << true << true << true << 0xFF;
+    QTest::newRow("all-set-summons-removed") << 0xFF << false << false << false << 0xF1;
+    QTest::newRow("only-phoenix-on-clear-byte") << 0x00 << false << true << false << 0x04;
+    QTest::newRow("odin-and-gilgamesh-upper-bits-kept") << 0xB0 << true << false << true << 0xBA;
+}
+
+void TestGfEditor::diversFlagsKeepOtherBits()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, odin);
+    QFETCH(bool, phoenix);
+    QFETCH(bool, gilgamesh);
+    QFETCH(int, written);
+    GameData bytes = randomGameData(11);
+    Bytes::setU8(bytes, SummonFlags, quint8(stored));
+    Page page(bytes, GfEditor::DiversEntry);
+    QCOMPARE(page.widget<QCheckBox>("odin")->isChecked(), bool(stored & 0x02));
+    QCOMPARE(page.widget<QCheckBox>("phoenix")->isChecked(), bool(stored & 0x04));
+    QCOMPARE(page.widget<QCheckBox>("gilgamesh")->isChecked(), bool(stored & 0x08));
+    page.widget<QCheckBox>("odin")->setChecked(odin);
+    page.widget<QCheckBox>("phoenix")->setChecked(phoenix);
+    page.widget<QCheckBox>("gilgamesh")->setChecked(gilgamesh);
+    page.page.save();
+    GameData expected = bytes;
+    normaliseAvailability(expected, {0});
+    Bytes::setU8(expected, SummonFlags, quint8(written));
+    QCOMPARE(hex(page.data), hex(expected));
+}
+
+void TestGfEditor::diversFieldsWritten()
+{
+    const GameData bytes = randomGameData(12);
+    Page page(bytes, GfEditor::DiversEntry);
+    page.widget<QSpinBox>("tomberryKills")->setValue(65535);
+    page.widget<QSpinBox>("tomberrySrDefeated")->setValue(3);
+    page.show(0);
+    page.page.save();
+    GameData expected = bytes;
+    normaliseAvailability(expected, {0});
+    Bytes::setU16(expected, 3224, 65535);
+    Bytes::setU8(expected, 3228, 3);
+    QCOMPARE(hex(page.data), hex(expected));
+}
+
+void TestGfEditor::advancedModeShowsUnknown()
+{
+    GameData bytes = plainGameData();
+    Bytes::setU8(bytes, rec(1, GfRecord::Unknown), 77);
+    Page page(bytes, 1);
+    auto *unknown = page.widget<QSpinBox>("unknown");
+    Config::setValue(QStringLiteral("mode"), false);
+    page.page.updateMode();
+    QVERIFY(unknown->isHidden());
+    page.page.save();
+    QCOMPARE(int(Bytes::u8(page.data, rec(1, GfRecord::Unknown))), 77);
+    Config::setValue(QStringLiteral("mode"), true);
+    page.page.updateMode();
+    QVERIFY(!unknown->isHidden());
+    QCOMPARE(unknown->value(), 77);
+}
+
+void TestGfEditor::freshGfListsItsRow()
+{
+    GameData bytes = plainGameData();
+    Bytes::setU8(bytes, rec(Gf, GfRecord::Aps) + SlotOfSlotAbility, 40);
+    Page page(bytes);
+    const QList<int> ids = rowIds(page.abilities());
+    QCOMPARE(ids.size(), GfRecord::SlotCount);
+    QVERIFY(std::is_sorted(ids.begin(), ids.end()));
+    for (int id : gfAbilities[Gf])
+        QVERIFY(ids.contains(id));
+    QCOMPARE(page.forgotten()->topLevelItemCount(), 0);
+
+    QTreeWidgetItem *row = rowOf(page.abilities(), SlotAbility);
+    QCOMPARE(row->text(2), QStringLiteral("40/60"));
+    QCOMPARE(row->text(1), Data::abilities.at(SlotAbility));
+    QCOMPARE(rowOf(page.abilities(), 1)->text(0), QStringLiteral("  1"));
+    QCOMPARE(rowOf(page.abilities(), 112)->text(0), QStringLiteral("112"));
+    QCOMPARE(rowOf(page.abilities(), 4)->text(2), QStringLiteral("0/50"));
+    QVERIFY(!page.button("forget")->isEnabled());
+    QVERIFY(!page.button("edit")->isEnabled());
+    QVERIFY(!page.button("learn")->isEnabled());
+    QVERIFY(!page.button("restore")->isEnabled());
+    QVERIFY(page.abilities()->isColumnHidden(0));
+}
+
+void TestGfEditor::extraLearnedAbility()
+{
+    GameData bytes = plainGameData();
+    setLearnedBit(bytes, Gf, ExtraAbility);
+    Page page(bytes);
+    QTreeWidgetItem *row = rowOf(page.abilities(), ExtraAbility);
+    QVERIFY(row);
+    QCOMPARE(row->text(2), QStringLiteral("Acquis!"));
+    QCOMPARE(colourOf(row, 1), QColor(Qt::darkGray));
+    QCOMPARE(colourOf(row, 2), QColor(Qt::darkGray));
+
+    page.selectAbility(ExtraAbility);
+    QCOMPARE(page.button("forget")->text(), QStringLiteral("Supprimer"));
+    QVERIFY(page.button("forget")->isEnabled());
+    QVERIFY(!page.button("edit")->isEnabled());
+    QVERIFY(page.button("learn")->isEnabled());
+
+    page.button("forget")->click();
+    QVERIFY(!rowOf(page.abilities(), ExtraAbility));
+    QCOMPARE(page.forgotten()->topLevelItemCount(), 0);
+    QCOMPARE(hex(page.data), hex(plainGameData()));
+}
+
+void TestGfEditor::slotAbilityButtons()
+{
+    GameData bytes = plainGameData();
+    setLearnedBit(bytes, Gf, ExtraAbility);
+    setLearnedBit(bytes, Gf, SlotAbility);
+    Page page(bytes);
+    page.selectAbility(ExtraAbility);
+    page.selectAbility(SlotAbility);
+    QCOMPARE(page.button("forget")->text(), QStringLiteral("Oublier"));
+    QVERIFY(page.button("edit")->isEnabled());
+    QCOMPARE(rowOf(page.abilities(), SlotAbility)->text(2), QStringLiteral("Acquis!"));
+    QCOMPARE(rowOf(page.abilities(), SlotAbility)->foreground(1).style(), Qt::NoBrush);
+}
+
+void TestGfEditor::forgettingTheAbilityBeingLearned()
+{
+    GameData bytes = plainGameData();
+    Bytes::setU8(bytes, rec(Gf, GfRecord::Learning), SlotAbility);
+    Bytes::setU8(bytes, rec(Gf, GfRecord::Aps) + SlotOfSlotAbility, 10);
+    Page page(bytes);
+    QTreeWidgetItem *row = rowOf(page.abilities(), SlotAbility);
+    QCOMPARE(colourOf(row, 1), QColor(Qt::darkGreen));
+    QCOMPARE(row->text(2), QStringLiteral("10/60"));
+
+    page.selectAbility(SlotAbility);
+    page.button("forget")->click();
+    QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Learning))), 0);
+    QVERIFY(forgottenBit(page.data, Gf, SlotOfSlotAbility));
+    QVERIFY(!learnedBit(page.data, Gf, SlotAbility));
+    QVERIFY(!rowOf(page.abilities(), SlotAbility));
+    QTreeWidgetItem *forgottenRow = rowOf(page.forgotten(), SlotAbility);
+    QVERIFY(forgottenRow);
+    QCOMPARE(colourOf(forgottenRow, 1), QColor(Qt::red));
+    QCOMPARE(page.forgotten()->currentItem(), forgottenRow);
+    QVERIFY(page.button("restore")->isEnabled());
+    // AP earned toward the slot stays.
+    QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Aps) + SlotOfSlotAbility)), 10);
+}
+
+void TestGfEditor::restoring_data()
+{
+    QTest::addColumn<int>("ap");
+    QTest::addColumn<bool>("learned");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ap-at-cost-comes-back-learned") << 60 << true << QStringLiteral("Acquis!");
+    QTest::newRow("ap-above-cost-comes-back-learned") << 255 << true << QStringLiteral("Acquis!");
+    QTest::newRow("ap-below-cost-comes-back-learnable") << 59 << false << QStringLiteral("59/60");
+    QTest::newRow("no-ap-comes-back-learnable") << 0 << false << QStringLiteral("0/60");
+}
+
+void TestGfEditor::restoring()
+{
+    QFETCH(int, ap);
+    QFETCH(bool, learned);
+    QFETCH(QString, text);
+    GameData bytes = plainGameData();
+    setForgottenBit(bytes, Gf, SlotOfSlotAbility);
+    Bytes::setU8(bytes, rec(Gf, GfRecord::Aps) + SlotOfSlotAbility, quint8(ap));
+    Page page(bytes);
+    QVERIFY(!rowOf(page.abilities(), SlotAbility));
+    page.selectForgotten(SlotAbility);
+    page.button("restore")->click();
+
+    QCOMPARE(page.forgotten()->topLevelItemCount(), 0);
+    QVERIFY(!forgottenBit(page.data, Gf, SlotOfSlotAbility));
+    QCOMPARE(learnedBit(page.data, Gf, SlotAbility), learned);
+    QTreeWidgetItem *row = rowOf(page.abilities(), SlotAbility);
+    QVERIFY(row);
+    QCOMPARE(row->text(2), text);
+    QCOMPARE(page.abilities()->currentItem(), row);
+    const QList<int> ids = rowIds(page.abilities());
+    QVERIFY(std::is_sorted(ids.begin(), ids.end()));
+}
+
+void TestGfEditor::learnedAndForgottenShownOnce()
+{
+    GameData bytes = plainGameData();
+    setLearnedBit(bytes, Gf, SlotAbility);
+    setForgottenBit(bytes, Gf, SlotOfSlotAbility);
+    Page page(bytes);
+    QCOMPARE(rowIds(page.abilities()).count(SlotAbility), 1);
+    QCOMPARE(rowOf(page.abilities(), SlotAbility)->text(2), QStringLiteral("Acquis!"));
+    QVERIFY(!rowOf(page.forgotten(), SlotAbility));
+    page.page.save();
+    QCOMPARE(hex(page.data), hex(bytes));
+}
+
+void TestGfEditor::learningStopsOnTheAbilityBeingLearned()
+{
+    GameData bytes = plainGameData();
+    Bytes::setU8(bytes, rec(Gf, GfRecord::Learning), SlotAbility);
+    Page page(bytes);
+    page.selectAbility(SlotAbility);
+    page.button("learn")->click();
+    QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Learning))), 0);
+    QTreeWidgetItem *row = rowOf(page.abilities(), SlotAbility);
+    QCOMPARE(colourOf(row, 1), QColor(Qt::black));
+    QCOMPARE(colourOf(row, 2), QColor(Qt::black));
+    GameData expected = bytes;
+    Bytes::setU8(expected, rec(Gf, GfRecord::Learning), 0);
+    QCOMPARE(hex(page.data), hex(expected));
+}
+
+void TestGfEditor::learningMovesToAnotherAbility()
+{
+    GameData bytes = plainGameData();
+    Bytes::setU8(bytes, rec(Gf, GfRecord::Learning), SlotAbility);
+    setLearnedBit(bytes, Gf, ExtraAbility);
+    Page page(bytes);
+    page.selectAbility(OtherSlotAbility);
+    page.button("learn")->click();
+    QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Learning))), OtherSlotAbility);
+    QCOMPARE(colourOf(rowOf(page.abilities(), OtherSlotAbility), 1), QColor(Qt::darkGreen));
+    QCOMPARE(colourOf(rowOf(page.abilities(), SlotAbility), 1), QColor(Qt::black));
+
+    page.selectAbility(ExtraAbility);
+    page.button("learn")->click();
+    QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Learning))), ExtraAbility);
+    QCOMPARE(colourOf(rowOf(page.abilities(), ExtraAbility), 2), QColor(Qt::darkGray));
+    QCOMPARE(colourOf(rowOf(page.abilities(), OtherSlotAbility), 2), QColor(Qt::black));
+}
+
+void TestGfEditor::addDialogRefusesOwnAbilities_data()
+{
+    QTest::addColumn<int>("gf");
+    QTest::addColumn<bool>("startsEnabled");
+    QTest::newRow("gf0-owns-ability-1") << 0 << false;
+    QTest::newRow("gf1-lacks-ability-1") << 1 << true;
+    QTest::newRow("gf13") << 13 << true;
+    QTest::newRow("gf15") << 15 << true;
+}
+
+void TestGfEditor::addDialogRefusesOwnAbilities()
+{
+    QFETCH(int, gf);
+    QFETCH(bool, startsEnabled);
+    Page page(plainGameData(), gf);
+    int runs = 0;
+    page.page.setDialogRunner([&](QDialog &dialog) {
+        ++runs;
+        auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("abilityCombo"));
+        auto *add = dialog.findChild<QPushButton *>(QStringLiteral("addAbility"));
+        QVERIFY(combo && add);
+        QAbstractItemModelTester tester(combo->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(combo->count(), 115);
+        QCOMPARE(add->isEnabled(), startsEnabled);
+        const auto &row = gfAbilities[std::size_t(gf)];
+        for (int index = combo->count() - 1; index >= 0; --index) {
+            combo->setCurrentIndex(index);
+            const int id = index + 1;
+            const bool own = std::find(row.begin(), row.end(), id) != row.end();
+            QCOMPARE(combo->itemText(index), Data::abilities.at(id));
+            QVERIFY2(add->isEnabled() != own, qPrintable(QString::number(id)));
+        }
+        // A click on the refused button adds nothing.
+        combo->setCurrentIndex(row.front() - 1);
+        QVERIFY(!add->isEnabled());
+        add->click();
+    });
+    page.button("add")->click();
+    QCOMPARE(runs, 1);
+    QCOMPARE(hex(page.data), hex(plainGameData()));
+    QCOMPARE(page.abilities()->topLevelItemCount(), GfRecord::SlotCount);
+}
+
+void TestGfEditor::addDialogAddsExtraAbility()
+{
+    Page page(plainGameData());
+    page.page.setDialogRunner([&](QDialog &dialog) {
+        auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("abilityCombo"));
+        auto *add = dialog.findChild<QPushButton *>(QStringLiteral("addAbility"));
+        QVERIFY(combo && add);
+        combo->setCurrentIndex(ExtraAbility - 1);
+        QVERIFY(add->isEnabled());
+        add->click();
+    });
+    page.button("add")->click();
+    QVERIFY(learnedBit(page.data, Gf, ExtraAbility));
+    QTreeWidgetItem *row = rowOf(page.abilities(), ExtraAbility);
+    QVERIFY(row);
+    QCOMPARE(row->text(2), QStringLiteral("Acquis!"));
+    QCOMPARE(colourOf(row, 1), QColor(Qt::darkGray));
+    QCOMPARE(page.abilities()->currentItem(), row);
+    const QList<int> ids = rowIds(page.abilities());
+    QVERIFY(std::is_sorted(ids.begin(), ids.end()));
+    GameData expected = plainGameData();
+    setLearnedBit(expected, Gf, ExtraAbility);
+    QCOMPARE(hex(page.data), hex(expected));
+}
+
+void TestGfEditor::addingAlreadyLearnedChangesNothing()
+{
+    GameData bytes = plainGameData();
+    setLearnedBit(bytes, Gf, ExtraAbility);
+    Page page(bytes);
+    page.page.setDialogRunner([&](QDialog &dialog) {
+        dialog.findChild<QComboBox *>(QStringLiteral("abilityCombo"))->setCurrentIndex(ExtraAbility - 1);
+        dialog.findChild<QPushButton *>(QStringLiteral("addAbility"))->click();
+    });
+    page.button("add")->click();
+    QCOMPARE(rowIds(page.abilities()).count(ExtraAbility), 1);
+    QCOMPARE(hex(page.data), hex(bytes));
+}
+
+void TestGfEditor::apDialog_data()
+{
+    QTest::addColumn<int>("storedAp");
+    QTest::addColumn<bool>("storedLearned");
+    QTest::addColumn<int>("typedAp");
+    QTest::addColumn<bool>("pressFull");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<int>("ap");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("typed-40-not-learned") << 0 << false << 40 << false << false << 40 << QStringLiteral("40/60");
+    QTest::newRow("full-and-learned") << 5 << false << -1 << true << true << 60 << QStringLiteral("Acquis!");
+    QTest::newRow("learned-unchecked") << 60 << true << -1 << false << false << 60 << QStringLiteral("60/60");
+    QTest::newRow("learned-kept-ap-255") << 10 << true << 255 << false << true << 255
+                                         << QStringLiteral("Acquis!");
+}
+
+void TestGfEditor::apDialog()
+{
+    QFETCH(int, storedAp);
+    QFETCH(bool, storedLearned);
+    QFETCH(int, typedAp);
+    QFETCH(bool, pressFull);
+    QFETCH(bool, checked);
+    QFETCH(int, ap);
+    QFETCH(QString, text);
+    GameData bytes = plainGameData();
+    Bytes::setU8(bytes, rec(Gf, GfRecord::Aps) + SlotOfSlotAbility, quint8(storedAp));
+    if (storedLearned)
+        setLearnedBit(bytes, Gf, SlotAbility);
+    Page page(bytes);
+    bool closed = false;
+    page.page.setDialogRunner([&](QDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Modifier PDC"));
+        auto *spin = dialog.findChild<QSpinBox *>(QStringLiteral("apSpin"));
+        auto *learned = dialog.findChild<QCheckBox *>(QStringLiteral("apLearned"));
+        auto *full = dialog.findChild<QPushButton *>(QStringLiteral("apFull"));
+        auto *close = dialog.findChild<QPushButton *>(QStringLiteral("apClose"));
+        QVERIFY(spin && learned && full && close);
+        QCOMPARE(spin->value(), storedAp);
+        QCOMPARE(learned->isChecked(), storedLearned);
+        QCOMPARE(learned->text(), QStringLiteral("Acquis!"));
+        QCOMPARE(full->text(), QStringLiteral("60/60"));
+        QCOMPARE(close->text(), QStringLiteral("Fermer"));
+        QVERIFY(dialog.findChild<QLabel *>()->text() == QStringLiteral("/60"));
+        if (typedAp >= 0)
+            spin->setValue(typedAp);
+        if (pressFull) {
+            full->click();
+            QCOMPARE(spin->value(), 60);
+        }
+        learned->setChecked(checked);
+        dialog.show();
+        close->click();
+        closed = dialog.isHidden();
+    });
+    page.selectAbility(SlotAbility);
+    page.button("edit")->click();
+    QVERIFY(closed);
+    QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Aps) + SlotOfSlotAbility)), ap);
+    QCOMPARE(learnedBit(page.data, Gf, SlotAbility), checked);
+    QCOMPARE(rowOf(page.abilities(), SlotAbility)->text(2), text);
+}
+
+void TestGfEditor::apDialogNotOpenedForExtraAbility()
+{
+    GameData bytes = plainGameData();
+    setLearnedBit(bytes, Gf, ExtraAbility);
+    Page page(bytes);
+    int runs = 0;
+    page.page.setDialogRunner([&](QDialog &) { ++runs; });
+    QTreeWidgetItem *row = rowOf(page.abilities(), ExtraAbility);
+    emit page.abilities()->itemDoubleClicked(row, 1);
+    QCOMPARE(runs, 0);
+    emit page.abilities()->itemDoubleClicked(rowOf(page.abilities(), SlotAbility), 1);
+    QCOMPARE(runs, 1);
+    QCOMPARE(hex(page.data), hex(bytes));
+}
+
+void TestGfEditor::identifierZeroListedWithoutName()
+{
+    GameData bytes = plainGameData();
+    setLearnedBit(bytes, Gf, 0);
+    Page page(bytes);
+    QTreeWidgetItem *row = rowOf(page.abilities(), 0);
+    QVERIFY(row);
+    QCOMPARE(row->text(0), QStringLiteral("  0"));
+    QVERIFY(row->text(1).isEmpty());
+    QCOMPARE(rowIds(page.abilities()).first(), 0);
+}
+
+QTEST_MAIN(TestGfEditor)
+#include "tst_gfeditor.moc"

@@ -1,0 +1,59 @@
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+// Starts the real program on the offscreen platform from a folder of its own, so that
+// its settings file lands beside it, and ends it the way a session logout does.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstStartWritesDefaults();
+};
+
+void TestStartup::firstStartWritesDefaults()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = dir.filePath(QStringLiteral("orvane"));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANE_PROGRAM), program));
+    const QString iniPath = dir.filePath(QStringLiteral("Orvane.ini"));
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("xx_XX.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("xx_XX.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+    QVERIFY(process.waitForStarted());
+
+    // "lang" is stored as soon as the event loop runs: then the window is up.
+    QDeadlineTimer deadline(60000);
+    while (!QFile::exists(iniPath) && !deadline.hasExpired())
+        QTest::qWait(50);
+    QVERIFY2(QFile::exists(iniPath), "the program never wrote its settings");
+    QCOMPARE(QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("lang")).toString(),
+             QStringLiteral("fr"));
+
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+
+    QSettings ini(iniPath, QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 502));
+    QCOMPARE(ini.value(QStringLiteral("window_maximized")).toBool(), false);
+    for (int i = 0; i < 20; ++i)
+        QVERIFY2(ini.contains(QStringLiteral("recentFile%1").arg(i)), qPrintable(QString::number(i)));
+    QVERIFY(!ini.contains(QStringLiteral("recentFile20")));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
