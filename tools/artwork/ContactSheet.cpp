@@ -11,7 +11,7 @@ namespace {
 
 constexpr int Margin = 16;
 constexpr int SheetWidth = 2460;
-constexpr int SheetHeight = 1480;
+constexpr int SheetHeight = 1640;
 
 // Places pictures left to right in rows, each with its name below.
 class Board
@@ -151,6 +151,30 @@ void slotPanel(QPainter &p, const QHash<QString, QImage> &images, const QImage &
     p.drawImage(at + QPoint(656, 3), images[QStringLiteral("save.png")]);
 }
 
+// The list icons at the size the pages show them, on the light ground of the widgets: the
+// small icons as they are, portraits and GF cards in the 32 × 48 cells of the strips.
+void actualSize(QPainter &p, const Pictures &pictures, const QRect &area)
+{
+    p.fillRect(area, QColor(239, 239, 239));
+    QPoint small = area.topLeft() + QPoint(8, 8);
+    QPoint strip = area.topLeft() + QPoint(8, 40);
+    for (const Picture &picture : pictures) {
+        const QSize size = picture.image.size();
+        if (size.width() <= 16 && size.height() <= 16) {
+            if (small.x() + 20 > area.right())
+                small = QPoint(area.left() + 8, small.y() + 20);
+            p.drawImage(small, picture.image);
+            small.rx() += 20;
+        } else if (picture.path.startsWith(QLatin1String("icons/"))) {
+            if (strip.x() + 36 > area.right())
+                strip = QPoint(area.left() + 8, strip.y() + 52);
+            p.drawImage(QRect(strip, QSize(32, 48)),
+                picture.image.scaled(32, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            strip.rx() += 36;
+        }
+    }
+}
+
 } // namespace
 
 QImage drawContactSheet(const Pictures &pictures, const FontSheets &sheets, const FontFiles &fonts)
@@ -200,5 +224,6 @@ QImage drawContactSheet(const Pictures &pictures, const FontSheets &sheets, cons
             board.newRow();
         board.place(picture.image, scale, QFileInfo(path).completeBaseName());
     }
+    actualSize(p, pictures, QRect(right, board.bottom() + 24, SheetWidth - right - Margin, 150));
     return sheet;
 }
