@@ -1,22 +1,15 @@
 #include "Bytes.h"
+#include "CardFixtures.h"
 #include "CardImage.h"
 #include "LZS.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 using namespace CardImage;
 
 namespace {
 
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray bytes(size, '\0');
-    for (char &byte : bytes)
-        byte = char(generator.bounded(256));
-    return bytes;
-}
+using CardFixtures::randomBytes;
 
 // A card image whose every frame and block is told apart by its bytes.
 QByteArray patternedImage(quint32 seed)

@@ -1,4 +1,4 @@
-#include "Bytes.h"
+#include "CardFixtures.h"
 #include "Config.h"
 #include "HeaderDialog.h"
 #include "RecordingPrompts.h"
@@ -11,30 +11,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray bytes(size, '\0');
-    for (char &byte : bytes)
-        byte = char(generator.bounded(256));
-    return bytes;
-}
+using namespace CardFixtures;
 
-// A card frame without its check byte: state, size, next block, then the file name from byte 10.
+// A card frame without its check byte, as a slot keeps it.
 QByteArray cardFrame(quint8 state, const QByteArray &fileName)
 {
-    QByteArray frame(127, '\0');
-    Bytes::setU8(frame, 0, state);
-    Bytes::setU32(frame, 4, 8192);
-    Bytes::setU16(frame, 8, 0xFFFF);
-    frame.replace(10, fileName.size(), fileName);
-    return frame;
+    return directoryFrame(state, fileName).left(127);
 }
 
 // "ＦＦ８" in Shift-JIS.
@@ -42,20 +29,12 @@ const QByteArray FF8Title("\x82\x65\x82\x65\x82\x57");
 
 QByteArray ff8Block()
 {
-    QByteArray block = randomBytes(8192, 1);
-    block.replace(0, 4, QByteArray("SC\x11\x01", 4));
-    block.replace(4, 64, FF8Title + QByteArray(64 - FF8Title.size(), '\0'));
-    Bytes::setU16(block, 386, 0x08FF);
-    return block;
+    return rawFF8Block(1, FF8Title);
 }
 
 QByteArray otherGameBlock(quint8 blockCount)
 {
-    QByteArray block = randomBytes(8192, 2);
-    block.replace(0, 4, QByteArray("SC\x13") + char(blockCount));
-    block.replace(4, 64, QByteArray("\x82\x60\x82\x61", 4) + QByteArray(60, '\0'));
-    Bytes::setU16(block, 386, 0);
-    return block;
+    return CardFixtures::otherGameBlock(QByteArray("\x82\x60\x82\x61", 4), 3, blockCount, 2);
 }
 
 template<typename T>

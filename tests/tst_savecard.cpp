@@ -1,4 +1,5 @@
 #include "Bytes.h"
+#include "CardFixtures.h"
 #include "CardImage.h"
 #include "CommentDialog.h"
 #include "Config.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,44 +24,7 @@ using namespace CardImage;
 
 namespace {
 
-constexpr int MarkerOffset = 386;
-constexpr int TitleOffset = 4;
-constexpr int IconOffset = 96;
-
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray bytes(size, '\0');
-    for (char &byte : bytes)
-        byte = char(generator.bounded(256));
-    return bytes;
-}
-
-// A directory frame with its check byte.
-QByteArray frame(quint8 state, const QByteArray &fileName = QByteArray(), quint32 size = 8192,
-                 quint16 next = 0xFFFF)
-{
-    QByteArray bytes(128, '\0');
-    Bytes::setU8(bytes, 0, state);
-    Bytes::setU32(bytes, 4, size);
-    Bytes::setU16(bytes, 8, next);
-    bytes.replace(10, fileName.size(), fileName);
-    quint8 check = 0;
-    for (int i = 0; i < 127; ++i)
-        check ^= quint8(bytes[i]);
-    Bytes::setU8(bytes, 127, check);
-    return bytes;
-}
-
-// Another game's first block: "SC", icon flag, block count, Shift-JIS title, icon, data.
-QByteArray otherGameBlock(const QByteArray &title, quint8 iconFrames, quint8 blockCount, quint32 seed)
-{
-    QByteArray block = randomBytes(8192, seed);
-    block.replace(0, 4, QByteArray("SC") + char(0x10 + iconFrames) + char(blockCount));
-    block.replace(TitleOffset, 64, (title + QByteArray(64, '\0')).left(64));
-    Bytes::setU16(block, MarkerOffset, 0x1234);
-    return block;
-}
+using namespace CardFixtures;
 
 // Data that is neither a save nor free: a continuation block.
 QByteArray continuationBlock(quint32 seed)
@@ -76,20 +39,13 @@ QByteArray continuationBlock(quint32 seed)
 // writing it again gives the same bytes.
 QByteArray ff8Block(int id, const QByteArray &frameBytes, quint32 seed)
 {
-    QByteArray raw = randomBytes(8192, seed);
-    raw.replace(0, 4, QByteArray("SC\x11\x01", 4));
-    Bytes::setU16(raw, MarkerOffset, 0x08FF);
-    // A party of Squall, Zell and an empty place.
-    Bytes::setU8(raw, 464 + 2724, 0);
-    Bytes::setU8(raw, 464 + 2725, 1);
-    Bytes::setU8(raw, 464 + 2726, 0xFF);
-    return SaveData(id, raw, frameBytes.left(127)).save();
+    return SaveData(id, rawFF8Block(seed), frameBytes.left(127)).save();
 }
 
 // The directory frame of a free block, as the program writes it.
 QByteArray freeFrame()
 {
-    return frame(0xA0, QByteArray(), 0);
+    return directoryFrame(0xA0, QByteArray(), 0);
 }
 
 QByteArray gameDataOf(const QByteArray &block)
@@ -124,20 +80,20 @@ struct MixedCard
 
     MixedCard()
     {
-        frames << frame(0x51, "BESLES-02080FF0800");
+        frames << directoryFrame(0x51, "BESLES-02080FF0800");
         blocks << ff8Block(0, frames.last(), 1);
-        frames << frame(0x51, "BASLUS-00001AIRCOMB", 16384, 2);
+        frames << directoryFrame(0x51, "BASLUS-00001AIRCOMB", 16384, 2);
         blocks << otherGameBlock("\x82\x60\x82\x68\x82\x71", 2, 2, 2);
-        frames << frame(0x53, QByteArray(), 0);
+        frames << directoryFrame(0x53, QByteArray(), 0);
         blocks << continuationBlock(3);
-        frames << frame(0xA0);
+        frames << directoryFrame(0xA0);
         blocks << QByteArray(8192, '\0');
-        frames << frame(0xA1, "BISLPS-01880FF0804");
+        frames << directoryFrame(0xA1, "BISLPS-01880FF0804");
         blocks << ff8Block(4, frames.last(), 5);
-        frames << frame(0x51, "BESCES-00984GT");
+        frames << directoryFrame(0x51, "BESCES-00984GT");
         blocks << otherGameBlock("\x82\x66\x82\x73", 3, 1, 6);
         for (int k = 6; k < 15; ++k) {
-            frames << frame(0xA0);
+            frames << directoryFrame(0xA0);
             blocks << randomBytes(8192, 100 + k);
         }
     }
@@ -446,7 +402,7 @@ void TestSavecard::deletedFF8SaveInSlotOne()
 {
     RecordingPrompts prompts;
     MixedCard mixed;
-    mixed.frames[0] = frame(0xA0);
+    mixed.frames[0] = directoryFrame(0xA0);
     QVERIFY(writeAll(path(QStringLiteral("a.mcd")), mixed.image()));
     Savecard card(path(QStringLiteral("a.mcd")));
     SaveData *first = card.getSaves().at(0);
@@ -533,7 +489,7 @@ void TestSavecard::protectedFormatsWarnOnOpening()
 void TestSavecard::psvRewriteAndExport()
 {
     RecordingPrompts prompts;
-    const QByteArray psvFrame = frame(0x51, "BASLUS-00892FF0805");
+    const QByteArray psvFrame = directoryFrame(0x51, "BASLUS-00892FF0805");
     const QByteArray block = ff8Block(0, psvFrame.left(30), 9);
     QByteArray original = randomBytes(132, 10) + block;
     original.replace(90, 30, psvFrame.left(30));
@@ -555,7 +511,7 @@ void TestSavecard::psvRewriteAndExport()
     const QByteArray exported = readAll(path(QStringLiteral("one.mcr")));
     QCOMPARE(exported.size(), CardSize);
     // The frame of the single save, numbered for its place on the card.
-    QCOMPARE(exported.mid(128, 128), frame(0x51, "BASLUS-00892FF0800"));
+    QCOMPARE(exported.mid(128, 128), directoryFrame(0x51, "BASLUS-00892FF0800"));
     QCOMPARE(card.getSaves().at(0)->getMCHeader(), psvFrame.left(30));
     QCOMPARE(exported.mid(8192, 8192), card.getSaves().at(0)->save());
     for (int k = 1; k < 15; ++k) {
@@ -580,7 +536,7 @@ void TestSavecard::psvOfAnotherGameKeepsItsBlockOnExport()
     RecordingPrompts prompts;
     const QByteArray block = otherGameBlock("\x82\x60", 1, 1, 12);
     QByteArray original = randomBytes(132, 13) + block;
-    original.replace(90, 30, frame(0x51, "BASLUS-00001AIRCOMB").left(30));
+    original.replace(90, 30, directoryFrame(0x51, "BASLUS-00001AIRCOMB").left(30));
     QVERIFY(writeAll(path(QStringLiteral("other.psv")), original));
     Savecard card(path(QStringLiteral("other.psv")));
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("O"));
@@ -594,8 +550,8 @@ void TestSavecard::psvOfAnotherGameKeepsItsBlockOnExport()
 void TestSavecard::psvFrameChangeIsWritten()
 {
     RecordingPrompts prompts;
-    QByteArray original = randomBytes(132, 14) + ff8Block(0, frame(0x51, "BESLES-02080FF0800").left(30), 15);
-    original.replace(90, 30, frame(0x51, "BESLES-02080FF0800").left(30));
+    QByteArray original = randomBytes(132, 14) + ff8Block(0, directoryFrame(0x51, "BESLES-02080FF0800").left(30), 15);
+    original.replace(90, 30, directoryFrame(0x51, "BESLES-02080FF0800").left(30));
     QVERIFY(writeAll(path(QStringLiteral("a.psv")), original));
     Savecard card(path(QStringLiteral("a.psv")));
     QByteArray changed = card.getSaves().at(0)->getMCHeader();
@@ -673,7 +629,7 @@ void TestSavecard::pcFileExportToCardAsksRegionAndCode()
     QCOMPARE(written.left(64), vgsTemplate());
     const QByteArray image = written.mid(64);
     QCOMPARE(image.left(128), cardHeaderFrame());
-    QCOMPARE(image.mid(128, 128), frame(0x51, QByteArray("BASLUSP00892" "042600", 18)));
+    QCOMPARE(image.mid(128, 128), directoryFrame(0x51, QByteArray("BASLUSP00892" "042600", 18)));
     QCOMPARE(image.mid(8192, 8192), card.getSaves().at(0)->save());
     QCOMPARE(gameDataOf(image.mid(8192, 8192)), gameDataOf(block));
     for (int k = 1; k < 15; ++k)
@@ -731,8 +687,8 @@ void TestSavecard::pcFolderExportSlotsThreeAndSeven()
     QCOMPARE(written.left(3904), gmeTemplate() + gmeCommentArea(QStringLiteral("Deux sauvegardes")));
     const QByteArray image = written.mid(3904);
     QCOMPARE(image.size(), CardSize);
-    QCOMPARE(image.mid(128, 128), frame(0x51, QByteArray("BASLUSP00892" "042600", 18)));
-    QCOMPARE(image.mid(256, 128), frame(0x51, QByteArray("BASLUSP00892" "042601", 18)));
+    QCOMPARE(image.mid(128, 128), directoryFrame(0x51, QByteArray("BASLUSP00892" "042600", 18)));
+    QCOMPARE(image.mid(256, 128), directoryFrame(0x51, QByteArray("BASLUSP00892" "042601", 18)));
     QCOMPARE(image.mid(384, 128), freeFrame());
     QCOMPARE(gameDataOf(image.mid(8192, 8192)), gameData3);
     QCOMPARE(gameDataOf(image.mid(2 * 8192, 8192)), gameData7);
