@@ -61,7 +61,6 @@ private slots:
     void shortFileIsNotSigned_data();
     void shortFileIsNotSigned();
     void oneBlockHeaderFields();
-    void oneBlockSave();
     void ps3FileName_data();
     void ps3FileName();
 };
@@ -241,21 +240,6 @@ void TestPsSignature::oneBlockHeaderFields()
     QByteArray longFrame = frame;
     longFrame.replace(30, 20, randomBytes(20, 9));
     QCOMPARE(PsvFile::oneBlockHeader(longFrame), header);
-}
-
-void TestPsSignature::oneBlockSave()
-{
-    const QByteArray frame = ff8Frame("BASLUS-00892FF0801");
-    const QByteArray block = randomBytes(8192, 10);
-    const QByteArray file = PsvFile::oneBlockSave(frame, block);
-    QCOMPARE(file.size(), 0x84 + 8192);
-    QVERIFY(IndependentSignature::psvVerifies(file));
-    QCOMPARE(file.mid(0x84), block);
-    QByteArray unsignedFile = file;
-    unsignedFile.replace(0x08, 40, QByteArray(40, '\0'));
-    QCOMPARE(unsignedFile.left(0x84), PsvFile::oneBlockHeader(frame));
-    QCOMPARE(PsvFile::oneBlockSave(frame, block), file);
-    QVERIFY(PsvFile::oneBlockSave(frame, block.chopped(1)).isEmpty());
 }
 
 void TestPsSignature::ps3FileName_data()

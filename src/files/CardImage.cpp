@@ -261,7 +261,7 @@ std::optional<QByteArray> rebuildPsv(const QByteArray &source, const std::option
         return std::nullopt;
     if (frame)
         header->replace(PsvFrameOffset, PsvFrameSize, fitted(frame->left(PsvFrameSize), PsvFrameSize));
-    return *header + fitted(*newBlock, BlockSize);
+    return *header + fitted(*newBlock, BlockSize) + source.mid(PsvFileSize);
 }
 
 } // namespace CardImage

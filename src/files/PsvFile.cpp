@@ -2,7 +2,6 @@
 
 #include "Bytes.h"
 #include "CardImage.h"
-#include "PsSignature.h"
 #include "SaveData.h"
 
 namespace PsvFile {
@@ -55,16 +54,6 @@ QByteArray oneBlockHeader(const QByteArray &frame)
     header.replace(AttributesOffset, Attributes.size(), Attributes);
     header.replace(DirectoryNameOffset, DirectoryNameSize, directoryName(frame));
     return header;
-}
-
-QByteArray oneBlockSave(const QByteArray &frame, const QByteArray &block)
-{
-    if (block.size() != CardImage::BlockSize)
-        return QByteArray();
-    QByteArray file = oneBlockHeader(frame) + block;
-    if (!PsSignature::signPsv(file))
-        return QByteArray();
-    return file;
 }
 
 QString ps3FileName(const QByteArray &frame)
