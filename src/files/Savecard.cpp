@@ -1,5 +1,7 @@
 #include "Savecard.h"
 
+#include "AtomicWrite.h"
+
 #include "Prompts.h"
 #include "PsSignature.h"
 #include "PsvFile.h"
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -110,7 +111,8 @@ bool Savecard::readCard()
     QFile file(path());
     if (!openSource(file, tr("Le fichier est protégé en lecture.")))
         return false;
-    const QList<CardImage::Slot> parts = CardImage::cardSlots(file.read(headerSize + CardImage::CardSize), headerSize);
+    const QList<CardImage::Slot> parts
+        = CardImage::cardSlots(file.read(headerSize + CardImage::CardSize), headerSize);
     if (parts.isEmpty()) {
         warn(tr("Fichier trop court"));
         return false;
@@ -180,10 +182,10 @@ void Savecard::notifyFileChanged(const QString &path)
     notifyEnabled = false;
     if (QFile::exists(path)) {
         Prompts::current().warning(parentWidget(), tr("Fichier modifié"),
-                                   tr("Le fichier '%1' a été modifié par un programme externe.").arg(path));
+            tr("Le fichier '%1' a été modifié par un programme externe.").arg(path));
     } else {
         Prompts::current().warning(parentWidget(), tr("Fichier supprimé"),
-                                   tr("Le fichier '%1' a été supprimé par un programme externe !").arg(path));
+            tr("Le fichier '%1' a été supprimé par un programme externe !").arg(path));
     }
     notifyEnabled = true;
 }
@@ -194,14 +196,15 @@ QByteArray Savecard::editComment(const QString &text, bool &cancelled)
     return cancelled ? QByteArray() : CardImage::gmeCommentArea(edited);
 }
 
-QByteArray Savecard::containerHeader(const QByteArray &source, const QString &ext, bool askComment,
-                                     bool &cancelled)
+QByteArray Savecard::containerHeader(
+    const QByteArray &source, const QString &ext, bool askComment, bool &cancelled)
 {
     cancelled = false;
     const Type target = CardImage::cardTypeOfExtension(ext);
     // The source starts with a header of the target's format only when the open file has
     // that container.
-    const QByteArray ownHeader = target == fileType ? source.left(CardImage::headerSize(target)) : QByteArray();
+    const QByteArray ownHeader
+        = target == fileType ? source.left(CardImage::headerSize(target)) : QByteArray();
     std::optional<QByteArray> comment;
     if (target == GmeCard && askComment) {
         comment = editComment(ownHeader.isEmpty() ? QString() : CardImage::gmeComment(ownHeader), cancelled);
@@ -402,33 +405,23 @@ bool Savecard::replaceTarget(const QString &target, const QByteArray &contents)
     }
     if (!watched.isEmpty())
         watcher.removePath(watched);
-    const bool written = writeAtomically(target, contents);
+    const bool written = writeTarget(target, contents);
     if (!watched.isEmpty())
         watcher.addPath(watched);
     return written;
 }
 
-bool Savecard::writeAtomically(const QString &target, const QByteArray &contents)
+bool Savecard::writeTarget(const QString &target, const QByteArray &contents)
 {
-    // The new file is complete beside the target before it takes the target's name, so a
-    // failure at any step leaves the old file as it was.
-    const QString cannotReplace = tr("Impossible de supprimer le fichier !\n%1\nÉchec de la sauvegarde.\n"
-                                     "Vérifiez que le fichier n'est pas utilisé par un autre programme.")
-                                      .arg(target);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        warn(QFileInfo::exists(target) ? cannotReplace : tr("Échec de la sauvegarde."));
-        return false;
-    }
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
-        warn(tr("Échec de la sauvegarde."));
-        return false;
-    }
-    if (!file.commit()) {
-        const bool renameFailed = file.error() == QFileDevice::RenameError && QFileInfo::exists(target);
-        warn(renameFailed ? cannotReplace : tr("Échec de la sauvegarde."));
-        return false;
-    }
-    return true;
+    const WriteResult result = writeAtomically(target, contents);
+    if (result == WriteResult::Written)
+        return true;
+    // The new file is complete beside the target before it takes the target's name, so the
+    // old file is as it was whatever went wrong.
+    const bool targetLocked = result != WriteResult::WriteFailed && QFileInfo::exists(target);
+    warn(targetLocked ? tr("Impossible de supprimer le fichier !\n%1\nÉchec de la sauvegarde.\n"
+                           "Vérifiez que le fichier n'est pas utilisé par un autre programme.")
+                            .arg(target)
+                      : tr("Échec de la sauvegarde."));
+    return false;
 }
