@@ -21,7 +21,8 @@ void BenchHexView::paintWhileScrolling()
     QPixmap target(view.viewport()->size());
     QScrollBar *bar = view.verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (int row = 0; row <= bar->maximum(); row += 8) {
             bar->setValue(row);
             view.viewport()->render(&target);
@@ -33,7 +34,8 @@ void BenchHexView::typeAcrossTheBlock()
 {
     HexView view;
     view.resize(640, 480);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         view.setData(QByteArray(4944, '\0'));
         for (int i = 0; i < 2 * 4944; ++i)
             QTest::keyClick(&view, Qt::Key_A);

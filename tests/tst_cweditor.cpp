@@ -77,7 +77,8 @@ void TestCWEditor::untouchedNameKeepsItsBytes_data()
     QTest::addColumn<SavePreview>("preview");
     QTest::addColumn<bool>("japanese");
     QTest::newRow("counting-bytes-no-zero-in-the-field") << countingPreview() << false;
-    QTest::newRow("bytes-after-the-ending-zero") << withName(QByteArray("\x26\x27\0\x55\x66\x77", 6)) << false;
+    QTest::newRow("bytes-after-the-ending-zero")
+        << withName(QByteArray("\x26\x27\0\x55\x66\x77", 6)) << false;
     QTest::newRow("twelve-bytes-without-zero") << withName(QByteArray(12, '\x25')) << false;
     QTest::newRow("japanese-counting-bytes") << countingPreview() << true;
 }
@@ -100,14 +101,14 @@ void TestCWEditor::editedNameIsStored_data()
     QTest::addColumn<bool>("japanese");
     QTest::addColumn<QByteArray>("field");
     const QByteArray eleven = FF8Text::toFF8(QStringLiteral("Chocobokoko"), false);
-    QTest::newRow("short-name-padded") << QStringLiteral("Bob") << false
-                                       << FF8Text::toFF8(QStringLiteral("Bob"), false).leftJustified(12, '\0');
+    QTest::newRow("short-name-padded") << QStringLiteral(
+        "Bob") << false << FF8Text::toFF8(QStringLiteral("Bob"), false).leftJustified(12, '\0');
     QTest::newRow("empty-name-twelve-zeros") << QString() << false << QByteArray(12, '\0');
     QTest::newRow("eleven-bytes-whole-then-zero") << QStringLiteral("Chocobokoko") << false << eleven + '\0';
     QTest::newRow("long-name-cut-to-eleven") << QStringLiteral("Chocobokokokoko") << false << eleven + '\0';
     // Six two-byte codes 19 22: the sixth would be split by the eleventh byte, so it goes.
-    QTest::newRow("japanese-cut-between-codes") << QStringLiteral("悪悪悪悪悪悪") << true
-                                              << QByteArray::fromHex("19221922192219221922") + QByteArray(2, '\0');
+    QTest::newRow("japanese-cut-between-codes") << QStringLiteral(
+        "悪悪悪悪悪悪") << true << QByteArray::fromHex("19221922192219221922") + QByteArray(2, '\0');
 }
 
 void TestCWEditor::editedNameIsStored()

@@ -141,13 +141,11 @@ void TestEditor::sectionsShowTheirPages()
     QCOMPARE(view.saveButton->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(view.cancelButton->text(), QStringLiteral("Annuler"));
     const QStringList texts = { QStringLiteral("G-Forces"), QStringLiteral("Personnages"),
-                                QStringLiteral("Objets"), QStringLiteral("Triple Triad"),
-                                QStringLiteral("Chocobo World"), QStringLiteral("Divers"),
-                                QStringLiteral("Configuration"), QStringLiteral("HexaEdit") };
-    const QList<const QMetaObject *> pages
-        = { &GfEditor::staticMetaObject,  &PersoEditor::staticMetaObject,  &ItemEditor::staticMetaObject,
-            &TTriadEditor::staticMetaObject, &CWEditor::staticMetaObject,  &DiversEditor::staticMetaObject,
-            &ConfigEditor::staticMetaObject, &AllEditor::staticMetaObject };
+        QStringLiteral("Objets"), QStringLiteral("Triple Triad"), QStringLiteral("Chocobo World"),
+        QStringLiteral("Divers"), QStringLiteral("Configuration"), QStringLiteral("HexaEdit") };
+    const QList<const QMetaObject *> pages = { &GfEditor::staticMetaObject, &PersoEditor::staticMetaObject,
+        &ItemEditor::staticMetaObject, &TTriadEditor::staticMetaObject, &CWEditor::staticMetaObject,
+        &DiversEditor::staticMetaObject, &ConfigEditor::staticMetaObject, &AllEditor::staticMetaObject };
     QCOMPARE(view.sections->count(), int(Editor::SectionCount));
     QCOMPARE(view.stack->count(), int(Editor::SectionCount));
     QCOMPARE(view.sections->currentRow(), int(Editor::GForces));
@@ -184,7 +182,8 @@ void TestEditor::cancelLeavesTheSaveAsItWas()
     auto *boko = view.editor.findChild<CWEditor *>()->findChild<QLineEdit *>(QStringLiteral("name"));
     const QString shownName = boko->text();
     boko->setText(QStringLiteral("Koko"));
-    auto *money = view.editor.findChild<DiversEditor *>()->findChild<QDoubleSpinBox *>(QStringLiteral("money"));
+    auto *money
+        = view.editor.findChild<DiversEditor *>()->findChild<QDoubleSpinBox *>(QStringLiteral("money"));
     const double shownMoney = money->value();
     money->setValue(shownMoney == 12345 ? 54321 : 12345);
     view.sections->setCurrentRow(Editor::HexaEdit);
@@ -245,15 +244,18 @@ void TestEditor::pageEditsReachTheSave()
     View view;
     QSignalSpy accepted(&view.editor, &Editor::accepted);
     view.editor.setSave(save.get());
-    view.editor.findChild<CWEditor *>()->findChild<QLineEdit *>(QStringLiteral("name"))->setText(
-        QStringLiteral("Koko"));
-    view.editor.findChild<DiversEditor *>()->findChild<QDoubleSpinBox *>(QStringLiteral("money"))->setValue(4321);
+    view.editor.findChild<CWEditor *>()
+        ->findChild<QLineEdit *>(QStringLiteral("name"))
+        ->setText(QStringLiteral("Koko"));
+    view.editor.findChild<DiversEditor *>()
+        ->findChild<QDoubleSpinBox *>(QStringLiteral("money"))
+        ->setValue(4321);
     QVERIFY(Bytes::u32(save->getGameData(), GameDataMap::Gil) != 4321);
     view.saveButton->click();
     QCOMPARE(accepted.count(), 1);
     QCOMPARE(Bytes::u32(save->getGameData(), GameDataMap::Gil), 4321u);
     QCOMPARE(save->getSavePreview().mid(PreviewMap::BokoName, PreviewMap::NameSize),
-             FF8Text::toFF8(QStringLiteral("Koko"), false).leftJustified(PreviewMap::NameSize, '\0'));
+        FF8Text::toFF8(QStringLiteral("Koko"), false).leftJustified(PreviewMap::NameSize, '\0'));
 }
 
 void TestEditor::hexEditsAgainstThePages_data()
@@ -267,10 +269,10 @@ void TestEditor::hexEditsAgainstThePages_data()
     QTest::newRow("game-time-in-divers-2-keeps-the-divers-page-value")
         << int(AllEditor::Misc2) << 0 << GameDataMap::PlayTime << false;
     // The GF page keeps an untouched name's stored bytes, so a byte typed there stays.
-    QTest::newRow("griever-name-keeps-the-typed-value") << int(AllEditor::Misc1) << 8 << GameDataMap::GrieverName
-                                                      << true;
-    QTest::newRow("unknown-area-keeps-the-typed-value") << int(AllEditor::Unknown) << 17 << GameDataMap::Unknown + 17
-                                                      << true;
+    QTest::newRow("griever-name-keeps-the-typed-value")
+        << int(AllEditor::Misc1) << 8 << GameDataMap::GrieverName << true;
+    QTest::newRow("unknown-area-keeps-the-typed-value")
+        << int(AllEditor::Unknown) << 17 << GameDataMap::Unknown + 17 << true;
     QTest::newRow("chocobo-world-keeps-the-typed-value")
         << int(AllEditor::ChocoboWorld) << 0 << GameDataMap::ChocoboWorld << true;
 }
@@ -338,7 +340,9 @@ void TestEditor::hexaEditShowsWhatThePagesWrote()
     view.editor.setSave(save.get());
     view.sections->setCurrentRow(Editor::HexaEdit);
     view.sections->setCurrentRow(Editor::Divers);
-    view.editor.findChild<DiversEditor *>()->findChild<QDoubleSpinBox *>(QStringLiteral("money"))->setValue(4321);
+    view.editor.findChild<DiversEditor *>()
+        ->findChild<QDoubleSpinBox *>(QStringLiteral("money"))
+        ->setValue(4321);
     view.saveButton->click();
     view.sections->setCurrentRow(Editor::HexaEdit);
     QCOMPARE(view.hexTabs()->currentIndex(), int(AllEditor::Everything));
@@ -437,7 +441,7 @@ void TestEditor::frameRateChangeShowsAtOnce()
     view.editor.updateTime();
     const int atSixty[] = { int(time / 3600), int(time / 60 % 60), int(time % 60) };
     QCOMPARE(QList<int>({ minutes->value(), seconds->value(), frames->value() }),
-             QList<int>({ atSixty[0], atSixty[1], atSixty[2] }));
+        QList<int>({ atSixty[0], atSixty[1], atSixty[2] }));
 }
 
 QTEST_MAIN(TestEditor)

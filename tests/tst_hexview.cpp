@@ -94,28 +94,46 @@ void TestHexView::moves_data()
     QTest::addColumn<int>("pageRows");
     QTest::addColumn<Position>("to");
 
-    QTest::newRow("right-high-to-low") << 64 << Position { 5, High } << HexLayout::Right << 4 << Position { 5, Low };
-    QTest::newRow("right-low-to-next-byte") << 64 << Position { 5, Low } << HexLayout::Right << 4 << Position { 6, High };
-    QTest::newRow("right-on-last-half-stays") << 64 << Position { 63, Low } << HexLayout::Right << 4 << Position { 63, Low };
-    QTest::newRow("left-low-to-high") << 64 << Position { 5, Low } << HexLayout::Left << 4 << Position { 5, High };
-    QTest::newRow("left-high-to-previous-byte") << 64 << Position { 5, High } << HexLayout::Left << 4 << Position { 4, Low };
-    QTest::newRow("left-on-first-half-stays") << 64 << Position { 0, High } << HexLayout::Left << 4 << Position { 0, High };
-    QTest::newRow("down-one-row") << 64 << Position { 5, Low } << HexLayout::Down << 4 << Position { 21, Low };
-    QTest::newRow("down-into-short-last-row-clamps") << 40 << Position { 30, High } << HexLayout::Down << 4 << Position { 39, High };
-    QTest::newRow("down-on-last-row-stays") << 40 << Position { 33, High } << HexLayout::Down << 4 << Position { 33, High };
+    QTest::newRow("right-high-to-low")
+        << 64 << Position { 5, High } << HexLayout::Right << 4 << Position { 5, Low };
+    QTest::newRow("right-low-to-next-byte")
+        << 64 << Position { 5, Low } << HexLayout::Right << 4 << Position { 6, High };
+    QTest::newRow("right-on-last-half-stays")
+        << 64 << Position { 63, Low } << HexLayout::Right << 4 << Position { 63, Low };
+    QTest::newRow("left-low-to-high")
+        << 64 << Position { 5, Low } << HexLayout::Left << 4 << Position { 5, High };
+    QTest::newRow("left-high-to-previous-byte")
+        << 64 << Position { 5, High } << HexLayout::Left << 4 << Position { 4, Low };
+    QTest::newRow("left-on-first-half-stays")
+        << 64 << Position { 0, High } << HexLayout::Left << 4 << Position { 0, High };
+    QTest::newRow("down-one-row") << 64 << Position { 5, Low } << HexLayout::Down << 4
+                                  << Position { 21, Low };
+    QTest::newRow("down-into-short-last-row-clamps")
+        << 40 << Position { 30, High } << HexLayout::Down << 4 << Position { 39, High };
+    QTest::newRow("down-on-last-row-stays")
+        << 40 << Position { 33, High } << HexLayout::Down << 4 << Position { 33, High };
     QTest::newRow("up-one-row") << 64 << Position { 21, High } << HexLayout::Up << 4 << Position { 5, High };
-    QTest::newRow("up-on-first-row-stays") << 64 << Position { 5, Low } << HexLayout::Up << 4 << Position { 5, Low };
-    QTest::newRow("page-down") << 4944 << Position { 3, High } << HexLayout::PageDown << 10 << Position { 163, High };
-    QTest::newRow("page-down-clamps-to-last-byte") << 4944 << Position { 4900, Low } << HexLayout::PageDown << 10 << Position { 4943, Low };
-    QTest::newRow("page-up") << 4944 << Position { 323, High } << HexLayout::PageUp << 10 << Position { 163, High };
-    QTest::newRow("page-up-keeps-the-column-on-first-row") << 4944 << Position { 100, Low } << HexLayout::PageUp << 10 << Position { 4, Low };
-    QTest::newRow("page-of-no-rows-moves-one-row") << 64 << Position { 3, High } << HexLayout::PageDown << 0 << Position { 19, High };
-    QTest::newRow("row-start") << 64 << Position { 37, Low } << HexLayout::RowStart << 4 << Position { 32, High };
+    QTest::newRow("up-on-first-row-stays")
+        << 64 << Position { 5, Low } << HexLayout::Up << 4 << Position { 5, Low };
+    QTest::newRow("page-down") << 4944 << Position { 3, High } << HexLayout::PageDown << 10
+                               << Position { 163, High };
+    QTest::newRow("page-down-clamps-to-last-byte")
+        << 4944 << Position { 4900, Low } << HexLayout::PageDown << 10 << Position { 4943, Low };
+    QTest::newRow("page-up") << 4944 << Position { 323, High } << HexLayout::PageUp << 10
+                             << Position { 163, High };
+    QTest::newRow("page-up-keeps-the-column-on-first-row")
+        << 4944 << Position { 100, Low } << HexLayout::PageUp << 10 << Position { 4, Low };
+    QTest::newRow("page-of-no-rows-moves-one-row")
+        << 64 << Position { 3, High } << HexLayout::PageDown << 0 << Position { 19, High };
+    QTest::newRow("row-start") << 64 << Position { 37, Low } << HexLayout::RowStart << 4
+                               << Position { 32, High };
     QTest::newRow("row-end") << 64 << Position { 33, High } << HexLayout::RowEnd << 4 << Position { 47, Low };
-    QTest::newRow("row-end-of-short-last-row") << 40 << Position { 33, High } << HexLayout::RowEnd << 4 << Position { 39, Low };
+    QTest::newRow("row-end-of-short-last-row")
+        << 40 << Position { 33, High } << HexLayout::RowEnd << 4 << Position { 39, Low };
     QTest::newRow("first") << 4944 << Position { 2000, Low } << HexLayout::First << 4 << Position { 0, High };
     QTest::newRow("last") << 4944 << Position { 17, High } << HexLayout::Last << 4 << Position { 4943, Low };
-    QTest::newRow("single-byte-down") << 1 << Position { 0, Low } << HexLayout::Down << 4 << Position { 0, Low };
+    QTest::newRow("single-byte-down")
+        << 1 << Position { 0, Low } << HexLayout::Down << 4 << Position { 0, Low };
     QTest::newRow("empty-last") << 0 << Position { 0, High } << HexLayout::Last << 4 << Position { 0, High };
 }
 
@@ -344,12 +362,13 @@ void TestHexView::navigationKeys_data()
     QTest::newRow("right-right") << QList<int> { Qt::Key_Right, Qt::Key_Right } << Position { 1, High };
     QTest::newRow("down-then-end") << QList<int> { Qt::Key_Down, Qt::Key_End } << Position { 31, Low };
     QTest::newRow("end-then-home") << QList<int> { Qt::Key_End, Qt::Key_Home } << Position { 0, High };
-    QTest::newRow("page-down-past-the-end") << QList<int> { Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown }
-                                          << Position { 39, High };
+    QTest::newRow("page-down-past-the-end")
+        << QList<int> { Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown } << Position { 39, High };
     // The clamped page down lands on byte 39, whose column page up keeps.
-    QTest::newRow("page-down-then-up-keeps-the-column") << QList<int> { Qt::Key_PageDown, Qt::Key_PageUp }
-                                                       << Position { 7, High };
-    QTest::newRow("up-and-left-at-the-start") << QList<int> { Qt::Key_Up, Qt::Key_Left } << Position { 0, High };
+    QTest::newRow("page-down-then-up-keeps-the-column")
+        << QList<int> { Qt::Key_PageDown, Qt::Key_PageUp } << Position { 7, High };
+    QTest::newRow("up-and-left-at-the-start")
+        << QList<int> { Qt::Key_Up, Qt::Key_Left } << Position { 0, High };
 }
 
 void TestHexView::navigationKeys()

@@ -4,6 +4,7 @@
 #include "CommentDialog.h"
 #include "Config.h"
 #include "HeaderDialog.h"
+#include "PsSignature.h"
 #include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveIcon.h"
@@ -168,6 +169,31 @@ QString cannotReplaceText(const QString &path)
 
 const QString SaveFailed = QStringLiteral("Échec de la sauvegarde.");
 
+// The layout of the integrity fields of the two signed containers.
+std::optional<PsSignature::Layout> signatureLayout(Savecard::Type type)
+{
+    if (type == Savecard::VmpCard)
+        return PsSignature::Vmp;
+    if (type == Savecard::PsvSave)
+        return PsSignature::Psv;
+    return std::nullopt;
+}
+
+// A file with its seed and signature zeroed, if its container has them: what a writer signs.
+QByteArray withoutSignature(QByteArray file, Savecard::Type type)
+{
+    if (const std::optional<PsSignature::Layout> layout = signatureLayout(type))
+        file.replace(layout->seedOffset, 2 * PsSignature::SeedSize, QByteArray(2 * PsSignature::SeedSize, '\0'));
+    return file;
+}
+
+// Whether a written file is signed as the consoles expect, for a container that must be.
+bool signedIfItMustBe(const QByteArray &file, Savecard::Type type)
+{
+    const std::optional<PsSignature::Layout> layout = signatureLayout(type);
+    return !layout || PsSignature::signatureValid(file, *layout);
+}
+
 } // namespace
 
 class TestSavecard : public QObject
@@ -187,8 +213,8 @@ private slots:
     void deletedFF8SaveInSlotOne();
     void readingMessages_data();
     void readingMessages();
-    void protectedFormatsWarnOnOpening_data();
-    void protectedFormatsWarnOnOpening();
+    void unsignedFilesWarnOnOpening_data();
+    void unsignedFilesWarnOnOpening();
 
     void psvRewriteAndExport();
     void psvOfAnotherGameKeepsItsBlockOnExport();
@@ -327,7 +353,10 @@ void TestSavecard::containersReadAndRewriteInPlace()
     QCOMPARE(card.getSaves().at(1)->getMCHeader(), mixed.frames[1].left(127));
 
     QVERIFY(card.sauver());
-    QCOMPARE(readAll(path(file)), original.left(headerSize(Savecard::Type(type)) + CardSize));
+    const QByteArray written = readAll(path(file));
+    QVERIFY(signedIfItMustBe(written, Savecard::Type(type)));
+    QCOMPARE(withoutSignature(written, Savecard::Type(type)),
+             withoutSignature(original.left(headerSize(Savecard::Type(type)) + CardSize), Savecard::Type(type)));
     QVERIFY(prompts.commentsAsked.isEmpty());
     QVERIFY(prompts.warnings.isEmpty());
 }
@@ -380,7 +409,9 @@ void TestSavecard::convertBetweenCards()
     }
     const QByteArray written = readAll(path(target));
     QCOMPARE(written.size(), expectedHeader.size() + CardSize);
-    QCOMPARE(written.left(expectedHeader.size()), expectedHeader);
+    QVERIFY(signedIfItMustBe(written, targetType));
+    QCOMPARE(withoutSignature(written, targetType).left(expectedHeader.size()),
+             withoutSignature(expectedHeader, targetType));
     QCOMPARE(written.mid(expectedHeader.size()), mixed.image());
 
     if (target.contains(QLatin1Char('.'))) {
@@ -459,41 +490,47 @@ void TestSavecard::readingMessages()
     QCOMPARE(prompts.warnings[0].parent, &card);
 }
 
-void TestSavecard::protectedFormatsWarnOnOpening_data()
+void TestSavecard::unsignedFilesWarnOnOpening_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("vmp-read") << "card.vmp" << QByteArray(128 + 131072, '\0') << true;
-    QTest::newRow("vmp-failed-after-its-error") << "card.vmp" << QByteArray(100, '\0') << false;
-    QTest::newRow("psv-8324-bytes") << "save.psv" << QByteArray(8324, '\0') << true;
-    QTest::newRow("psv-failed") << "save.PSV" << QByteArray(8323, '\0') << false;
-    QTest::newRow("gme-not-protected") << "card.gme" << QByteArray(3904 + 131072, '\0') << true;
+    QTest::addColumn<bool>("told");
+    QByteArray vmp = vmpTemplate() + QByteArray(131072, '\0');
+    QTest::newRow("vmp-with-zero-signature") << "card.vmp" << vmp << true << true;
+    PsSignature::signVmp(vmp);
+    QTest::newRow("vmp-signed") << "card.vmp" << vmp << true << false;
+    QTest::newRow("vmp-signed-with-bytes-after-the-card") << "card.vmp" << vmp + "x" << true << true;
+    QTest::newRow("vmp-failed-says-only-its-error") << "card.vmp" << QByteArray(100, '\0') << false << false;
+    QByteArray psv(8324, '\0');
+    QTest::newRow("psv-with-zero-signature") << "save.psv" << psv << true << true;
+    PsSignature::signPsv(psv);
+    QTest::newRow("psv-signed") << "save.PSV" << psv << true << false;
+    QTest::newRow("psv-failed-says-only-its-error") << "save.PSV" << QByteArray(8323, '\0') << false << false;
+    QTest::newRow("gme-not-signed") << "card.gme" << QByteArray(3904 + 131072, '\0') << true << false;
 }
 
-void TestSavecard::protectedFormatsWarnOnOpening()
+void TestSavecard::unsignedFilesWarnOnOpening()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, contents);
     QFETCH(bool, ok);
+    QFETCH(bool, told);
     RecordingPrompts prompts;
     QVERIFY(writeAll(path(file), contents));
     Savecard card(path(file));
     QCOMPARE(card.isOk(), ok);
     QCOMPARE(prompts.warnings.size(), ok ? 0 : 1);
-    const QString ext = extension(file);
-    if (ext == QLatin1String("gme")) {
-        QVERIFY(prompts.informations.isEmpty());
-        return;
+    QCOMPARE(prompts.informations.size(), told ? 1 : 0);
+    if (told) {
+        QCOMPARE(prompts.informations[0].parent, &card);
+        QCOMPARE(prompts.informations[0].title, QStringLiteral("Signature invalide"));
+        QCOMPARE(prompts.informations[0].text,
+                 QStringLiteral("La signature de ce fichier %1 ne correspond pas à son contenu : une PSP, "
+                                "une PS Vita ou une PS3 le refuserait.\nElle sera recalculée au prochain "
+                                "enregistrement.")
+                     .arg(extension(file).toUpper()));
     }
-    QCOMPARE(prompts.informations.size(), 1);
-    QCOMPARE(prompts.informations[0].title, QStringLiteral("Sauvegarde hasardeuse"));
-    QCOMPARE(prompts.informations[0].text,
-        QStringLiteral("Le format %1 est protégé, l'enregistrement sera partiel et risque de ne pas "
-                       "fonctionner.")
-            .arg(ext));
-    if (ok)
-        QCOMPARE(card.count(), ext == QLatin1String("psv") ? 1 : 15);
 }
 
 void TestSavecard::psvRewriteAndExport()
@@ -512,9 +549,11 @@ void TestSavecard::psvRewriteAndExport()
     QCOMPARE(card.getSaves().at(0)->getMCHeader(), psvFrame.left(30));
 
     QVERIFY(card.sauver());
-    QCOMPARE(readAll(path(QStringLiteral("BASLUS.psv"))), original);
+    const QByteArray rewritten = readAll(path(QStringLiteral("BASLUS.psv")));
+    QVERIFY(signedIfItMustBe(rewritten, Savecard::PsvSave));
+    QCOMPARE(withoutSignature(rewritten, Savecard::PsvSave), withoutSignature(original, Savecard::PsvSave));
     QVERIFY(card.sauver(path(QStringLiteral("copy.psv"))));
-    QCOMPARE(readAll(path(QStringLiteral("copy.psv"))), original);
+    QCOMPARE(readAll(path(QStringLiteral("copy.psv"))), rewritten);
 
     QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("one.mcr"))));
     QCOMPARE(prompts.exportHeaderCalls, 0);
@@ -554,7 +593,9 @@ void TestSavecard::psvOfAnotherGameKeepsItsBlockOnExport()
     QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("other.mcr"))));
     QCOMPARE(readAll(path(QStringLiteral("other.mcr"))).mid(8192, 8192), block);
     QVERIFY(card.sauver());
-    QCOMPARE(readAll(path(QStringLiteral("other.psv"))), original);
+    const QByteArray rewritten = readAll(path(QStringLiteral("other.psv")));
+    QVERIFY(signedIfItMustBe(rewritten, Savecard::PsvSave));
+    QCOMPARE(withoutSignature(rewritten, Savecard::PsvSave), withoutSignature(original, Savecard::PsvSave));
 }
 
 void TestSavecard::psvFrameChangeIsWritten()
@@ -572,7 +613,9 @@ void TestSavecard::psvFrameChangeIsWritten()
     QVERIFY(card.sauver());
     const QByteArray written = readAll(path(QStringLiteral("a.psv")));
     QCOMPARE(written.mid(90, 30), changed);
-    QCOMPARE(written.left(90), original.left(90));
+    QVERIFY(signedIfItMustBe(written, Savecard::PsvSave));
+    QCOMPARE(withoutSignature(written, Savecard::PsvSave).left(90),
+             withoutSignature(original, Savecard::PsvSave).left(90));
     QCOMPARE(written.mid(120), original.mid(120));
 }
 

@@ -27,8 +27,8 @@ void CWEditor::build()
     auto *grid = new QGridLayout(this);
     name = new QLineEdit(this);
     name->setObjectName(QStringLiteral("name"));
-    grid->addWidget(new QLabel(Data::names.value(BokoIndex) + QCoreApplication::translate("QWidget", " :"), this),
-                    1, 0);
+    grid->addWidget(
+        new QLabel(Data::names.value(BokoIndex) + QCoreApplication::translate("QWidget", " :"), this), 1, 0);
     grid->addWidget(name, 1, 1);
     auto *picture = new QLabel(this);
     picture->setPixmap(QPixmap(QStringLiteral(":/images/icons/perso%1.png").arg(BokoIndex)));

@@ -44,6 +44,14 @@ QString Prompts::saveFileName(
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
 }
 
+QString Prompts::exportFileName(QWidget *parent, const QString &caption, const QString &proposed,
+                                const QString &filter, const QString &selectedFilter)
+{
+    QString selected = selectedFilter;
+    return QFileDialog::getSaveFileName(
+        parent, caption, proposed, filter, selectedFilter.isEmpty() ? nullptr : &selected);
+}
+
 QString Prompts::openFileName(QWidget *parent, const QString &caption, const QString &folder,
                               const QString &filter)
 {

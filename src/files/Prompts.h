@@ -28,6 +28,11 @@ public:
     virtual QString saveFileName(
         QWidget *parent, const QString &caption, const QString &proposed, const QString &filter);
 
+    // The export dialog: a save-file dialog opening on selectedFilter (the first filter
+    // when empty); empty when nothing was chosen.
+    virtual QString exportFileName(QWidget *parent, const QString &caption, const QString &proposed,
+                                   const QString &filter, const QString &selectedFilter);
+
     // The open-file dialog; empty when nothing was chosen.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter);

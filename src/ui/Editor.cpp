@@ -27,8 +27,8 @@ Editor::Editor(QWidget *parent)
     sections->setObjectName(QStringLiteral("sections"));
     sections->setFixedWidth(96);
     sections->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sections->addItems({ tr("G-Forces"), tr("Personnages"), tr("Objets"), tr("Triple Triad"), tr("Chocobo World"),
-                         tr("Divers"), tr("Configuration"), tr("HexaEdit") });
+    sections->addItems({ tr("G-Forces"), tr("Personnages"), tr("Objets"), tr("Triple Triad"),
+        tr("Chocobo World"), tr("Divers"), tr("Configuration"), tr("HexaEdit") });
 
     auto *saveButton = new QPushButton(QIcon(QStringLiteral(":/images/save.png")), tr("&Sauver"), this);
     saveButton->setObjectName(QStringLiteral("save"));
@@ -52,7 +52,7 @@ Editor::Editor(QWidget *parent)
     configEditor = new ConfigEditor(this);
     allEditor = new AllEditor(this);
     for (QWidget *page : std::initializer_list<QWidget *> { gfEditor, persoEditor, itemEditor, tTriadEditor,
-                                                            cwEditor, diversEditor, configEditor, allEditor })
+             cwEditor, diversEditor, configEditor, allEditor })
         stackedLayout->addWidget(page);
 
     connect(sections, &QListWidget::currentRowChanged, this, &Editor::setCurrentSection);

@@ -24,7 +24,17 @@ class Editor : public QWidget
 {
     Q_OBJECT
 public:
-    enum Section { GForces, Personnages, Objets, TripleTriad, ChocoboWorld, Divers, Configuration, HexaEdit, SectionCount };
+    enum Section {
+        GForces,
+        Personnages,
+        Objets,
+        TripleTriad,
+        ChocoboWorld,
+        Divers,
+        Configuration,
+        HexaEdit,
+        SectionCount
+    };
 
     explicit Editor(QWidget *parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "Data.h"
+#include "Editor.h"
 #include "Prompts.h"
 #include "SaveData.h"
 #include "Savecard.h"
@@ -78,12 +79,14 @@ Window::Window(QWidget *parent)
     placeholder = new QListWidget(this);
     placeholder->setPalette(QPalette(Qt::black));
 
-    editorPage = new QWidget(this);
-    editorPage->hide();
+    editor = new Editor(this);
+    editor->hide();
+    connect(editor, &Editor::accepted, this, &Window::save);
+    connect(editor, &Editor::rejected, this, &Window::saveView);
 
     stackedLayout = new QStackedLayout;
     stackedLayout->addWidget(placeholder);
-    stackedLayout->addWidget(editorPage);
+    stackedLayout->addWidget(editor);
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->addLayout(stackedLayout, 1);
@@ -100,7 +103,7 @@ void Window::buildMenus()
     action->setShortcut(QKeySequence::Open);
     actionReload = menu->addAction(tr("&Recharger depuis le disque"), this, &Window::reload);
     actionReload->setShortcut(QKeySequence::Refresh);
-    actionSaveAs = menu->addAction(tr("E&xporter..."));
+    actionSaveAs = menu->addAction(tr("E&xporter..."), this, &Window::saveAs);
     actionSaveAs->setShortcut(QKeySequence::SaveAs);
     menuRecent = menu->addMenu(tr("&Ouverts récemment"));
     fillRecentMenu();
@@ -188,7 +191,7 @@ Window::~Window()
 
 bool Window::isEditing() const
 {
-    return stackedLayout->currentWidget() == editorPage;
+    return stackedLayout->currentWidget() == editor;
 }
 
 void Window::setFileActionsEnabled(bool enabled)
@@ -273,7 +276,7 @@ void Window::openRecentFile(QAction *action)
 void Window::closeFile()
 {
     stackedLayout->setCurrentWidget(placeholder);
-    editorPage->hide();
+    editor->hide();
     if (hasFile) {
         hasFile = false;
         delete saves;
@@ -295,15 +298,17 @@ void Window::reload()
 void Window::editView(SaveData *saveData)
 {
     menuBar->hide();
+    editor->show();
+    editor->setSave(saveData);
     editedSlot = quint8(saveData->id());
-    stackedLayout->setCurrentWidget(editorPage);
+    stackedLayout->setCurrentWidget(editor);
     updateTitle(true);
     setWindowIcon(QIcon(saveData->icon(false)));
 }
 
 void Window::saveView()
 {
-    editorPage->hide();
+    editor->hide();
     stackedLayout->setCurrentWidget(saves ? static_cast<QWidget *>(saves) : placeholder);
     menuBar->show();
     setWindowIcon(QIcon(programIcon));
@@ -313,6 +318,8 @@ void Window::saveView()
 void Window::mode(bool checked)
 {
     Config::setValue(QStringLiteral("mode"), checked);
+    if (hasFile)
+        editor->updateMode();
 }
 
 void Window::change_frame(QAction *action)
@@ -326,8 +333,10 @@ void Window::change_frame(QAction *action)
     for (QAction *entry : menuFrame->actions())
         entry->setChecked(false);
     action->setChecked(true);
-    if (hasFile)
+    if (hasFile) {
+        editor->updateTime();
         saves->clearSavedMarks();
+    }
 }
 
 void Window::font(bool checked)

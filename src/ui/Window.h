@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class Editor;
 class QAction;
 class QDialog;
 class QListWidget;
@@ -27,6 +28,8 @@ public:
     void openFile(const QString &path);
     void updateTitle(bool withSlot);
     void fillRecentMenu();
+    // The slot chooser of a PC save folder: the chosen rows, empty when cancelled.
+    QList<int> selectSlots(bool multiple);
 
     // The open file, or none.
     Savecard *savecard() const { return saves; }
@@ -54,6 +57,11 @@ public slots:
     void closeFile();
     void reload();
     void openRecentFile(QAction *action);
+    // Writes the open file after an accepted edit; the slot gets its saved mark only when
+    // the writer reports success.
+    void save();
+    // "E&xporter...": true when something was handed to the writers, false when cancelled.
+    bool saveAs();
     void mode(bool checked);
     void change_frame(QAction *action);
     void font(bool checked);
@@ -71,6 +79,10 @@ private:
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
 
+    enum class Export { Cancelled, Written, Failed };
+    // The export flow behind saveAs(), telling a cancelled export from a failed write.
+    Export exportFile();
+
     QMenuBar *menuBar;
     QAction *actionReload;
     QAction *actionSaveAs;
@@ -83,8 +95,7 @@ private:
     QStackedLayout *stackedLayout;
     Savecard *saves = nullptr;
     QListWidget *placeholder;
-    // The page of the edit view.
-    QWidget *editorPage;
+    Editor *editor;
     quint8 editedSlot = 0;
     bool openedAsSlotFolder = false;
     bool hasFile = false;
