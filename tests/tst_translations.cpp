@@ -191,7 +191,9 @@ void TestTranslations::sourcesHaveFinishedTranslations()
         else if (message.translation.isEmpty())
             problems.append(QStringLiteral("empty - ") + describe(message));
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    for (const QString &problem : std::as_const(problems))
+        qWarning().noquote() << problem;
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 messages, listed above").arg(problems.size())));
 }
 
 void TestTranslations::translationsKeepMarkers()
@@ -208,7 +210,9 @@ void TestTranslations::translationsKeepMarkers()
         if (accelerators(message.source) != accelerators(message.translation))
             problems.append(QStringLiteral("accelerator - ") + describe(message));
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    for (const QString &problem : std::as_const(problems))
+        qWarning().noquote() << problem;
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 messages, listed above").arg(problems.size())));
 }
 
 void TestTranslations::nameTables_data()

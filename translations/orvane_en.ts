@@ -5017,14 +5017,6 @@
         <translation>Unknown file type</translation>
     </message>
     <message>
-        <source>Sauvegarde hasardeuse</source>
-        <translation>Risky save</translation>
-    </message>
-    <message>
-        <source>Le format %1 est protégé, l&apos;enregistrement sera partiel et risque de ne pas fonctionner.</source>
-        <translation>The %1 format is protected: the file will be written only in part and may not work.</translation>
-    </message>
-    <message>
         <source>Erreur</source>
         <translation>Error</translation>
     </message>
@@ -5081,6 +5073,20 @@ Vérifiez que le fichier n&apos;est pas utilisé par un autre programme.</source
 %1
 Saving failed.
 Check that the file is not in use by another program.</translation>
+    </message>
+    <message>
+        <source>Signature invalide</source>
+        <translation>Invalid signature</translation>
+    </message>
+    <message>
+        <source>La signature de ce fichier %1 ne correspond pas à son contenu : une PSP, une PS Vita ou une PS3 le refuserait.
+Elle sera recalculée au prochain enregistrement.</source>
+        <translation>The signature of this %1 file does not match its contents: a PSP, a PS Vita or a PS3 would refuse it.
+It will be computed again the next time the file is saved.</translation>
+    </message>
+    <message>
+        <source>Un fichier PSV ne contient qu&apos;une seule sauvegarde : exportez un seul slot.</source>
+        <translation>A PSV file holds only one save: export a single slot.</translation>
     </message>
 </context>
 <context>
@@ -5445,6 +5451,70 @@ Translations:
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm)</source>
+        <translation>PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm)</translation>
+    </message>
+    <message>
+        <source>VGS memorycard (*.vgs *.mem)</source>
+        <translation>VGS memorycard (*.vgs *.mem)</translation>
+    </message>
+    <message>
+        <source>GME memorycard (*.gme)</source>
+        <translation>GME memorycard (*.gme)</translation>
+    </message>
+    <message>
+        <source>PSN memorycard (*.vmp)</source>
+        <translation>PSN memorycard (*.vmp)</translation>
+    </message>
+    <message>
+        <source>FF8 PC save (*)</source>
+        <translation>FF8 PC save (*)</translation>
+    </message>
+    <message>
+        <source>PSN save (*.psv)</source>
+        <translation>PSN save (*.psv)</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Sauvegarde hasardeuse</source>
+        <translation>Risky save</translation>
+    </message>
+    <message>
+        <source>Le format %1 est protégé, l&apos;enregistrement sera partiel et risque de ne pas fonctionner.
+Continuer quand même ?</source>
+        <translation>The %1 format is protected: the file will be written only in part and may not work.
+Continue anyway?</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sélectionnez jusqu&apos;à 15 slots à placer
+ dans le nouveau fichier memory card :</source>
+        <translation>Select up to 15 slots to put
+ in the new memory card file:</translation>
+    </message>
+    <message>
+        <source>Sélectionnez 1 slot à exporter :</source>
+        <translation>Select 1 slot to export:</translation>
+    </message>
+    <message>
+        <source>Slot %1 (%2)</source>
+        <translation>Slot %1 (%2)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
