@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Fuite/Changer vision</source>
-        <translation>Escape/Change view</translation>
+        <translation>Escape/View</translation>
     </message>
     <message>
         <source>Écran cible</source>
@@ -1318,7 +1318,7 @@
     </message>
     <message>
         <source>Costume alternatif (Seed, galbadien) :</source>
-        <translation>Alternative outfit (SeeD, Galbadian):</translation>
+        <translation>Outfit (SeeD, Galbadian):</translation>
     </message>
     <message>
         <source>Commandes</source>
@@ -5128,7 +5128,7 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>Lunar Gate</source>
-        <translation>Lunar</translation>
+        <translation>Lunar Gate</translation>
     </message>
     <message>
         <source>Esthar</source>
