@@ -1,5 +1,7 @@
 #include "Savecard.h"
 
+#include "AtomicWrite.h"
+
 #include "Prompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
@@ -7,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -377,33 +378,23 @@ bool Savecard::replaceTarget(const QString &target, const QByteArray &contents)
     }
     if (!watched.isEmpty())
         watcher.removePath(watched);
-    const bool written = writeAtomically(target, contents);
+    const bool written = writeTarget(target, contents);
     if (!watched.isEmpty())
         watcher.addPath(watched);
     return written;
 }
 
-bool Savecard::writeAtomically(const QString &target, const QByteArray &contents)
+bool Savecard::writeTarget(const QString &target, const QByteArray &contents)
 {
-    // The new file is complete beside the target before it takes the target's name, so a
-    // failure at any step leaves the old file as it was.
-    const QString cannotReplace = tr("Impossible de supprimer le fichier !\n%1\nÉchec de la sauvegarde.\n"
-                                     "Vérifiez que le fichier n'est pas utilisé par un autre programme.")
-                                      .arg(target);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        warn(QFileInfo::exists(target) ? cannotReplace : tr("Échec de la sauvegarde."));
-        return false;
-    }
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
-        warn(tr("Échec de la sauvegarde."));
-        return false;
-    }
-    if (!file.commit()) {
-        const bool renameFailed = file.error() == QFileDevice::RenameError && QFileInfo::exists(target);
-        warn(renameFailed ? cannotReplace : tr("Échec de la sauvegarde."));
-        return false;
-    }
-    return true;
+    const WriteResult result = writeAtomically(target, contents);
+    if (result == WriteResult::Written)
+        return true;
+    // The new file is complete beside the target before it takes the target's name, so the
+    // old file is as it was whatever went wrong.
+    const bool targetLocked = result != WriteResult::WriteFailed && QFileInfo::exists(target);
+    warn(targetLocked ? tr("Impossible de supprimer le fichier !\n%1\nÉchec de la sauvegarde.\n"
+                           "Vérifiez que le fichier n'est pas utilisé par un autre programme.")
+                            .arg(target)
+                      : tr("Échec de la sauvegarde."));
+    return false;
 }

@@ -74,7 +74,7 @@ private:
     QByteArray editComment(const QString &text, bool &cancelled);
     std::optional<QByteArray> sourceBytes(int size);
     bool replaceTarget(const QString &target, const QByteArray &contents);
-    bool writeAtomically(const QString &target, const QByteArray &contents);
+    bool writeTarget(const QString &target, const QByteArray &contents);
 
     QString folder;
     QString fileName;
