@@ -1,6 +1,7 @@
 #include "Config.h"
 #include "TerminationSignals.h"
 #include "Data.h"
+#include "SaveIcon.h"
 #include "Window.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     Data::fill();
     Config::loadRecentFiles();
 
+    SaveIcon::timer(); // the icon animation timer exists before any slot is shown
     auto *window = new Window;
     window->show();
     const QStringList arguments = QCoreApplication::arguments();

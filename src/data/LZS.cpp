@@ -32,6 +32,7 @@ public:
 private:
     void insertNode(int r);
     void deleteNode(int p);
+    void replaceNode(int p, int q);
 
     std::vector<quint8> ring;
     std::vector<int> left;
@@ -45,30 +46,30 @@ private:
 // all match is replaced by r, so the tree keeps the most recent copy of each string.
 void Encoder::insertNode(int r)
 {
-    const quint8 *key = &ring[size_t(r)];
+    const quint8 *key = &ring[r];
     int p = FirstRoot + key[0];
     int cmp = 1;
-    left[size_t(r)] = right[size_t(r)] = Nil;
+    left[r] = right[r] = Nil;
     matchLength = 0;
     for (;;) {
         if (cmp >= 0) {
-            if (right[size_t(p)] == Nil) {
-                right[size_t(p)] = r;
-                parent[size_t(r)] = p;
+            if (right[p] == Nil) {
+                right[p] = r;
+                parent[r] = p;
                 return;
             }
-            p = right[size_t(p)];
+            p = right[p];
         } else {
-            if (left[size_t(p)] == Nil) {
-                left[size_t(p)] = r;
-                parent[size_t(r)] = p;
+            if (left[p] == Nil) {
+                left[p] = r;
+                parent[r] = p;
                 return;
             }
-            p = left[size_t(p)];
+            p = left[p];
         }
         int i = 1;
         for (; i < F; ++i) {
-            cmp = int(key[i]) - int(ring[size_t(p + i)]);
+            cmp = int(key[i]) - int(ring[p + i]);
             if (cmp != 0)
                 break;
         }
@@ -79,50 +80,50 @@ void Encoder::insertNode(int r)
                 break;
         }
     }
-    parent[size_t(r)] = parent[size_t(p)];
-    left[size_t(r)] = left[size_t(p)];
-    right[size_t(r)] = right[size_t(p)];
-    parent[size_t(left[size_t(p)])] = r;
-    parent[size_t(right[size_t(p)])] = r;
-    const int up = parent[size_t(p)];
-    if (right[size_t(up)] == p)
-        right[size_t(up)] = r;
-    else
-        left[size_t(up)] = r;
-    parent[size_t(p)] = Nil;
+    left[r] = left[p];
+    right[r] = right[p];
+    parent[left[p]] = r;
+    parent[right[p]] = r;
+    replaceNode(p, r);
 }
 
 void Encoder::deleteNode(int p)
 {
-    if (parent[size_t(p)] == Nil)
+    if (parent[p] == Nil)
         return;
     int q;
-    if (right[size_t(p)] == Nil) {
-        q = left[size_t(p)];
-    } else if (left[size_t(p)] == Nil) {
-        q = right[size_t(p)];
+    if (right[p] == Nil) {
+        q = left[p];
+    } else if (left[p] == Nil) {
+        q = right[p];
     } else {
         // Two children: the rightmost node of the left subtree takes p's place.
-        q = left[size_t(p)];
-        if (right[size_t(q)] != Nil) {
+        q = left[p];
+        if (right[q] != Nil) {
             do {
-                q = right[size_t(q)];
-            } while (right[size_t(q)] != Nil);
-            right[size_t(parent[size_t(q)])] = left[size_t(q)];
-            parent[size_t(left[size_t(q)])] = parent[size_t(q)];
-            left[size_t(q)] = left[size_t(p)];
-            parent[size_t(left[size_t(p)])] = q;
+                q = right[q];
+            } while (right[q] != Nil);
+            right[parent[q]] = left[q];
+            parent[left[q]] = parent[q];
+            left[q] = left[p];
+            parent[left[p]] = q;
         }
-        right[size_t(q)] = right[size_t(p)];
-        parent[size_t(right[size_t(p)])] = q;
+        right[q] = right[p];
+        parent[right[p]] = q;
     }
-    parent[size_t(q)] = parent[size_t(p)];
-    const int up = parent[size_t(p)];
-    if (right[size_t(up)] == p)
-        right[size_t(up)] = q;
+    replaceNode(p, q);
+}
+
+// q, a node or Nil, takes the place of p under its parent; p leaves the tree.
+void Encoder::replaceNode(int p, int q)
+{
+    const int up = parent[p];
+    parent[q] = up;
+    if (right[up] == p)
+        right[up] = q;
     else
-        left[size_t(up)] = q;
-    parent[size_t(p)] = Nil;
+        left[up] = q;
+    parent[p] = Nil;
 }
 
 QByteArray Encoder::encode(const QByteArray &data)
@@ -138,7 +139,7 @@ QByteArray Encoder::encode(const QByteArray &data)
     int r = LZS::FirstWritePosition;
     int pending = 0; // bytes in the look-ahead still to encode
     while (pending < F && next < size)
-        ring[size_t(r + pending++)] = quint8(data.at(next++));
+        ring[r + pending++] = quint8(data.at(next++));
     for (int i = 1; i <= F; ++i)
         insertNode(r - i);
     insertNode(r);
@@ -152,11 +153,10 @@ QByteArray Encoder::encode(const QByteArray &data)
         if (matchLength <= LZS::Threshold) {
             matchLength = 1;
             group[0] = char(quint8(group[0]) | mask);
-            group[size_t(groupSize++)] = char(ring[size_t(r)]);
+            group[groupSize++] = char(ring[r]);
         } else {
-            group[size_t(groupSize++)] = char(matchPosition & 0xFF);
-            group[size_t(groupSize++)]
-                = char(((matchPosition >> 4) & 0xF0) | (matchLength - (LZS::Threshold + 1)));
+            group[groupSize++] = char(matchPosition & 0xFF);
+            group[groupSize++] = char(((matchPosition >> 4) & 0xF0) | (matchLength - (LZS::Threshold + 1)));
         }
         mask <<= 1;
         if (mask == 1 << ItemsPerGroup) {
@@ -170,9 +170,9 @@ QByteArray Encoder::encode(const QByteArray &data)
             deleteNode(s);
             if (next < size) {
                 const quint8 c = quint8(data.at(next++));
-                ring[size_t(s)] = c;
+                ring[s] = c;
                 if (s < F - 1)
-                    ring[size_t(s + N)] = c;
+                    ring[s + N] = c;
                 s = (s + 1) & RingMask;
                 r = (r + 1) & RingMask;
                 insertNode(r);
@@ -222,7 +222,7 @@ QByteArray LZS::decompress(const QByteArray &stream, int expectedSize)
         if (flags & LiteralBit) {
             const quint8 c = in[k++];
             out[j++] = char(c);
-            ring[size_t(r)] = c;
+            ring[r] = c;
             r = (r + 1) & RingMask;
         } else {
             if (n - k < 2)
@@ -233,9 +233,9 @@ QByteArray LZS::decompress(const QByteArray &stream, int expectedSize)
             const int position = b0 | ((b1 & 0xF0) << 4);
             const int length = (b1 & 0x0F) + Threshold + 1;
             for (int l = 0; l < length; ++l) {
-                const quint8 c = ring[size_t((position + l) & RingMask)];
+                const quint8 c = ring[(position + l) & RingMask];
                 out[j++] = char(c);
-                ring[size_t(r)] = c;
+                ring[r] = c;
                 r = (r + 1) & RingMask;
             }
         }

@@ -1,5 +1,7 @@
 #include "SaveData.h"
 
+#include "AtomicWrite.h"
+
 #include "Bytes.h"
 #include "Config.h"
 #include "Data.h"
@@ -7,7 +9,6 @@
 #include "LZS.h"
 
 #include <QDebug>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
@@ -26,9 +27,13 @@ constexpr int CharacterHp = 0;
 constexpr int CharacterExp = 4;
 constexpr int CharacterModel = 8;
 constexpr int CharacterCount = 8;
+constexpr int PartySize = 3;
+constexpr quint32 ExpPerLevel = 1000;
+// Identifiers 0 to 15 are characters and companions; the higher ones have no name.
+constexpr int NamedIds = 16;
 
+// Icon flags 0x11, 0x12 and 0x13 announce one, two and three frames.
 constexpr quint8 IconOneFrame = 0x11;
-constexpr quint8 IconTwoFrames = 0x12;
 constexpr quint8 IconThreeFrames = 0x13;
 
 QByteArray fixedSize(const QByteArray &bytes, int size)
@@ -44,13 +49,16 @@ quint8 frameCheckByte(const QByteArray &frame127)
     return check;
 }
 
+// The bytes of a zero-terminated field, without the terminator.
+QByteArray untilZero(const QByteArray &field)
+{
+    const qsizetype zero = field.indexOf('\0');
+    return zero >= 0 ? field.left(zero) : field;
+}
+
 QString nameAt(const QByteArray &block, int offset, bool japanese)
 {
-    QByteArray bytes = block.mid(offset, PreviewMap::NameSize);
-    const qsizetype zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    return FF8Text::toString(bytes, japanese);
+    return FF8Text::toString(untilZero(block.mid(offset, PreviewMap::NameSize)), japanese);
 }
 
 } // namespace
@@ -157,11 +165,7 @@ QString SaveData::title() const
     QStringDecoder decoder("Shift-JIS");
     if (!decoder.isValid())
         return QString();
-    QByteArray bytes = slotHeader.mid(TitleOffset, TitleSize);
-    const qsizetype zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    return decoder.decode(bytes);
+    return decoder.decode(untilZero(slotHeader.mid(TitleOffset, TitleSize)));
 }
 
 QString SaveData::perso(quint8 id) const
@@ -179,7 +183,7 @@ QString SaveData::perso(quint8 id) const
         return nameAt(preview, PreviewMap::AngeloName, isJapanese());
     default:
         // The other names are not stored in the save.
-        return id < 16 ? Data::names.value(id) : QString();
+        return id < NamedIds ? Data::names.value(id) : QString();
     }
 }
 
@@ -189,7 +193,7 @@ void SaveData::refreshPreview()
         return GameDataMap::CharacterRecords + character * GameDataMap::CharacterRecordSize;
     };
     int leader = -1;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < PartySize; ++k) {
         const quint8 member = Bytes::u8(gameData, GameDataMap::Party + k);
         const bool present = member < CharacterCount;
         if (present && leader < 0)
@@ -200,7 +204,7 @@ void SaveData::refreshPreview()
     if (leader < 0)
         leader = 0;
     const quint32 exp = Bytes::u32(gameData, record(leader) + CharacterExp);
-    Bytes::setU8(preview, PreviewMap::LeaderLevel, quint8(exp / 1000 + 1));
+    Bytes::setU8(preview, PreviewMap::LeaderLevel, quint8(exp / ExpPerLevel + 1));
     Bytes::setU16(preview, PreviewMap::LeaderHp, Bytes::u16(gameData, record(leader) + CharacterHp));
     Bytes::setU32(preview, PreviewMap::Gil, Bytes::u32(gameData, GameDataMap::Gil));
     Bytes::setU32(preview, PreviewMap::PlayTime, Bytes::u32(gameData, GameDataMap::PlayTime));
@@ -245,20 +249,10 @@ QByteArray SaveData::save()
 
 bool SaveData::exportPC(const QString &path)
 {
-    // Unbuffered, so that a short write (a full disk) shows in write()'s result: a buffered
-    // QSaveFile drops the rest of a short write at flush and still commits.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
     const QByteArray stream = LZS::compress(save());
     QByteArray bytes(4, '\0');
     Bytes::setU32(bytes, 0, quint32(stream.size()));
-    bytes += stream;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeAtomically(path, bytes + stream) == WriteResult::Written;
 }
 
 quint16 SaveData::checksum(const QByteArray &data)

@@ -68,14 +68,14 @@ HeaderDialog::HeaderDialog(SaveData *saveData, QWidget *parent, Mode mode)
     code = new QComboBox(memoryCardGroup);
     code->setEditable(true);
     code->lineEdit()->setMaxLength(CodeLength);
-    code->addItems({QStringLiteral("SLPSP01880"), QStringLiteral("SLUSP00892"), QStringLiteral("SLESP02080"),
-                    QStringLiteral("SLESP02081"), QStringLiteral("SLESP02082"), QStringLiteral("SLESP02083"),
-                    QStringLiteral("SLPMP87384")});
+    code->addItems({ QStringLiteral("SLPSP01880"), QStringLiteral("SLUSP00892"), QStringLiteral("SLESP02080"),
+        QStringLiteral("SLESP02081"), QStringLiteral("SLESP02082"), QStringLiteral("SLESP02083"),
+        QStringLiteral("SLPMP87384") });
     identifierLabel = new QLabel(tr("Identifiant :"), memoryCardGroup);
     identifier = new QComboBox(memoryCardGroup);
     identifier->setEditable(true);
     identifier->lineEdit()->setMaxLength(IdentifierLength);
-    identifier->addItems({QStringLiteral("FF0800"), QStringLiteral("042600"), QStringLiteral("052000")});
+    identifier->addItems({ QStringLiteral("FF0800"), QStringLiteral("042600"), QStringLiteral("052000") });
 
     auto *memoryCardLayout = new QGridLayout(memoryCardGroup);
     memoryCardLayout->addWidget(existsLabel, 0, 0);
@@ -179,7 +179,8 @@ void HeaderDialog::fillMemoryCardHeader(const QByteArray &frame)
         return;
 
     const quint8 regionByte = Bytes::u8(frame, SaveData::FrameRegion);
-    const int regionIndex = Bytes::u8(frame, SaveData::FrameFileName) == 'B' ? region->findData(int(regionByte)) : -1;
+    const int regionIndex
+        = Bytes::u8(frame, SaveData::FrameFileName) == 'B' ? region->findData(int(regionByte)) : -1;
     if (regionIndex >= 0) {
         region->setCurrentIndex(regionIndex);
         if (regionIndex != InvalidRegionIndex)
@@ -234,7 +235,8 @@ void HeaderDialog::save()
         // A shorter frame stands for its first bytes, the rest being zero.
         if (frame.size() < EditedFrameSize)
             frame.resize(EditedFrameSize, '\0');
-        Bytes::setU8(frame, SaveData::FrameState, exists->isChecked() ? SaveData::StateInUse : SaveData::StateDeleted);
+        Bytes::setU8(
+            frame, SaveData::FrameState, exists->isChecked() ? SaveData::StateInUse : SaveData::StateDeleted);
         Bytes::setU8(frame, SaveData::FrameFileName, 'B');
         Bytes::setU8(frame, SaveData::FrameRegion, regionByte);
         frame.replace(CodeOffset, CodeLength, codeBytes);
@@ -272,9 +274,10 @@ void HeaderDialog::exportIcon(bool additional)
     if (!folder.isEmpty())
         folder += QLatin1Char('/');
     const QString proposed = folder
-        + QStringLiteral("icon%1%2").arg(saveData->id() + 1).arg(additional ? QStringLiteral("b") : QString());
-    const QString chosen = Prompts::current().saveFileName(
-        this, tr("Enregistrer sous"), proposed,
+        + QStringLiteral("icon%1%2")
+              .arg(saveData->id() + 1)
+              .arg(additional ? QStringLiteral("b") : QString());
+    const QString chosen = Prompts::current().saveFileName(this, tr("Enregistrer sous"), proposed,
         tr("Image PNG (*.png);;Image JPG (*.jpg *.jpeg);;Image BMP (*.bmp)"));
     if (chosen.isEmpty())
         return;

@@ -38,8 +38,8 @@ bool Prompts::exportHeader(QWidget *parent, SaveData *saveData)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString Prompts::saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
-                              const QString &filter)
+QString Prompts::saveFileName(
+    QWidget *parent, const QString &caption, const QString &proposed, const QString &filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
 }

@@ -25,8 +25,8 @@ public:
     // into a card are chosen; true when accepted.
     virtual bool exportHeader(QWidget *parent, SaveData *saveData);
     // A save-file dialog; empty when nothing was chosen.
-    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
-                                 const QString &filter);
+    virtual QString saveFileName(
+        QWidget *parent, const QString &caption, const QString &proposed, const QString &filter);
 
     // The open-file dialog; empty when nothing was chosen.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,

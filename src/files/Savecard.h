@@ -69,11 +69,12 @@ private:
     bool readPcFile();
     void readPcFolder();
     void watch(const QString &path);
-    QByteArray containerHeader(const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
+    QByteArray containerHeader(
+        const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
     QByteArray editComment(const QString &text, bool &cancelled);
     std::optional<QByteArray> sourceBytes(int size);
     bool replaceTarget(const QString &target, const QByteArray &contents);
-    bool writeAtomically(const QString &target, const QByteArray &contents);
+    bool writeTarget(const QString &target, const QByteArray &contents);
 
     QString folder;
     QString fileName;

@@ -47,7 +47,7 @@ QColor mix(const QColor &a, const QColor &b, double t)
 {
     auto channel = [t](int from, int to) { return int(std::lround(from + (to - from) * t)); };
     return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()),
-                  channel(a.alpha(), b.alpha()));
+        channel(a.alpha(), b.alpha()));
 }
 
 QLinearGradient verticalGradient(const QRectF &rect, const QColor &top, const QColor &bottom)
@@ -71,4 +71,51 @@ QPainterPath linePath(std::initializer_list<QPointF> points)
     QPainterPath path;
     path.addPolygon(QPolygonF(QList<QPointF>(points)));
     return path;
+}
+
+void fillPath(
+    QPainter &painter, const QPainterPath &path, const QBrush &brush, const QColor &line, qreal width)
+{
+    painter.setPen(
+        line.alpha() ? QPen(line, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen));
+    painter.setBrush(brush);
+    painter.drawPath(path);
+}
+
+void strokePath(QPainter &painter, const QPainterPath &path, const QColor &colour, qreal width)
+{
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+QPainterPath ellipsePath(qreal cx, qreal cy, qreal rx, qreal ry)
+{
+    QPainterPath path;
+    path.addEllipse(QPointF(cx, cy), rx, ry);
+    return path;
+}
+
+QPainterPath roundedPath(const QRectF &rect, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+QImage drawn(QSize size, const Drawing &drawing)
+{
+    QImage image = blankImage(size.width(), size.height());
+    QPainter painter(&image);
+    smoothHints(painter);
+    drawing(painter);
+    return image;
+}
+
+Pictures numbered(const QString &pattern, QSize size, const QList<Drawing> &drawings)
+{
+    Pictures pictures;
+    for (int i = 0; i < drawings.size(); ++i)
+        pictures << Picture { pattern.arg(i), drawn(size, drawings[i]) };
+    return pictures;
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <functional>
 
 // One generated picture and its path under resources/images/.
 struct Picture
@@ -39,3 +40,17 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points);
 
 // An open path through the points, for strokes.
 QPainterPath linePath(std::initializer_list<QPointF> points);
+
+// Fills the path and outlines it with round joins; a transparent line draws no outline.
+void fillPath(
+    QPainter &painter, const QPainterPath &path, const QBrush &brush, const QColor &line, qreal width = 1);
+// Strokes the path with round caps and joins.
+void strokePath(QPainter &painter, const QPainterPath &path, const QColor &colour, qreal width);
+QPainterPath ellipsePath(qreal cx, qreal cy, qreal rx, qreal ry);
+QPainterPath roundedPath(const QRectF &rect, qreal radius);
+
+using Drawing = std::function<void(QPainter &)>;
+// A transparent picture of the given size with the drawing painted on it, antialiased.
+QImage drawn(QSize size, const Drawing &drawing);
+// One picture per drawing, its path the pattern with the drawing's index.
+Pictures numbered(const QString &pattern, QSize size, const QList<Drawing> &drawings);

@@ -6,26 +6,25 @@
 #include <QGlyphRun>
 #include <climits>
 
-const std::array<quint8, FontSheets::GlyphCount> latinWidths = {
-    5, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 11, 7, 4, 5, 7, 10, 7, 7, 7, 9, 9, 6, 6, 5, 5, 4, 4, 4, 9, 7, 7,
-    4, 9, 7, 4, 9, 8, 8, 8, 8, 8, 8, 8, 8, 5, 7, 8, 7, 9, 8, 8, 8, 9, 8, 8, 9, 8, 9, 9, 9, 9, 9, 8,
-    7, 7, 7, 7, 5, 7, 7, 3, 5, 7, 3, 9, 7, 7, 7, 7, 6, 7, 6, 7, 7, 7, 7, 8, 7, 8, 8, 8, 8, 8, 8, 8,
-    8, 8, 5, 5, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 9, 7, 8, 8, 8, 8, 7, 7, 7, 7, 7, 5, 5, 7, 7, 7, 7,
-    7, 7, 7, 7, 7, 7, 7, 9, 13, 5, 5, 9, 9, 9, 6, 6, 9, 11, 7, 7, 9, 4, 9, 9, 7, 11, 4, 7, 5, 5, 7, 13,
-    10, 10, 7, 9, 4, 7, 8, 7, 5, 9, 10, 10, 8, 8, 14, 8, 12, 8, 10, 8, 8, 8, 8, 8, 10, 8, 15, 8, 8, 8, 12, 8,
-    8, 12, 9};
+const std::array<quint8, FontSheets::GlyphCount> latinWidths = { 5, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 11, 7, 4, 5,
+    7, 10, 7, 7, 7, 9, 9, 6, 6, 5, 5, 4, 4, 4, 9, 7, 7, 4, 9, 7, 4, 9, 8, 8, 8, 8, 8, 8, 8, 8, 5, 7, 8, 7, 9,
+    8, 8, 8, 9, 8, 8, 9, 8, 9, 9, 9, 9, 9, 8, 7, 7, 7, 7, 5, 7, 7, 3, 5, 7, 3, 9, 7, 7, 7, 7, 6, 7, 6, 7, 7,
+    7, 7, 8, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 5, 5, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 9, 7, 8, 8, 8, 8, 7, 7, 7,
+    7, 7, 5, 5, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 9, 13, 5, 5, 9, 9, 9, 6, 6, 9, 11, 7, 7, 9, 4, 9, 9, 7, 11,
+    4, 7, 5, 5, 7, 13, 10, 10, 7, 9, 4, 7, 8, 7, 5, 9, 10, 10, 8, 8, 14, 8, 12, 8, 10, 8, 8, 8, 8, 8, 10, 8,
+    15, 8, 8, 8, 12, 8, 8, 12, 9 };
 
 FontFiles FontFiles::debian()
 {
-    return {QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
-            QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"),
-            QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")};
+    return { QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
+        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"),
+        QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc") };
 }
 
 QStringList FontFiles::missing() const
 {
     QStringList paths;
-    for (const QString &path : {latin, latinCondensed, japanese}) {
+    for (const QString &path : { latin, latinCondensed, japanese }) {
         if (!QFileInfo::exists(path))
             paths << path;
     }
@@ -79,8 +78,8 @@ qreal textWidth(const QRawFont &font, const QString &text, qreal letterSpacing)
 
 GameLook menuLook()
 {
-    return {QColor(0xF6, 0xF6, 0xF6), QColor(0xC2, 0xC2, 0xC6), QColor(0x8E, 0x8E, 0x94),
-            QColor(0x2A, 0x2A, 0x26)};
+    return { QColor(0xF6, 0xF6, 0xF6), QColor(0xC2, 0xC2, 0xC6), QColor(0x8E, 0x8E, 0x94),
+        QColor(0x2A, 0x2A, 0x26) };
 }
 
 // Ink levels of the crisp look: at least FaceInk is face, at least RimInk the rim.
@@ -96,9 +95,8 @@ QImage crispText(const QImage &coverage, const GameLook &look, int shadowOffset)
 {
     QImage out(coverage.size(), QImage::Format_ARGB32);
     out.fill(Qt::transparent);
-    auto ink = [&](int x, int y) {
-        return coverage.rect().contains(x, y) ? qAlpha(coverage.pixel(x, y)) : 0;
-    };
+    auto ink
+        = [&](int x, int y) { return coverage.rect().contains(x, y) ? qAlpha(coverage.pixel(x, y)) : 0; };
     for (int y = 0; y < coverage.height(); ++y) {
         for (int x = 0; x < coverage.width(); ++x) {
             const int a = ink(x, y);
@@ -138,23 +136,37 @@ namespace {
 
 constexpr int LowCell = FontSheets::CellSize / 2;
 
-// The glyph drawn with the first font that has it and whose ink is at most maxInk pixels
-// wide, or the narrowest of them; null when no font has the character.
-QImage fittedGlyph(const QList<QRawFont> &fonts, const QString &character, QSize canvas, QPointF pen,
-                   int maxInk, int threshold)
+// Fonts to try for a glyph, the first that fits wins.
+struct Candidate
 {
+    QRawFont font;
+    QPointF pen;
+};
+
+// The glyph drawn with the first candidate that has it and whose ink fits a box maxInk
+// pixels wide and the cell's height, or the narrowest of them that has it; null when no
+// candidate has the character. The result is the cell's height; the pen's y is the baseline.
+QImage fittedGlyph(
+    const QList<Candidate> &candidates, const QString &character, QSize cell, int maxInk, int threshold)
+{
+    // Glyphs are drawn with room above and below so that an accent or a descender that
+    // leaves the cell shows up in the ink bounds.
+    const int margin = cell.height() / 2;
+    const QSize canvas(2 * cell.width(), cell.height() + 2 * margin);
+    const QRect rows(0, margin, canvas.width(), cell.height());
     QImage narrowest;
     int narrowestWidth = INT_MAX;
-    for (const QRawFont &font : fonts) {
-        if (!font.supportsCharacter(character.at(0)))
+    for (const Candidate &candidate : candidates) {
+        if (!candidate.font.supportsCharacter(character.at(0)))
             continue;
-        QImage ink = coverage(font, character, canvas, pen);
-        const int width = inkBounds(ink, threshold).width();
-        if (width <= maxInk)
-            return ink;
-        if (width < narrowestWidth) {
-            narrowest = ink;
-            narrowestWidth = width;
+        const QImage ink = coverage(candidate.font, character, canvas, candidate.pen + QPointF(0, margin));
+        const QRect bounds = inkBounds(ink, threshold);
+        const bool fits = bounds.width() <= maxInk && rows.contains(bounds);
+        if (fits)
+            return ink.copy(rows);
+        if (bounds.width() < narrowestWidth) {
+            narrowest = ink.copy(rows);
+            narrowestWidth = bounds.width();
         }
     }
     return narrowest;
@@ -175,39 +187,52 @@ QImage placed(const QImage &ink, QSize cell, int x, int boxWidth, int threshold)
     return out;
 }
 
+// The cell with every column from the given one on cleared: a glyph too wide for its
+// advance even in the narrowest font loses the edge of its shadow, not the next glyph's room.
+QImage clipped(QImage cell, int columns)
+{
+    QPainter painter(&cell);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillRect(QRect(columns, 0, cell.width() - columns, cell.height()), Qt::transparent);
+    return cell;
+}
+
 // The Latin glyph of width w: drawn at half resolution and doubled for the crisp sheet, at
 // full resolution for the smooth one; the ink fits the advance, the shadow the last column.
 struct LatinGlyphs
 {
-    QList<QRawFont> lowFonts;
-    QList<QRawFont> fullFonts;
+    QList<Candidate> low;
+    QList<Candidate> full;
 
+    // Plain letters first, condensed and smaller ones where the advance or the cell's height
+    // (accented capitals) is tight, the Japanese font for the brackets Latin fonts lack.
     explicit LatinGlyphs(const FontFiles &files)
-        : lowFonts {rawFont(files.latinCondensed, 11), rawFont(files.latinCondensed, 10),
-                    rawFont(files.japanese, 11)},
-          fullFonts {rawFont(files.latinCondensed, 22), rawFont(files.latinCondensed, 20),
-                     rawFont(files.japanese, 22)}
     {
+        for (const auto &[path, size] : { std::pair(files.latin, 11), std::pair(files.latinCondensed, 11),
+                 std::pair(files.latinCondensed, 10), std::pair(files.latinCondensed, 9),
+                 std::pair(files.japanese, 11) }) {
+            low << Candidate { rawFont(path, size), QPointF(4, 9) };
+            full << Candidate { rawFont(path, 2 * size), QPointF(8, 19) };
+        }
     }
 
     QImage crisp(const QString &character, int width) const
     {
-        const QImage ink = fittedGlyph(lowFonts, character, QSize(2 * LowCell, LowCell), QPointF(4, 9),
-                                       width - 1, RimInk);
+        const QImage ink = fittedGlyph(low, character, QSize(LowCell, LowCell), width - 1, RimInk);
         if (ink.isNull())
             return ink;
         const QImage cell = placed(ink, QSize(LowCell, LowCell), 0, width - 1, RimInk);
-        return doubled(crispText(cell, menuLook(), 1));
+        return doubled(clipped(crispText(cell, menuLook(), 1), width));
     }
 
     QImage smooth(const QString &character, int width) const
     {
         constexpr int Cell = FontSheets::CellSize;
-        const QImage ink = fittedGlyph(fullFonts, character, QSize(2 * Cell, Cell), QPointF(8, 18),
-                                       2 * width - 2, RimInk);
+        const QImage ink = fittedGlyph(full, character, QSize(Cell, Cell), 2 * width - 2, 1);
         if (ink.isNull())
             return ink;
-        return smoothText(placed(ink, QSize(Cell, Cell), 0, 2 * width - 2, 1), menuLook(), 2);
+        return clipped(
+            smoothText(placed(ink, QSize(Cell, Cell), 0, 2 * width - 2, 1), menuLook(), 2), 2 * width);
     }
 };
 
@@ -217,15 +242,18 @@ struct JapaneseGlyphs
 {
     QRawFont font;
 
-    explicit JapaneseGlyphs(const FontFiles &files) : font(rawFont(files.japanese, 21)) { }
+    explicit JapaneseGlyphs(const FontFiles &files)
+        : font(rawFont(files.japanese, 21))
+    {
+    }
 
     QImage ink(const QString &character) const
     {
         if (!font.supportsCharacter(character.at(0)))
             return {};
         constexpr int Cell = FontSheets::CellSize;
-        return placed(coverage(font, character, QSize(2 * Cell, Cell), QPointF(4, 19)), QSize(Cell, Cell),
-                      1, 0, 1);
+        return placed(
+            coverage(font, character, QSize(2 * Cell, Cell), QPointF(4, 19)), QSize(Cell, Cell), 1, 0, 1);
     }
 };
 
@@ -256,8 +284,8 @@ void putCell(QImage &sheet, int cellNumber, const QImage &cell)
     constexpr int Cell = FontSheets::CellSize;
     QPainter painter(&sheet);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage((cellNumber % FontSheets::Columns) * Cell, (cellNumber / FontSheets::Columns) * Cell,
-                      cell);
+    painter.drawImage(
+        (cellNumber % FontSheets::Columns) * Cell, (cellNumber / FontSheets::Columns) * Cell, cell);
 }
 
 } // namespace
@@ -293,7 +321,8 @@ FontSheets drawFontSheets(const FontFiles &files)
                 }
             }
             if (crisp.isNull()) {
-                sheets.missing << QStringLiteral("%1 (table %2, glyph %3)").arg(character).arg(table).arg(glyph);
+                sheets.missing
+                    << QStringLiteral("%1 (table %2, glyph %3)").arg(character).arg(table).arg(glyph);
                 continue;
             }
             const int cellNumber = table * FontSheets::CellsPerTable + glyph;
@@ -310,17 +339,19 @@ QByteArray glyphWidthsHeader()
            "\n"
            "#include <QtGlobal>\n"
            "\n"
-           "// Game-font advances by glyph table and glyph (character byte - 32): the pen moves twice the entry.\n"
+           "// Game-font advances by glyph table and glyph (character byte - 32): the pen moves twice the "
+           "entry.\n"
            "extern const quint8 glyphWidths[5][224];\n";
 }
 
 QByteArray glyphWidthsSource(const FontSheets &sheets)
 {
-    QByteArray source = "// Written by tools/draw-artwork.sh with the font sheets: row 0 is the layout of the\n"
-                        "// Latin menu text, rows 1 to 4 are measured from the kana and kanji glyphs.\n"
-                        "#include \"GlyphWidths.h\"\n"
-                        "\n"
-                        "const quint8 glyphWidths[5][224] = {\n";
+    QByteArray source
+        = "// Written by tools/draw-artwork.sh with the font sheets: row 0 is the layout of the\n"
+          "// Latin menu text, rows 1 to 4 are measured from the kana and kanji glyphs.\n"
+          "#include \"GlyphWidths.h\"\n"
+          "\n"
+          "const quint8 glyphWidths[5][224] = {\n";
     constexpr int PerLine = 16;
     for (const auto &row : sheets.widths) {
         source += "    {";

@@ -22,8 +22,7 @@ QRawFont rawFont(const QString &path, int pixelSize);
 
 // Glyphs of text drawn in white on transparency from the pen position: the alpha channel is
 // the ink. letterSpacing pixels are added after each glyph.
-QImage coverage(const QRawFont &font, const QString &text, QSize size, QPointF pen,
-                qreal letterSpacing = 0);
+QImage coverage(const QRawFont &font, const QString &text, QSize size, QPointF pen, qreal letterSpacing = 0);
 // The smallest rectangle holding every pixel whose ink reaches threshold (null when none).
 QRect inkBounds(const QImage &coverage, int threshold);
 // The width in pixels of text drawn with the font, letter spacing included.

@@ -2,8 +2,8 @@
 
 #include "GameFont.h"
 
-const QList<QRgb> digitPalette = {qRgb(0xEE, 0xEE, 0xEE), qRgb(0x41, 0x41, 0x31), qRgb(0xA4, 0xA4, 0xA4),
-                                  qRgba(0, 0, 0, 0)};
+const QList<QRgb> digitPalette
+    = { qRgb(0xEE, 0xEE, 0xEE), qRgb(0x41, 0x41, 0x31), qRgb(0xA4, 0xA4, 0xA4), qRgba(0, 0, 0, 0) };
 
 namespace {
 
@@ -17,12 +17,13 @@ QImage menuTexture(double brightness)
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
             const double streaks = 0.5 * tiledNoise(x, y, 92, 16, Width, Height, 1)
-                + 0.3 * tiledNoise(x, y, 46, 8, Width, Height, 2) + 0.2 * tiledNoise(x, y, 23, 4, Width, Height, 3);
+                + 0.3 * tiledNoise(x, y, 46, 8, Width, Height, 2)
+                + 0.2 * tiledNoise(x, y, 23, 4, Width, Height, 3);
             const double grain = tiledNoise(x, y, 1, 1, Width, Height, 4) - 0.5;
             const double shade = brightness * (0.80 + 0.32 * streaks + 0.08 * grain);
             image.setPixel(x, y,
-                           qRgb(qBound(0, int(base.red() * shade), 255), qBound(0, int(base.green() * shade), 255),
-                                qBound(0, int(base.blue() * shade), 255)));
+                qRgb(qBound(0, int(base.red() * shade), 255), qBound(0, int(base.green() * shade), 255),
+                    qBound(0, int(base.blue() * shade), 255)));
         }
     }
     return image;
@@ -51,8 +52,26 @@ QImage indexed(const QImage &crisp, const GameLook &look)
 
 GameLook digitLook()
 {
-    return {QColor::fromRgba(digitPalette[0]), QColor::fromRgba(digitPalette[0]), QColor::fromRgba(digitPalette[2]),
-            QColor::fromRgba(digitPalette[1])};
+    return { QColor::fromRgba(digitPalette[0]), QColor::fromRgba(digitPalette[0]),
+        QColor::fromRgba(digitPalette[2]), QColor::fromRgba(digitPalette[1]) };
+}
+
+// The largest size, from maxSize down, at which every digit fits a box one pixel narrower
+// than the step (the shadow) with one more pixel to spare, above the baseline.
+QRawFont digitFont(const QString &path, int maxSize, int step, int baseline)
+{
+    for (int size = maxSize;; --size) {
+        const QRawFont font = rawFont(path, size);
+        bool fits = true;
+        for (int digit = 0; digit < 10 && fits; ++digit) {
+            const QRect bounds = inkBounds(coverage(font, QString::number(digit),
+                                               QSize(2 * step, 2 * baseline), QPointF(step / 2, baseline)),
+                1);
+            fits = bounds.width() <= step - 2 && bounds.top() >= 0;
+        }
+        if (fits || size <= 6)
+            return font;
+    }
 }
 
 // The ten digits side by side at half resolution, each centred in its step, then doubled.
@@ -81,7 +100,8 @@ QImage colon()
 
 GameLook labelLook()
 {
-    return {QColor(0xE4, 0xEA, 0xF6), QColor(0xA8, 0xB4, 0xCC), QColor(0x78, 0x84, 0x9C), QColor(0x22, 0x24, 0x2C)};
+    return { QColor(0xE4, 0xEA, 0xF6), QColor(0xA8, 0xB4, 0xCC), QColor(0x78, 0x84, 0x9C),
+        QColor(0x22, 0x24, 0x2C) };
 }
 
 // A label of the slot panel in the game's lettering, left-aligned, filling the width with at
@@ -105,7 +125,8 @@ QImage cursor()
     painter.setBrush(verticalGradient(QRectF(2, 8, 10, 16), QColor(210, 214, 224), QColor(140, 146, 160)));
     painter.drawRoundedRect(QRectF(2.5, 8.5, 10, 15), 2, 2);
 
-    const QLinearGradient glove = verticalGradient(QRectF(0, 3, 48, 24), QColor(255, 255, 255), QColor(186, 190, 200));
+    const QLinearGradient glove
+        = verticalGradient(QRectF(0, 3, 48, 24), QColor(255, 255, 255), QColor(186, 190, 200));
     painter.setBrush(glove);
     painter.drawRoundedRect(QRectF(28, 9.5, 17, 6), 3, 3);
     painter.drawRoundedRect(QRectF(11.5, 7.5, 20, 18), 5, 5);
@@ -119,22 +140,23 @@ QImage cursor()
 
 Pictures drawPanelImages(const FontFiles &fonts)
 {
-    const QRawFont digits = rawFont(fonts.latinCondensed, 10);
-    const QRawFont titleDigits = rawFont(fonts.latinCondensed, 14);
+    const QRawFont digits = digitFont(fonts.latinCondensed, 10, 7, 7);
+    const QRawFont titleDigits = digitFont(fonts.latinCondensed, 14, 8, 10);
     const QRawFont labels = rawFont(fonts.latinCondensed, 14);
-    const GameLook title {QColor(0xFF, 0xFF, 0xFF), QColor(0x9A, 0xA6, 0xBE), QColor(0x6E, 0x78, 0x90),
-                          QColor(0x1E, 0x20, 0x28)};
+    const GameLook title { QColor(0xFF, 0xFF, 0xFF), QColor(0x9A, 0xA6, 0xBE), QColor(0x6E, 0x78, 0x90),
+        QColor(0x1E, 0x20, 0x28) };
     return {
-        {QStringLiteral("menu-fond.png"), menuTexture(1.0)},
-        {QStringLiteral("menu-fond2.png"), menuTexture(0.62)},
-        {QStringLiteral("numbers.png"), indexed(digitRow(digits, 7, 8, 7, digitLook()), digitLook())},
-        {QStringLiteral("deux-points.png"), indexed(colon(), digitLook())},
-        {QStringLiteral("numbers_title.png"), digitRow(titleDigits, 8, 11, 10, title)},
-        {QStringLiteral("disc_fr.png"), label(labels, QStringLiteral("Disque"), QSize(64, 16), 12)},
-        {QStringLiteral("disc_en.png"), label(labels, QStringLiteral("Disc"), QSize(42, 16), 12)},
-        {QStringLiteral("play_fr.png"), label(labels, QStringLiteral("Temps"), QSize(64, 16), 12)},
-        {QStringLiteral("play_en.png"), label(labels, QStringLiteral("Play"), QSize(54, 16), 12)},
-        {QStringLiteral("gils.png"), label(rawFont(fonts.latin, 13), QStringLiteral("G"), QSize(14, 12), 11)},
-        {QStringLiteral("cursor.png"), cursor()},
+        { QStringLiteral("menu-fond.png"), menuTexture(1.0) },
+        { QStringLiteral("menu-fond2.png"), menuTexture(0.62) },
+        { QStringLiteral("numbers.png"), indexed(digitRow(digits, 7, 8, 7, digitLook()), digitLook()) },
+        { QStringLiteral("deux-points.png"), indexed(colon(), digitLook()) },
+        { QStringLiteral("numbers_title.png"), digitRow(titleDigits, 8, 11, 10, title) },
+        { QStringLiteral("disc_fr.png"), label(labels, QStringLiteral("Disque"), QSize(64, 16), 12) },
+        { QStringLiteral("disc_en.png"), label(labels, QStringLiteral("Disc"), QSize(42, 16), 12) },
+        { QStringLiteral("play_fr.png"), label(labels, QStringLiteral("Temps"), QSize(64, 16), 12) },
+        { QStringLiteral("play_en.png"), label(labels, QStringLiteral("Play"), QSize(54, 16), 12) },
+        { QStringLiteral("gils.png"),
+            label(rawFont(fonts.latin, 13), QStringLiteral("G"), QSize(14, 12), 11) },
+        { QStringLiteral("cursor.png"), cursor() },
     };
 }

@@ -16,7 +16,8 @@
 static bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
+        && file.write(bytes) == bytes.size() && file.commit();
 }
 
 static bool writeImage(const QString &path, const QImage &image)
@@ -47,7 +48,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    Pictures pictures {{QStringLiteral("font.png"), sheets.crisp}, {QStringLiteral("fonthr.png"), sheets.smooth}};
+    Pictures pictures { { QStringLiteral("font.png"), sheets.crisp },
+        { QStringLiteral("fonthr.png"), sheets.smooth } };
     pictures << drawPanelImages(fonts) << drawPortraits() << drawGfImages() << drawIcons();
 
     for (const Picture &picture : pictures) {
@@ -59,7 +61,7 @@ int main(int argc, char **argv)
     if (!writeFile(root.filePath(QStringLiteral("src/ui/GlyphWidths.h")), glyphWidthsHeader())
         || !writeFile(root.filePath(QStringLiteral("src/ui/GlyphWidths.cpp")), glyphWidthsSource(sheets))
         || !writeImage(root.filePath(QStringLiteral("tools/contact-sheet.png")),
-                       drawContactSheet(pictures, sheets, fonts))) {
+            drawContactSheet(pictures, sheets, fonts))) {
         err << "cannot write the glyph widths or the contact sheet\n";
         return 1;
     }
