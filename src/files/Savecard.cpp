@@ -4,6 +4,7 @@
 
 #include "Prompts.h"
 #include "SaveData.h"
+#include "SaveWidget.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int MaxWatchedPaths = 30;
-constexpr int RowWidth = 672;
-constexpr int RowHeight = 106;
 
 } // namespace
 
@@ -76,10 +75,46 @@ Savecard::~Savecard()
 
 void Savecard::addSave(const QByteArray &data, const QByteArray &frame)
 {
-    saves.append(new SaveData(int(saves.size()), data, frame));
+    auto *saveData = new SaveData(int(saves.size()), data, frame);
+    saves.append(saveData);
     auto *item = new QListWidgetItem(this);
-    item->setSizeHint(QSize(RowWidth, RowHeight));
+    item->setSizeHint(QSize(SaveWidget::Width, SaveWidget::Height));
     item->setFlags(Qt::NoItemFlags);
+
+    auto *row = new SaveWidget(saveData, this);
+    setItemWidget(item, row);
+    connect(row, &SaveWidget::entered, this, &Savecard::moveCursor);
+    connect(row, &SaveWidget::released, this, &Savecard::released);
+    // A PC save keeps a properties change in memory until the slot is next written.
+    if (fileType != PcFile && fileType != PcFolder)
+        connect(row, &SaveWidget::changed, this, qOverload<>(&Savecard::sauver));
+}
+
+SaveWidget *Savecard::saveWidget(int row) const
+{
+    return qobject_cast<SaveWidget *>(itemWidget(item(row)));
+}
+
+void Savecard::moveCursor(int id)
+{
+    for (int row = 0; row < count(); ++row) {
+        if (row != id)
+            saveWidget(row)->hideCursor();
+    }
+}
+
+void Savecard::setSavedMark(int row, bool on)
+{
+    if (SaveWidget *widget = saveWidget(row)) {
+        widget->setSavedMarker(on);
+        widget->markDirty();
+    }
+}
+
+void Savecard::clearSavedMarks()
+{
+    for (int row = 0; row < count(); ++row)
+        setSavedMark(row, false);
 }
 
 void Savecard::warn(const QString &text)
