@@ -5415,32 +5415,6 @@ It will be computed again the next time the file is saved.</translation>
         <translation>Restart the program for the settings to take effect.</translation>
     </message>
     <message>
-        <source>Par l&apos;équipe Orvane
-Contact : orvane.team@example.org
-
-60% modifiable
-
-Merci à :
- nos testeurs,
- ceux qui ont noté
- les octets du jeu
-
-Traductions :
- l&apos;équipe Orvane</source>
-        <translation>By the Orvane team
-Contact: orvane.team@example.org
-
-60% editable
-
-Thanks to:
- our testers,
- those who noted down
- the game&apos;s bytes
-
-Translations:
- the Orvane team</translation>
-    </message>
-    <message>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
@@ -5515,6 +5489,32 @@ Continue anyway?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Par l&apos;équipe Orvane
+Contact : orvane@example.org
+
+60% modifiable
+
+Merci à :
+ nos testeurs,
+ ceux qui ont noté
+ les octets du jeu
+
+Traductions :
+ l&apos;équipe Orvane</source>
+        <translation>By the Orvane team
+Contact: orvane@example.org
+
+60% editable
+
+Thanks to:
+ our testers,
+ those who noted down
+ the game&apos;s bytes
+
+Translations:
+ the Orvane team</translation>
     </message>
 </context>
 </TS>
