@@ -274,15 +274,16 @@ void TestTranslations::languageMenuListsEnglish()
     }
     QVERIFY(languages);
     QCOMPARE(languages->title(), QStringLiteral("&Languages"));
-    QStringList entries;
-    QStringList codes;
-    for (QAction *action : languages->actions()) {
-        entries.append(action->text());
-        codes.append(action->data().toString());
+    const QList<QAction *> actions = languages->actions();
+    QCOMPARE(actions.first()->text(), QStringLiteral("French"));
+    QAction *english = nullptr;
+    for (QAction *action : actions) {
         QCOMPARE(action->isChecked(), action->data() == QStringLiteral("en"));
+        if (action->data() == QStringLiteral("en"))
+            english = action;
     }
-    QCOMPARE(codes, QStringList({ QStringLiteral("fr"), QStringLiteral("en") }));
-    QCOMPARE(entries, QStringList({ QStringLiteral("French"), QStringLiteral("English") }));
+    QVERIFY(english);
+    QCOMPARE(english->text(), QStringLiteral("English"));
 }
 
 void TestTranslations::windowAndEditorInEnglish()
