@@ -44,14 +44,14 @@ QString Prompts::saveFileName(
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
 }
 
-QString Prompts::openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                              const QString &filter)
+QString Prompts::openFileName(
+    QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
-bool Prompts::question(QWidget *parent, const QString &title, const QString &text,
-                       const QString &yesText, const QString &noText)
+bool Prompts::question(
+    QWidget *parent, const QString &title, const QString &text, const QString &yesText, const QString &noText)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     QPushButton *yes = box.addButton(yesText, QMessageBox::YesRole);
