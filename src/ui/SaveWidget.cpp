@@ -17,7 +17,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <iterator>
+
 namespace {
+
+// Places over the panel, in its own coordinates: the hover cursor hangs out on the left.
+constexpr QRect cursorArea(-36, 16, 48, 30);
+constexpr QPoint iconPlace(36, 43);
+constexpr QPoint markerPlace(656, 3);
 
 constexpr quint8 NoPortrait = 0xFF;
 
@@ -41,32 +48,14 @@ constexpr quint8 LastKanjiPrefix = 27;
 constexpr int FirstKanjiTable = 2;
 
 // Bytes 0xE8 to 0xFF stand for two letters, drawn as two glyphs of table 0.
+// clang-format off
 constexpr quint8 letterPairs[24][2] = {
-    { 71, 76 },
-    { 67, 0 },
-    { 76, 67 },
-    { 82, 77 },
-    { 80, 67 },
-    { 44, 52 },
-    { 74, 0 },
-    { 74, 74 },
-    { 43, 42 },
-    { 76, 82 },
-    { 71, 74 },
-    { 77, 0 },
-    { 67, 68 },
-    { 77, 76 },
-    { 0, 85 },
-    { 0, 80 },
-    { 85, 71 },
-    { 68, 71 },
-    { 41, 39 },
-    { 81, 0 },
-    { 63, 80 },
-    { 42, 41 },
-    { 0, 55 },
-    { 63, 69 },
+    { 71, 76 }, { 67, 0 }, { 76, 67 }, { 82, 77 }, { 80, 67 }, { 44, 52 },  // in e_ ne to re HP
+    { 74, 0 }, { 74, 74 }, { 43, 42 }, { 76, 82 }, { 71, 74 }, { 77, 0 },   // l_ ll GF nt il o_
+    { 67, 68 }, { 77, 76 }, { 0, 85 }, { 0, 80 }, { 85, 71 }, { 68, 71 },   // ef on _w _r wi fi
+    { 41, 39 }, { 81, 0 }, { 63, 80 }, { 42, 41 }, { 0, 55 }, { 63, 69 },   // EC s_ ar FE _S ag
 };
+// clang-format on
 static_assert(FirstLetterPair + std::size(letterPairs) == 256);
 
 // Face, shadow, mid-tone and the transparent fourth entry of each digit colour.
@@ -122,13 +111,13 @@ void SaveWidget::markDirty()
 void SaveWidget::showCursor()
 {
     cursorShown = true;
-    update(panelLeft() - 36, 16, 48, 30);
+    update(cursorArea.translated(panelLeft(), 0));
 }
 
 void SaveWidget::hideCursor()
 {
     cursorShown = false;
-    update(panelLeft() - 36, 16, 48, 30);
+    update(cursorArea.translated(panelLeft(), 0));
 }
 
 bool SaveWidget::showsAnimatedIcon() const
@@ -139,7 +128,7 @@ bool SaveWidget::showsAnimatedIcon() const
 void SaveWidget::refreshIcon()
 {
     if (showsAnimatedIcon())
-        repaint(panelLeft() + 36, 43, SaveIcon::FrameWidth, SaveIcon::FrameWidth);
+        repaint(QRect(iconPlace + QPoint(panelLeft(), 0), QSize(SaveIcon::FrameWidth, SaveIcon::FrameWidth)));
 }
 
 void SaveWidget::paintEvent(QPaintEvent *)
@@ -152,14 +141,14 @@ void SaveWidget::paintEvent(QPaintEvent *)
         dirty = false;
     }
     QPainter painter(this);
-    const int x0 = panelLeft();
-    painter.drawPixmap(x0, 0, cache);
+    const QPoint origin(panelLeft(), 0);
+    painter.drawPixmap(origin, cache);
     if (cursorShown)
-        painter.drawImage(x0 - 36, 16, image(QStringLiteral("cursor.png")));
+        painter.drawImage(origin + cursorArea.topLeft(), image(QStringLiteral("cursor.png")));
     if (showsAnimatedIcon())
-        painter.drawPixmap(x0 + 36, 43, saveData->icon(false));
+        painter.drawPixmap(origin + iconPlace, saveData->icon(false));
     if (saveData->isFF8() && savedMarker)
-        painter.drawImage(x0 + 656, 3, image(QStringLiteral("save.png")));
+        painter.drawImage(origin + markerPlace, image(QStringLiteral("save.png")));
 }
 
 void SaveWidget::changeEvent(QEvent *event)
@@ -265,7 +254,7 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
         } else if (save.isInvalid()) {
             drawGameText(painter, 36, 43, tr("Sauvegarde invalide"), TranslationTables);
         } else {
-            painter.drawPixmap(36, 43, save.icon(false));
+            painter.drawPixmap(iconPlace, save.icon(false));
             const QString title = save.title();
             if (!title.isEmpty()) {
                 painter.setPen(QColor(255, 255, 255));
