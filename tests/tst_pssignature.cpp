@@ -252,6 +252,7 @@ void TestPsSignature::ps3FileName_data()
         << QByteArray("BESLES-02080ABCDEFGH") << "BESLES-020804142434445464748.PSV";
     QTest::newRow("code-only") << QByteArray("BISLPS-01880") << "BISLPS-01880.PSV";
     QTest::newRow("short-name") << QByteArray("BAX") << "BAX.PSV";
+    QTest::newRow("no-name") << QByteArray() << QString();
     QTest::newRow("slash-in-the-code") << QByteArray("BA/../x") << "BA2F..2Fx.PSV";
 }
 
