@@ -1,21 +1,12 @@
 #include "AllEditor.h"
 #include "HexView.h"
+#include "PageTestData.h"
 
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 
 namespace {
-GameData randomGameData(quint32 seed)
-{
-    QRandomGenerator random(seed);
-    GameData data(GameDataSize, '\0');
-    for (char &byte : data)
-        byte = char(random.bounded(256));
-    return data;
-}
-
 struct Page
 {
     AllEditor editor;

@@ -1,6 +1,7 @@
 #include "AllEditor.h"
 #include "Bytes.h"
 #include "CWEditor.h"
+#include "CardFixtures.h"
 #include "Config.h"
 #include "ConfigEditor.h"
 #include "Data.h"
@@ -10,15 +11,16 @@
 #include "GfEditor.h"
 #include "HexView.h"
 #include "ItemEditor.h"
+#include "PageTestData.h"
 #include "PersoEditor.h"
 #include "SaveData.h"
+#include "SlotFixtures.h"
 #include "TTriadEditor.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedLayout>
@@ -30,43 +32,9 @@
 
 namespace {
 
-// The 8 KiB block of a Final Fantasy VIII save with random game state.
-QByteArray ff8Block(quint32 seed)
-{
-    QRandomGenerator random(seed);
-    QByteArray block(SaveData::BlockSize, '\0');
-    for (char &byte : block)
-        byte = char(random.bounded(256));
-    block.replace(0, 4, QByteArray("SC\x11\x01", 4));
-    Bytes::setU16(block, SaveData::MarkerOffset, SaveData::Marker);
-    return block;
-}
-
-QByteArray frameOf(char region)
-{
-    QByteArray frame(SaveData::FrameDataSize, '\0');
-    Bytes::setU8(frame, SaveData::FrameState, SaveData::StateInUse);
-    Bytes::setU32(frame, SaveData::FrameSaveSize, SaveData::BlockSize);
-    Bytes::setU16(frame, SaveData::FrameNextBlock, 0xFFFF);
-    const QByteArray fileName = QByteArray("BESLES-00000FF8-00");
-    frame.replace(SaveData::FrameFileName, int(fileName.size()), fileName);
-    frame[SaveData::FrameRegion] = region;
-    return frame;
-}
-
 std::unique_ptr<SaveData> makeSave(const QByteArray &block, char region = SaveData::RegionEurope)
 {
-    return std::make_unique<SaveData>(0, block, frameOf(region));
-}
-
-QList<int> differingOffsets(const QByteArray &a, const QByteArray &b)
-{
-    QList<int> offsets;
-    for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
-        if (i >= a.size() || i >= b.size() || a.at(i) != b.at(i))
-            offsets.append(i);
-    }
-    return offsets;
+    return std::make_unique<SaveData>(0, block, SlotFixtures::cardFrame(SaveData::StateInUse, region));
 }
 
 struct View
@@ -149,7 +117,7 @@ void TestEditor::sectionsShowTheirPages()
     QCOMPARE(view.sections->count(), int(Editor::SectionCount));
     QCOMPARE(view.stack->count(), int(Editor::SectionCount));
     QCOMPARE(view.sections->currentRow(), int(Editor::GForces));
-    auto save = makeSave(ff8Block(1));
+    auto save = makeSave(CardFixtures::rawFF8Block(1));
     view.editor.setSave(save.get());
     for (int row = Editor::SectionCount - 1; row >= 0; --row) {
         QCOMPARE(view.sections->item(row)->text(), texts.at(row));
@@ -171,7 +139,7 @@ void TestEditor::cancelLeavesTheSaveAsItWas()
 {
     QFETCH(quint32, seed);
     QFETCH(char, region);
-    const QByteArray block = ff8Block(seed);
+    const QByteArray block = CardFixtures::rawFF8Block(seed);
     auto save = makeSave(block, region);
     auto untouched = makeSave(block, region);
     View view;
@@ -212,7 +180,7 @@ void TestEditor::untouchedSaveWritesTheCopiesBack_data()
     // Random state holds values that some pages rebuild on purpose on their first save
     // (flags written as 0 or 1, unused bits cleared); what they write comes back unchanged.
     for (quint32 seed = 21; seed <= 24; ++seed)
-        QTest::addRow("random-state-%u-written-once", seed) << ff8Block(seed) << true;
+        QTest::addRow("random-state-%u-written-once", seed) << CardFixtures::rawFF8Block(seed) << true;
 }
 
 void TestEditor::untouchedSaveWritesTheCopiesBack()
@@ -240,7 +208,7 @@ void TestEditor::untouchedSaveWritesTheCopiesBack()
 
 void TestEditor::pageEditsReachTheSave()
 {
-    auto save = makeSave(ff8Block(31));
+    auto save = makeSave(CardFixtures::rawFF8Block(31));
     View view;
     QSignalSpy accepted(&view.editor, &Editor::accepted);
     view.editor.setSave(save.get());
@@ -283,7 +251,7 @@ void TestEditor::hexEditsAgainstThePages()
     QFETCH(int, address);
     QFETCH(int, offset);
     QFETCH(bool, typedValueStays);
-    QByteArray block = ff8Block(41);
+    QByteArray block = CardFixtures::rawFF8Block(41);
     auto save = makeSave(block);
     View view;
     // Written once by the pages, so that only the typed byte can differ afterwards.
@@ -308,7 +276,7 @@ void TestEditor::hexEditsAgainstThePages()
 
 void TestEditor::hexDigitsGoIntoTheCopyAtOnce()
 {
-    auto save = makeSave(ff8Block(51));
+    auto save = makeSave(CardFixtures::rawFF8Block(51));
     const GameData stored = save->getGameData();
     View view;
     view.editor.setSave(save.get());
@@ -335,7 +303,7 @@ void TestEditor::hexDigitsGoIntoTheCopyAtOnce()
 // A save whose export was cancelled stays in the edit view with the pages' work in the copy.
 void TestEditor::hexaEditShowsWhatThePagesWrote()
 {
-    auto save = makeSave(ff8Block(55));
+    auto save = makeSave(CardFixtures::rawFF8Block(55));
     View view;
     view.editor.setSave(save.get());
     view.sections->setCurrentRow(Editor::HexaEdit);
@@ -351,7 +319,7 @@ void TestEditor::hexaEditShowsWhatThePagesWrote()
 
 void TestEditor::advancedModeShowsHexaEdit()
 {
-    auto save = makeSave(ff8Block(61));
+    auto save = makeSave(CardFixtures::rawFF8Block(61));
     View view;
     Config::setValue(QStringLiteral("mode"), false);
     view.editor.setSave(save.get());
@@ -364,7 +332,7 @@ void TestEditor::advancedModeShowsHexaEdit()
 
 void TestEditor::modeOffOnHexaEditShowsGForces()
 {
-    auto save = makeSave(ff8Block(62));
+    auto save = makeSave(CardFixtures::rawFF8Block(62));
     View view;
     view.editor.setSave(save.get());
     view.sections->setCurrentRow(Editor::HexaEdit);
@@ -408,8 +376,8 @@ void TestEditor::secondSaveOpensOnTheLastSection()
 {
     QFETCH(int, section);
     QFETCH(bool, accept);
-    auto first = makeSave(ff8Block(71));
-    auto second = makeSave(ff8Block(72));
+    auto first = makeSave(CardFixtures::rawFF8Block(71));
+    auto second = makeSave(CardFixtures::rawFF8Block(72));
     View view;
     view.editor.setSave(first.get());
     view.sections->setCurrentRow(section);
@@ -425,7 +393,7 @@ void TestEditor::frameRateChangeShowsAtOnce()
 {
     // A European save (50 frames a second) of 10 minutes, 7 seconds and 3 frames.
     constexpr quint32 time = (10 * 60 + 7) * 50 + 3;
-    QByteArray block = ff8Block(81);
+    QByteArray block = CardFixtures::rawFF8Block(81);
     Bytes::setU32(block, SaveData::GameDataOffset + GameDataMap::PlayTime, time);
     auto save = makeSave(block);
     View view;

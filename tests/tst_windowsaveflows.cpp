@@ -199,6 +199,8 @@ private:
     // A game folder whose "Save/Slot1" holds save files for the given slots (from 0).
     QString makeSlotFolder(const QList<int> &present);
     void edit(int slot, quint32 gil);
+    // Writes a file of the kind, opens it and edits its first slot's money.
+    QString openAndEdit(Savecard::Type type, const QString &name, quint32 gil);
     void confirmEdit();
     Editor *editor() const { return window->findChild<Editor *>(); }
 
@@ -268,6 +270,14 @@ void TestWindowSaveFlows::edit(int slot, quint32 gil)
         ->setValue(gil);
 }
 
+QString TestWindowSaveFlows::openAndEdit(Savecard::Type type, const QString &name, quint32 gil)
+{
+    const QString file = writeFileOfType(type, name);
+    window->openFile(file);
+    edit(0, gil);
+    return file;
+}
+
 void TestWindowSaveFlows::confirmEdit()
 {
     editor()->findChild<QPushButton *>(QStringLiteral("save"))->click();
@@ -288,10 +298,8 @@ void TestWindowSaveFlows::confirmedEditWritesTheOpenFile()
     QFETCH(int, type);
     QFETCH(QString, name);
     const auto kind = Savecard::Type(type);
-    const QString file = writeFileOfType(kind, name);
-    const QByteArray before = readFile(file);
-    window->openFile(file);
-    edit(0, 4321);
+    const QByteArray before = fileOfType(kind);
+    const QString file = openAndEdit(kind, name, 4321);
     confirmEdit();
 
     QVERIFY(!window->isEditing());
@@ -342,11 +350,8 @@ void TestWindowSaveFlows::protectedFormatsAskForANewName()
 {
     QFETCH(int, type);
     QFETCH(QString, name);
-    const auto kind = Savecard::Type(type);
-    const QString file = writeFileOfType(kind, name);
+    const QString file = openAndEdit(Savecard::Type(type), name, 4321);
     const QByteArray before = readFile(file);
-    window->openFile(file);
-    edit(0, 4321);
 
     // Cancelling the export dialog keeps the edit view, with the edit in the save.
     confirmEdit();
@@ -368,9 +373,7 @@ void TestWindowSaveFlows::protectedFormatsAskForANewName()
 
 void TestWindowSaveFlows::failedWriteLeavesNoSavedMark()
 {
-    const QString file = writeFileOfType(Savecard::PcFile, QStringLiteral("save01"));
-    window->openFile(file);
-    edit(0, 1111);
+    const QString file = openAndEdit(Savecard::PcFile, QStringLiteral("save01"), 1111);
     confirmEdit();
     QVERIFY(window->savecard()->saveWidget(0)->hasSavedMarker());
 
@@ -392,10 +395,8 @@ void TestWindowSaveFlows::failedWriteLeavesNoSavedMark()
 
 void TestWindowSaveFlows::cancelledEditWritesNothing()
 {
-    const QString file = writeFileOfType(Savecard::PsCard, QStringLiteral("card.mcr"));
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
     const QByteArray before = readFile(file);
-    window->openFile(file);
-    edit(0, 4321);
     editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
     QVERIFY(!window->isEditing());
     QVERIFY(!editor()->isVisibleTo(window.get()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardImage.h"
+#include "SaveData.h"
 
 #include <QFileSystemWatcher>
 #include <QList>
@@ -8,7 +9,6 @@
 #include <QString>
 
 class QFile;
-class SaveData;
 class SaveWidget;
 
 // The open file: a memory-card image, a single save, a PC save or a PC save folder, shown

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "SaveData.h"
+
 #include <QPixmap>
 #include <QWidget>
 
 class QImage;
 class QPainter;
-class SaveData;
 
 // One slot of the open file, painted the way the game's save screen shows it: a
 // bevelled panel with the slot number, portraits, leader, disc, play time, gil and

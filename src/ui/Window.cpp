@@ -389,7 +389,7 @@ QDialog *Window::aboutDialog()
 
     font.setPointSize(8);
     auto *credits = new QLabel(tr("Par l'équipe Orvane\n"
-                                  "Contact : orvane.team@example.org\n"
+                                  "Contact : orvane@example.org\n"
                                   "\n"
                                   "60% modifiable\n"
                                   "\n"

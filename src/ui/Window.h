@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaveData.h"
+
 #include <QWidget>
 
 class Editor;
@@ -9,7 +11,6 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QStackedLayout;
-class SaveData;
 class Savecard;
 
 // The program's only top-level window: the menus, the page stack (an empty list while
