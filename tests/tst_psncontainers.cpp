@@ -143,12 +143,17 @@ void TestPsnContainers::cardSavedAsVmpVerifies_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target"); // empty: rewritten in place
     QTest::addColumn<bool>("exported"); // through exportCard of slot 0
-    QTest::newRow("raw-card-to-new-vmp") << "card.mcr" << "card.vmp" << false;
-    QTest::newRow("gme-card-to-new-vmp") << "card.gme" << "card.VMP" << false;
+    QTest::newRow("raw-card-to-new-vmp") << "card.mcr"
+                                         << "card.vmp" << false;
+    QTest::newRow("gme-card-to-new-vmp") << "card.gme"
+                                         << "card.VMP" << false;
     QTest::newRow("vmp-in-place") << "card.vmp" << QString() << false;
-    QTest::newRow("vmp-under-another-name") << "card.vmp" << "copy.vmp" << false;
-    QTest::newRow("pc-save-exported-to-vmp") << "save01" << "card.vmp" << true;
-    QTest::newRow("psv-exported-to-vmp") << "save.psv" << "card.vmp" << true;
+    QTest::newRow("vmp-under-another-name") << "card.vmp"
+                                            << "copy.vmp" << false;
+    QTest::newRow("pc-save-exported-to-vmp") << "save01"
+                                             << "card.vmp" << true;
+    QTest::newRow("psv-exported-to-vmp") << "save.psv"
+                                         << "card.vmp" << true;
 }
 
 void TestPsnContainers::cardSavedAsVmpVerifies()
@@ -175,7 +180,7 @@ void TestPsnContainers::cardSavedAsVmpVerifies()
     const QByteArray gameData = card.getSaves().at(exported ? 0 : 1)->getGameData();
 
     const QString written = target.isEmpty() ? path(source) : path(target);
-    QVERIFY(exported ? card.exportCard({0}, written) : card.sauver(target.isEmpty() ? QString() : written));
+    QVERIFY(exported ? card.exportCard({ 0 }, written) : card.sauver(target.isEmpty() ? QString() : written));
     const QByteArray bytes = readAll(written);
     QCOMPARE(bytes.size(), 0x80 + 131072);
     QVERIFY(IndependentSignature::vmpVerifies(bytes));
@@ -215,7 +220,8 @@ void TestPsnContainers::slotExportedAsPsvVerifies()
     prompts.onExportHeader = chooseEuropeAndCode;
     std::unique_ptr<Savecard> card;
     if (source.isEmpty()) {
-        QVERIFY(writeAll(path(CardImage::pcSaveName(slot)), CardImage::pcSaveFile(ff8Block(slot, QByteArray(), 6))));
+        QVERIFY(writeAll(
+            path(CardImage::pcSaveName(slot)), CardImage::pcSaveFile(ff8Block(slot, QByteArray(), 6))));
         card = std::make_unique<Savecard>(dir->path(), nullptr, true);
     } else if (source == QLatin1String("save01")) {
         QVERIFY(writeAll(path(source), CardImage::pcSaveFile(ff8Block(0, QByteArray(), 7))));
@@ -234,7 +240,8 @@ void TestPsnContainers::slotExportedAsPsvVerifies()
     const QByteArray bytes = readAll(path(QStringLiteral("one.psv")));
     QCOMPARE(bytes.size(), PsvHeaderSize + 8192);
     QVERIFY(IndependentSignature::psvVerifies(bytes));
-    QCOMPARE(withoutPsvSignature(bytes).left(PsvHeaderSize).toHex(), expectedPsvHeader(directoryName).toHex());
+    QCOMPARE(
+        withoutPsvSignature(bytes).left(PsvHeaderSize).toHex(), expectedPsvHeader(directoryName).toHex());
     QCOMPARE(bytes.mid(PsvBlockOffset), save->save());
     QVERIFY(prompts.warnings.isEmpty());
 
@@ -252,7 +259,8 @@ void TestPsnContainers::slotExportedAsPsvVerifies()
     QVERIFY(readBack.sauver());
     const QByteArray rewritten = readAll(path(QStringLiteral("one.psv")));
     QVERIFY(IndependentSignature::psvVerifies(rewritten));
-    QCOMPARE(withoutPsvSignature(rewritten).left(PsvHeaderSize), withoutPsvSignature(bytes).left(PsvHeaderSize));
+    QCOMPARE(
+        withoutPsvSignature(rewritten).left(PsvHeaderSize), withoutPsvSignature(bytes).left(PsvHeaderSize));
     QCOMPARE(gameDataOf(rewritten.mid(PsvBlockOffset)), gameData);
 }
 
@@ -271,9 +279,9 @@ void TestPsnContainers::psvExportThatWritesNothing()
     QFETCH(QString, source);
     QFETCH(int, slot);
     RecordingPrompts prompts;
-    QVERIFY(writeAll(path(source), source == QLatin1String("save01")
-                                       ? CardImage::pcSaveFile(ff8Block(0, QByteArray(), 8))
-                                       : mixedCard()));
+    QVERIFY(writeAll(path(source),
+        source == QLatin1String("save01") ? CardImage::pcSaveFile(ff8Block(0, QByteArray(), 8))
+                                          : mixedCard()));
     QVERIFY(writeAll(path(QStringLiteral("old.psv")), QByteArray("the old save")));
     Savecard card(path(source));
     QVERIFY(!card.exportPsv(slot, path(QStringLiteral("old.psv"))));
@@ -285,10 +293,14 @@ void TestPsnContainers::psvNameRefusedByTheOtherWriters_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("writer");
-    QTest::newRow("whole-card-sauver") << "card.mcr" << "sauver";
-    QTest::newRow("card-slot-savePC") << "card.mcr" << "savePC";
-    QTest::newRow("pc-save-exportCard") << "save01" << "exportCard";
-    QTest::newRow("pc-save-savePC") << "save01" << "savePC";
+    QTest::newRow("whole-card-sauver") << "card.mcr"
+                                       << "sauver";
+    QTest::newRow("card-slot-savePC") << "card.mcr"
+                                      << "savePC";
+    QTest::newRow("pc-save-exportCard") << "save01"
+                                        << "exportCard";
+    QTest::newRow("pc-save-savePC") << "save01"
+                                    << "savePC";
 }
 
 void TestPsnContainers::psvNameRefusedByTheOtherWriters()
@@ -309,11 +321,12 @@ void TestPsnContainers::psvNameRefusedByTheOtherWriters()
     else if (writer == QLatin1String("savePC"))
         written = card.savePC(slot, target);
     else
-        written = card.exportCard({slot}, target);
+        written = card.exportCard({ slot }, target);
     QVERIFY(!written);
     QCOMPARE(readAll(target), QByteArray("the old save"));
     QCOMPARE(prompts.warningTexts(),
-             QStringList(QStringLiteral("Un fichier PSV ne contient qu'une seule sauvegarde : exportez un seul slot.")));
+        QStringList(
+            QStringLiteral("Un fichier PSV ne contient qu'une seule sauvegarde : exportez un seul slot.")));
     QCOMPARE(prompts.exportHeaderCalls, 0);
 }
 

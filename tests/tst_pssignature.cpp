@@ -125,9 +125,8 @@ void TestPsSignature::signedFilesVerify_data()
     QByteArray card = emptyVmp();
     card.replace(0x80, 0x20000, randomBytes(0x20000, 3));
     QTest::newRow("card-of-random-bytes") << true << card;
-    QTest::newRow("new-one-block-psv") << false
-                                       << PsvFile::oneBlockHeader(ff8Frame("BASLUS-00892FF0800"))
-                                              + randomBytes(8192, 4);
+    QTest::newRow("new-one-block-psv")
+        << false << PsvFile::oneBlockHeader(ff8Frame("BASLUS-00892FF0800")) + randomBytes(8192, 4);
     QTest::newRow("three-block-psv") << false << randomBytes(0x84 + 3 * 8192, 5);
 }
 
@@ -140,7 +139,8 @@ void TestPsSignature::signedFilesVerify()
     QVERIFY(vmp ? PsSignature::signVmp(signedFile) : PsSignature::signPsv(signedFile));
     QCOMPARE(signedFile.size(), file.size());
 
-    QVERIFY(vmp ? IndependentSignature::vmpVerifies(signedFile) : IndependentSignature::psvVerifies(signedFile));
+    QVERIFY(
+        vmp ? IndependentSignature::vmpVerifies(signedFile) : IndependentSignature::psvVerifies(signedFile));
     QVERIFY(vmp ? PsSignature::vmpSignatureValid(signedFile) : PsSignature::psvSignatureValid(signedFile));
     QVERIFY(!(vmp ? PsSignature::psvSignatureValid(signedFile) : PsSignature::vmpSignatureValid(signedFile)));
     // Only the seed and the signature change.

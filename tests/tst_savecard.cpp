@@ -183,7 +183,8 @@ std::optional<PsSignature::Layout> signatureLayout(Savecard::Type type)
 QByteArray withoutSignature(QByteArray file, Savecard::Type type)
 {
     if (const std::optional<PsSignature::Layout> layout = signatureLayout(type))
-        file.replace(layout->seedOffset, 2 * PsSignature::SeedSize, QByteArray(2 * PsSignature::SeedSize, '\0'));
+        file.replace(
+            layout->seedOffset, 2 * PsSignature::SeedSize, QByteArray(2 * PsSignature::SeedSize, '\0'));
     return file;
 }
 
@@ -356,7 +357,7 @@ void TestSavecard::containersReadAndRewriteInPlace()
     const QByteArray written = readAll(path(file));
     QVERIFY(signedIfItMustBe(written, Savecard::Type(type)));
     QCOMPARE(withoutSignature(written, Savecard::Type(type)),
-             withoutSignature(original.left(headerSize(Savecard::Type(type)) + CardSize), Savecard::Type(type)));
+        withoutSignature(original.left(headerSize(Savecard::Type(type)) + CardSize), Savecard::Type(type)));
     QVERIFY(prompts.commentsAsked.isEmpty());
     QVERIFY(prompts.warnings.isEmpty());
 }
@@ -411,7 +412,7 @@ void TestSavecard::convertBetweenCards()
     QCOMPARE(written.size(), expectedHeader.size() + CardSize);
     QVERIFY(signedIfItMustBe(written, targetType));
     QCOMPARE(withoutSignature(written, targetType).left(expectedHeader.size()),
-             withoutSignature(expectedHeader, targetType));
+        withoutSignature(expectedHeader, targetType));
     QCOMPARE(written.mid(expectedHeader.size()), mixed.image());
 
     if (target.contains(QLatin1Char('.'))) {
@@ -526,10 +527,10 @@ void TestSavecard::unsignedFilesWarnOnOpening()
         QCOMPARE(prompts.informations[0].parent, &card);
         QCOMPARE(prompts.informations[0].title, QStringLiteral("Signature invalide"));
         QCOMPARE(prompts.informations[0].text,
-                 QStringLiteral("La signature de ce fichier %1 ne correspond pas à son contenu : une PSP, "
-                                "une PS Vita ou une PS3 le refuserait.\nElle sera recalculée au prochain "
-                                "enregistrement.")
-                     .arg(extension(file).toUpper()));
+            QStringLiteral("La signature de ce fichier %1 ne correspond pas à son contenu : une PSP, "
+                           "une PS Vita ou une PS3 le refuserait.\nElle sera recalculée au prochain "
+                           "enregistrement.")
+                .arg(extension(file).toUpper()));
     }
 }
 
@@ -615,7 +616,7 @@ void TestSavecard::psvFrameChangeIsWritten()
     QCOMPARE(written.mid(90, 30), changed);
     QVERIFY(signedIfItMustBe(written, Savecard::PsvSave));
     QCOMPARE(withoutSignature(written, Savecard::PsvSave).left(90),
-             withoutSignature(original, Savecard::PsvSave).left(90));
+        withoutSignature(original, Savecard::PsvSave).left(90));
     QCOMPARE(written.mid(120), original.mid(120));
 }
 

@@ -2,9 +2,9 @@
 #include "CardImage.h"
 #include "Config.h"
 #include "Data.h"
-#include "PsSignature.h"
 #include "DiversEditor.h"
 #include "Editor.h"
+#include "PsSignature.h"
 #include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
@@ -534,13 +534,13 @@ void TestWindowSaveFlows::oneSlotExportedAsPsv_data()
                                      << 100u << european;
     QTest::newRow("vmp-card-slot-1") << int(Savecard::VmpCard) << QStringLiteral("card.vmp") << 0 << 15 << 0
                                      << 100u << european;
-    QTest::newRow("card-chooser-closed") << int(Savecard::GmeCard) << QStringLiteral("card.gme") << -1 << 15
-                                         << 0 << 0u << QByteArray();
+    QTest::newRow("card-chooser-closed")
+        << int(Savecard::GmeCard) << QStringLiteral("card.gme") << -1 << 15 << 0 << 0u << QByteArray();
     QTest::newRow("folder-slot-3") << int(Savecard::PcFolder) << QString() << 2 << 30 << 1 << 1002u << chosen;
-    QTest::newRow("pc-file-its-one-slot") << int(Savecard::PcFile) << QStringLiteral("save01") << 0 << 0 << 1
-                                          << 100u << chosen;
-    QTest::newRow("psv-into-another-psv") << int(Savecard::PsvSave) << QStringLiteral("one.psv") << 0 << 0 << 0
-                                          << 100u << european;
+    QTest::newRow("pc-file-its-one-slot")
+        << int(Savecard::PcFile) << QStringLiteral("save01") << 0 << 0 << 1 << 100u << chosen;
+    QTest::newRow("psv-into-another-psv")
+        << int(Savecard::PsvSave) << QStringLiteral("one.psv") << 0 << 0 << 0 << 100u << european;
 }
 
 void TestWindowSaveFlows::oneSlotExportedAsPsv()

@@ -122,8 +122,8 @@ Window::Export Window::exportFile()
     const QString savePath = Config::stringValue(QStringLiteral("savePath"));
     // A PC save folder proposes the folder itself: its file name is only the last one read
     // or written.
-    const QString proposed = (savePath.isEmpty() ? saves->dirname() : savePath + QLatin1Char('/'))
-        + proposedName(*saves, type);
+    const QString proposed
+        = (savePath.isEmpty() ? saves->dirname() : savePath + QLatin1Char('/')) + proposedName(*saves, type);
 
     // VMP and PSV files are signed as the consoles expect: they need no warning of their own.
     const QString answer = Prompts::current().exportFileName(
