@@ -401,9 +401,8 @@ bool Savecard::exportPsv(int id, const QString &path)
     // The block is rebuilt from the save; a save the program does not understand is not exported.
     if (!save || !save->isFF8())
         return false;
-    if (!save->hasMCHeader() && !Prompts::current().exportHeader(this, save))
-        return false;
-    if (!save->hasMCHeader())
+    // The PSV header needs the directory name a memory card would give the save.
+    if (!save->hasMCHeader() && (!Prompts::current().exportHeader(this, save) || !save->hasMCHeader()))
         return false;
     return replaceContainer(path, PsvSave, PsvFile::oneBlockHeader(save->getMCHeader()) + save->save());
 }
