@@ -1,10 +1,12 @@
 #include "Bytes.h"
-#include "IndependentSignature.h"
+#include "CardFixtures.h"
 #include "PsSignature.h"
+#include "PsnFacts.h"
 #include "PsvFile.h"
 
-#include <QRandomGenerator>
 #include <QTest>
+
+using CardFixtures::randomBytes;
 
 namespace {
 
@@ -14,15 +16,6 @@ QByteArray countingSeed()
     for (int i = 0; i < 20; ++i)
         seed[i] = char(i);
     return seed;
-}
-
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray bytes(size, '\0');
-    for (char &byte : bytes)
-        byte = char(generator.bounded(256));
-    return bytes;
 }
 
 // The empty card of the known answers: "\0PMV", the header size, zeros.
@@ -80,14 +73,14 @@ void TestPsSignature::hmacKeyKnownAnswers()
     QFETCH(QByteArray, seed);
     QFETCH(QByteArray, key);
     QCOMPARE(PsSignature::hmacKey(seed).toHex(), key.toHex());
-    QCOMPARE(IndependentSignature::key(seed).toHex(), key.toHex());
+    QCOMPARE(PsnFacts::key(seed).toHex(), key.toHex());
 }
 
 void TestPsSignature::hmacKeyNeedsTwentyBytes()
 {
     QVERIFY(PsSignature::hmacKey(QByteArray(19, '\0')).isEmpty());
     QVERIFY(PsSignature::hmacKey(QByteArray(21, '\0')).isEmpty());
-    QCOMPARE(PsSignature::hmacKey(randomBytes(20, 1)), IndependentSignature::key(randomBytes(20, 1)));
+    QCOMPARE(PsSignature::hmacKey(randomBytes(20, 1)), PsnFacts::key(randomBytes(20, 1)));
 }
 
 void TestPsSignature::vmpSignatureKnownAnswers_data()
@@ -107,7 +100,7 @@ void TestPsSignature::vmpSignatureKnownAnswers()
     QByteArray file = emptyVmp();
     file.replace(0x0C, 20, seed);
     QCOMPARE(PsSignature::signature(file, PsSignature::Vmp).toHex(), signature.toHex());
-    QCOMPARE(IndependentSignature::signature(file, 0x0C, 0x20).toHex(), signature.toHex());
+    QCOMPARE(PsnFacts::signature(file, 0x0C, 0x20).toHex(), signature.toHex());
 
     // Whatever stands in the signature field is not part of what is signed.
     file.replace(0x20, 20, randomBytes(20, 2));
@@ -125,9 +118,8 @@ void TestPsSignature::signedFilesVerify_data()
     QByteArray card = emptyVmp();
     card.replace(0x80, 0x20000, randomBytes(0x20000, 3));
     QTest::newRow("card-of-random-bytes") << true << card;
-    QTest::newRow("new-one-block-psv") << false
-                                       << PsvFile::oneBlockHeader(ff8Frame("BASLUS-00892FF0800"))
-                                              + randomBytes(8192, 4);
+    QTest::newRow("new-one-block-psv")
+        << false << PsvFile::oneBlockHeader(ff8Frame("BASLUS-00892FF0800")) + randomBytes(8192, 4);
     QTest::newRow("three-block-psv") << false << randomBytes(0x84 + 3 * 8192, 5);
 }
 
@@ -140,7 +132,7 @@ void TestPsSignature::signedFilesVerify()
     QVERIFY(vmp ? PsSignature::signVmp(signedFile) : PsSignature::signPsv(signedFile));
     QCOMPARE(signedFile.size(), file.size());
 
-    QVERIFY(vmp ? IndependentSignature::vmpVerifies(signedFile) : IndependentSignature::psvVerifies(signedFile));
+    QVERIFY(vmp ? PsnFacts::vmpVerifies(signedFile) : PsnFacts::psvVerifies(signedFile));
     QVERIFY(vmp ? PsSignature::vmpSignatureValid(signedFile) : PsSignature::psvSignatureValid(signedFile));
     QVERIFY(!(vmp ? PsSignature::psvSignatureValid(signedFile) : PsSignature::vmpSignatureValid(signedFile)));
     // Only the seed and the signature change.
@@ -189,7 +181,7 @@ void TestPsSignature::changedByteBreaksTheSignature()
     QVERIFY(PsSignature::vmpSignatureValid(file));
     file[offset] = char(file[offset] ^ 0x40);
     QVERIFY(!PsSignature::vmpSignatureValid(file));
-    QVERIFY(!IndependentSignature::vmpVerifies(file));
+    QVERIFY(!PsnFacts::vmpVerifies(file));
 }
 
 void TestPsSignature::shortFileIsNotSigned_data()
@@ -213,7 +205,7 @@ void TestPsSignature::shortFileIsNotSigned()
     QByteArray file = original;
     QCOMPARE(vmp ? PsSignature::signVmp(file) : PsSignature::signPsv(file), signable);
     if (signable) {
-        QVERIFY(vmp ? IndependentSignature::vmpVerifies(file) : IndependentSignature::psvVerifies(file));
+        QVERIFY(vmp ? PsnFacts::vmpVerifies(file) : PsnFacts::psvVerifies(file));
     } else {
         QCOMPARE(file, original);
         QVERIFY(!(vmp ? PsSignature::vmpSignatureValid(file) : PsSignature::psvSignatureValid(file)));
@@ -224,18 +216,7 @@ void TestPsSignature::oneBlockHeaderFields()
 {
     const QByteArray frame = ff8Frame("BESLES-02080FF0803");
     const QByteArray header = PsvFile::oneBlockHeader(frame);
-    QCOMPARE(header.size(), 0x84);
-    QByteArray expected(0x84, '\0');
-    expected.replace(0, 4, QByteArray("\0VSP", 4));
-    Bytes::setU32(expected, 0x38, 0x14);
-    Bytes::setU32(expected, 0x3C, 1);
-    Bytes::setU32(expected, 0x40, 0x2000);
-    Bytes::setU32(expected, 0x44, 0x84);
-    Bytes::setU32(expected, 0x48, 0x200);
-    Bytes::setU32(expected, 0x5C, 0x2000);
-    expected.replace(0x60, 4, QByteArray("\x03\x90\0\0", 4));
-    expected.replace(0x64, 18, "BESLES-02080FF0803");
-    QCOMPARE(header.toHex(), expected.toHex());
+    QCOMPARE(header.toHex(), PsnFacts::oneBlockPsvHeader("BESLES-02080FF0803").toHex());
     // A frame that carries bytes past the name lends only the name.
     QByteArray longFrame = frame;
     longFrame.replace(30, 20, randomBytes(20, 9));
@@ -252,6 +233,7 @@ void TestPsSignature::ps3FileName_data()
         << QByteArray("BESLES-02080ABCDEFGH") << "BESLES-020804142434445464748.PSV";
     QTest::newRow("code-only") << QByteArray("BISLPS-01880") << "BISLPS-01880.PSV";
     QTest::newRow("short-name") << QByteArray("BAX") << "BAX.PSV";
+    QTest::newRow("no-name") << QByteArray() << QString();
     QTest::newRow("slash-in-the-code") << QByteArray("BA/../x") << "BA2F..2Fx.PSV";
 }
 

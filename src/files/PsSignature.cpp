@@ -13,12 +13,10 @@ namespace {
 
 // The AES-128 key and the constant of the key derivation are part of the published
 // format: every tool that writes these files carries the same sixteen bytes of each.
-constexpr unsigned char FormatKey[16] = {
-    0xAB, 0x5A, 0xBC, 0x9F, 0xC1, 0xF4, 0x9D, 0xE6, 0xA0, 0x51, 0xDB, 0xAE, 0xFA, 0x51, 0x88, 0x59,
-};
-constexpr unsigned char KeyConstant[16] = {
-    0xB3, 0x0F, 0xFE, 0xED, 0xB7, 0xDC, 0x5E, 0xB7, 0x13, 0x3D, 0xA6, 0x0D, 0x1B, 0x6B, 0x2C, 0xDC,
-};
+constexpr unsigned char FormatKey[16]
+    = { 0xAB, 0x5A, 0xBC, 0x9F, 0xC1, 0xF4, 0x9D, 0xE6, 0xA0, 0x51, 0xDB, 0xAE, 0xFA, 0x51, 0x88, 0x59 };
+constexpr unsigned char KeyConstant[16]
+    = { 0xB3, 0x0F, 0xFE, 0xED, 0xB7, 0xDC, 0x5E, 0xB7, 0x13, 0x3D, 0xA6, 0x0D, 0x1B, 0x6B, 0x2C, 0xDC };
 constexpr int AesBlockSize = 16;
 static_assert(sizeof(FormatKey) == AesBlockSize && sizeof(KeyConstant) == AesBlockSize);
 static_assert(SeedSize > AesBlockSize && SeedSize - AesBlockSize <= AesBlockSize);
@@ -38,8 +36,8 @@ QByteArray aesBlock(const QByteArray &input, bool encrypt)
     auto *out = reinterpret_cast<unsigned char *>(output.data());
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char *>(input.constData()),
-                         AesBlockSize)
+    if (EVP_CipherUpdate(context.get(), out, &written,
+            reinterpret_cast<const unsigned char *>(input.constData()), AesBlockSize)
             != 1
         || EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1
         || written + finalWritten != AesBlockSize)
@@ -51,7 +49,8 @@ QByteArray aesBlock(const QByteArray &input, bool encrypt)
 bool holdsFields(const QByteArray &file, Layout layout)
 {
     return layout.seedOffset >= 0 && layout.signatureOffset >= 0
-        && file.size() >= layout.seedOffset + SeedSize && file.size() >= layout.signatureOffset + SignatureSize;
+        && file.size() >= layout.seedOffset + SeedSize
+        && file.size() >= layout.signatureOffset + SignatureSize;
 }
 
 } // namespace

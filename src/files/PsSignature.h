@@ -16,8 +16,8 @@ struct Layout
     int seedOffset;
     int signatureOffset;
 };
-constexpr Layout Vmp{0x0C, 0x20};
-constexpr Layout Psv{0x08, 0x1C};
+constexpr Layout Vmp { 0x0C, 0x20 };
+constexpr Layout Psv { 0x08, 0x1C };
 
 // The 20-byte HMAC key of a seed; empty unless the seed has 20 bytes.
 QByteArray hmacKey(const QByteArray &seed);

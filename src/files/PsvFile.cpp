@@ -62,6 +62,8 @@ QString ps3FileName(const QByteArray &frame)
     const qsizetype end = name.indexOf('\0');
     if (end >= 0)
         name.truncate(end);
+    if (name.isEmpty())
+        return QString();
     QString fileName;
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char c = name.at(i);

@@ -20,8 +20,8 @@ QByteArray directoryName(const QByteArray &frame);
 // signature still zero: the 8 KiB block follows it, and the whole file is then signed.
 QByteArray oneBlockHeader(const QByteArray &frame);
 // The file name a PS3 looks for: the first 12 characters of the directory name, every
-// other character as two upper-case hexadecimal digits, then ".PSV".
-// "BASLUS-01105" + "SYSTEM" gives "BASLUS-0110553595354454D.PSV".
+// other character as two upper-case hexadecimal digits, then ".PSV"; empty when the frame
+// holds no name. "BASLUS-01105" + "SYSTEM" gives "BASLUS-0110553595354454D.PSV".
 QString ps3FileName(const QByteArray &frame);
 
 } // namespace PsvFile

@@ -66,8 +66,7 @@ Savecard::Savecard(const QString &path, QWidget *parent, bool slotFolder)
     // Every VMP and PSV the program writes is signed; a file that is not would be refused by
     // the console until it is written again.
     if (ok && (fileType == PsvSave || fileType == VmpCard) && !signatureMatches()) {
-        Prompts::current().information(
-            this, tr("Signature invalide"),
+        Prompts::current().information(this, tr("Signature invalide"),
             tr("La signature de ce fichier %1 ne correspond pas à son contenu : une PSP, une PS Vita ou "
                "une PS3 le refuserait.\nElle sera recalculée au prochain enregistrement.")
                 .arg(CardImage::extension(fileName).toUpper()));
@@ -196,12 +195,14 @@ void Savecard::readPcFolder()
 
 bool Savecard::signatureMatches()
 {
-    const qint64 largest = fileType == VmpCard ? qint64(headerSize) + CardImage::CardSize : PsvFile::MaxFileSize;
+    const qint64 largest
+        = fileType == VmpCard ? qint64(headerSize) + CardImage::CardSize : PsvFile::MaxFileSize;
     QFile file(path());
     if (!file.open(QIODevice::ReadOnly) || file.size() > largest)
         return false;
     const QByteArray bytes = file.readAll();
-    return fileType == VmpCard ? PsSignature::vmpSignatureValid(bytes) : PsSignature::psvSignatureValid(bytes);
+    return fileType == VmpCard ? PsSignature::vmpSignatureValid(bytes)
+                               : PsSignature::psvSignatureValid(bytes);
 }
 
 void Savecard::watch(const QString &path)
@@ -391,7 +392,7 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
     if (fileType == PsvSave)
         first->setMCHeader(ownFrame);
     return replaceContainer(path, CardImage::cardTypeOfExtension(ext),
-                            header + CardImage::cardImage(frames, QByteArray(), blocks));
+        header + CardImage::cardImage(frames, QByteArray(), blocks));
 }
 
 bool Savecard::exportPsv(int id, const QString &path)
@@ -400,9 +401,8 @@ bool Savecard::exportPsv(int id, const QString &path)
     // The block is rebuilt from the save; a save the program does not understand is not exported.
     if (!save || !save->isFF8())
         return false;
-    if (!save->hasMCHeader() && !Prompts::current().exportHeader(this, save))
-        return false;
-    if (!save->hasMCHeader())
+    // The PSV header needs the directory name a memory card would give the save.
+    if (!save->hasMCHeader() && (!Prompts::current().exportHeader(this, save) || !save->hasMCHeader()))
         return false;
     return replaceContainer(path, PsvSave, PsvFile::oneBlockHeader(save->getMCHeader()) + save->save());
 }

@@ -5,10 +5,11 @@
 
 #include <openssl/evp.h>
 
-// The signing steps of the VMP and PSV formats written out a second time, apart from the
-// program's code: AES through libcrypto's encrypt and decrypt calls, HMAC-SHA1 built by
-// hand from SHA-1, so that a mistake in one cannot hide behind the other.
-namespace IndependentSignature {
+// The facts of the VMP and PSV formats written out a second time, apart from the program's
+// code: the signing steps with AES through libcrypto's encrypt and decrypt calls and
+// HMAC-SHA1 built by hand from SHA-1, and the header of a one-block PSV, so that a mistake
+// in one cannot hide behind the other.
+namespace PsnFacts {
 
 inline const QByteArray formatKey = QByteArray::fromHex("ab5abc9fc1f49de6a051dbaefa518859");
 inline const QByteArray keyConstant = QByteArray::fromHex("b30ffeedb7dc5eb7133da60d1b6b2cdc");
@@ -83,4 +84,37 @@ inline bool psvVerifies(const QByteArray &file)
     return verifies(file, 0x08, 0x1C);
 }
 
-} // namespace IndependentSignature
+// The header a PS3 writes for a one-block PlayStation save, seed and signature zero.
+inline QByteArray oneBlockPsvHeader(const QByteArray &directoryName)
+{
+    QByteArray header(0x84, '\0');
+    header.replace(0, 4, QByteArray("\0VSP", 4));
+    const auto setU32 = [&header](int offset, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            header[offset + i] = char(value >> (8 * i));
+    };
+    setU32(0x38, 0x14);
+    setU32(0x3C, 1);
+    setU32(0x40, 0x2000);
+    setU32(0x44, 0x84);
+    setU32(0x48, 0x200);
+    setU32(0x5C, 0x2000);
+    header.replace(0x60, 4, QByteArray("\x03\x90\0\0", 4));
+    header.replace(0x64, directoryName.size(), directoryName);
+    return header;
+}
+
+// A VMP or PSV with its seed and signature zeroed: the bytes a writer was given to sign.
+inline QByteArray withoutVmpSignature(QByteArray file)
+{
+    file.replace(0x0C, 40, QByteArray(40, '\0'));
+    return file;
+}
+
+inline QByteArray withoutPsvSignature(QByteArray file)
+{
+    file.replace(0x08, 40, QByteArray(40, '\0'));
+    return file;
+}
+
+} // namespace PsnFacts

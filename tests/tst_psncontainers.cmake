@@ -1,2 +1,0 @@
-# The independent signature check calls libcrypto itself.
-target_link_libraries(tst_psncontainers PRIVATE OpenSSL::Crypto)
