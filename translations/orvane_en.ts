@@ -5455,24 +5455,6 @@ It will be computed again the next time the file is saved.</translation>
         <translation>Export</translation>
     </message>
     <message>
-        <source>Sauvegarde hasardeuse</source>
-        <translation>Risky save</translation>
-    </message>
-    <message>
-        <source>Le format %1 est protégé, l&apos;enregistrement sera partiel et risque de ne pas fonctionner.
-Continuer quand même ?</source>
-        <translation>The %1 format is protected: the file will be written only in part and may not work.
-Continue anyway?</translation>
-    </message>
-    <message>
-        <source>Oui</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Sélectionnez jusqu&apos;à 15 slots à placer
  dans le nouveau fichier memory card :</source>
         <translation>Select up to 15 slots to put
