@@ -338,10 +338,6 @@
         <translation>Characters/Dr. Odine</translation>
     </message>
     <message>
-        <source>Personnages/Orvane</source>
-        <translation>Characters/Hyne</translation>
-    </message>
-    <message>
         <source>Personnages/Seeds Blancs</source>
         <translation>Characters/White SeeDs</translation>
     </message>
@@ -768,6 +764,10 @@
     <message>
         <source>Sélectionner tout</source>
         <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Personnages/Hyne</source>
+        <translation>Characters/Hyne</translation>
     </message>
 </context>
 <context>

@@ -89,7 +89,7 @@ constexpr std::array<const char *, TutorialEntries> tutorialTexts = {
     QT_TRANSLATE_NOOP("DiversEditor", "Termes/Timber Maniacs"),
     QT_TRANSLATE_NOOP("DiversEditor", "Termes/Eyes On Me"),
     QT_TRANSLATE_NOOP("DiversEditor", "Personnages/Dr. Geyser"),
-    QT_TRANSLATE_NOOP("DiversEditor", "Personnages/Orvane"),
+    QT_TRANSLATE_NOOP("DiversEditor", "Personnages/Hyne"),
     QT_TRANSLATE_NOOP("DiversEditor", "Personnages/Seeds Blancs"),
     QT_TRANSLATE_NOOP("DiversEditor", "Personnages/Moomba"),
     QT_TRANSLATE_NOOP("DiversEditor", "Personnages/Tribu Shumi"),
