@@ -3,6 +3,7 @@
 #include "CardImage.h"
 #include "CommentDialog.h"
 #include "Config.h"
+#include "FileSizeLimit.h"
 #include "HeaderDialog.h"
 #include "RecordingPrompts.h"
 #include "SaveData.h"
@@ -211,6 +212,8 @@ private slots:
 
     void targetThatCannotBeReplaced_data();
     void targetThatCannotBeReplaced();
+    void diskFullWhileWriting_data();
+    void diskFullWhileWriting();
     void sourceThatShrankBeforeSaving_data();
     void sourceThatShrankBeforeSaving();
 
@@ -896,6 +899,43 @@ void TestSavecard::targetThatCannotBeReplaced()
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
     QCOMPARE(readAll(target), before);
     QCOMPARE(QDir(locked).entryList(QDir::Files), QStringList(QFileInfo(target).fileName()));
+}
+
+void TestSavecard::diskFullWhileWriting_data()
+{
+    targetThatCannotBeReplaced_data();
+}
+
+void TestSavecard::diskFullWhileWriting()
+{
+    QFETCH(QString, writer);
+    RecordingPrompts prompts;
+    const QString source = path(QStringLiteral("card.mcr"));
+    const QString target = writer == QLatin1String("sauver-in-place") ? source : path(QStringLiteral("old"));
+    QVERIFY(writeAll(source, MixedCard().image()));
+    if (target != source)
+        QVERIFY(writeAll(target, randomBytes(5000, 30)));
+    const QByteArray before = readAll(target);
+    Savecard card(source);
+    QVERIFY(card.isOk());
+
+    bool written = true;
+    {
+        const FileSizeLimit limit(4096);
+        if (writer == QLatin1String("sauver-in-place"))
+            written = card.sauver();
+        else if (writer == QLatin1String("sauver-as"))
+            written = card.sauver(target);
+        else if (writer == QLatin1String("savePC"))
+            written = card.savePC(0, target);
+        else
+            written = card.exportCard({ 0 }, target);
+    }
+    QVERIFY(!written);
+    QCOMPARE(prompts.warningTexts(), QStringList(SaveFailed));
+    QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
+    QCOMPARE(readAll(target), before);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), target == source ? 1 : 2);
 }
 
 void TestSavecard::sourceThatShrankBeforeSaving_data()
