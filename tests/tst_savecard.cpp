@@ -198,6 +198,8 @@ private slots:
     void pcFileWithWrongLengthIsOneInvalidSlot();
     void pcFileExportToCardAsksRegionAndCode();
     void pcFileExportCancelled();
+    void singleSaveToEveryCard_data();
+    void singleSaveToEveryCard();
     void pcFolderHoldingOnlyItsThirdFile();
     void pcFolderExportSlotsThreeAndSeven();
     void pcFolderSavesOneSlotInItsFile();
@@ -670,6 +672,67 @@ void TestSavecard::pcFileExportCancelled()
     QCOMPARE(readAll(path(QStringLiteral("old.mcr"))), QByteArray("the old card"));
     QVERIFY(!card.getSaves().at(0)->hasMCHeader());
     QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::singleSaveToEveryCard_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    for (const QString &source : { QStringLiteral("a.psv"), QStringLiteral("save01") }) {
+        for (const QString &target : { QStringLiteral("b.mcr"), QStringLiteral("b.mem"),
+                 QStringLiteral("b.gme"), QStringLiteral("b.vmp"), QStringLiteral("b") }) {
+            const QByteArray row = (source + QStringLiteral("-to-") + target).toLatin1();
+            QTest::newRow(row.constData()) << source << target;
+        }
+    }
+}
+
+// A single save or a PC save goes into a new card of any container, behind that container's
+// template, and reads back as the same save in slot 1.
+void TestSavecard::singleSaveToEveryCard()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    RecordingPrompts prompts;
+    prompts.onExportHeader = chooseAmericaAndCode;
+    prompts.commentAnswer = QStringLiteral("Une sauvegarde");
+    const bool psv = extension(source) == QLatin1String("psv");
+    const QByteArray frame = directoryFrame(0x51, "BASLUSP00892042600");
+    const QByteArray block = ff8Block(0, psv ? frame : QByteArray(), 31);
+    QByteArray file = pcSaveFile(block);
+    if (psv) {
+        file = randomBytes(132, 32) + block;
+        file.replace(90, 30, frame.left(30));
+    }
+    QVERIFY(writeAll(path(source), file));
+    Savecard card(path(source));
+    QVERIFY(card.isOk());
+
+    QVERIFY(card.exportCard({ 0 }, path(target)));
+    QCOMPARE(prompts.exportHeaderCalls, psv ? 0 : 1);
+    const Savecard::Type targetType = cardTypeOfExtension(extension(target));
+    QByteArray header;
+    if (targetType == Savecard::VgsCard)
+        header = vgsTemplate();
+    else if (targetType == Savecard::GmeCard)
+        header = gmeTemplate() + gmeCommentArea(prompts.commentAnswer);
+    else if (targetType == Savecard::VmpCard)
+        header = vmpTemplate();
+    QCOMPARE(prompts.commentsAsked, targetType == Savecard::GmeCard ? QStringList(QString()) : QStringList());
+    const QByteArray written = readAll(path(target));
+    QCOMPARE(written.size(), header.size() + CardSize);
+    QCOMPARE(written.left(header.size()), header);
+    const QByteArray image = written.mid(header.size());
+    QCOMPARE(image.mid(128, 128), frame);
+    QCOMPARE(gameDataOf(image.mid(8192, 8192)), gameDataOf(block));
+    QVERIFY(prompts.warnings.isEmpty());
+
+    if (target.contains(QLatin1Char('.'))) {
+        Savecard readBack(path(target));
+        QVERIFY(readBack.isOk());
+        QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SFFFFFFFFFFFFFF"));
+        QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameDataOf(block));
+    }
 }
 
 void TestSavecard::pcFolderHoldingOnlyItsThirdFile()
