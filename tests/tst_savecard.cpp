@@ -160,6 +160,31 @@ private:
     bool locked = false;
 };
 
+// One row "<source>-to-<target>" for every pair of names.
+void addConversionRows(const QStringList &sources, const QStringList &targets)
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    for (const QString &source : sources) {
+        for (const QString &target : targets) {
+            const QByteArray row = (source + QStringLiteral("-to-") + target).toLatin1();
+            QTest::newRow(row.constData()) << source << target;
+        }
+    }
+}
+
+// Writes slot 0 or the whole card to target with the writer the row names.
+bool runWriter(Savecard &card, const QString &writer, const QString &target)
+{
+    if (writer == QLatin1String("sauver-in-place"))
+        return card.sauver();
+    if (writer == QLatin1String("sauver-as"))
+        return card.sauver(target);
+    if (writer == QLatin1String("savePC"))
+        return card.savePC(0, target);
+    return card.exportCard({ 0 }, target);
+}
+
 QString cannotReplaceText(const QString &path)
 {
     return QStringLiteral("Impossible de supprimer le fichier !\n%1\nÉchec de la sauvegarde.\n"
@@ -339,18 +364,10 @@ void TestSavecard::containersReadAndRewriteInPlace()
 
 void TestSavecard::convertBetweenCards_data()
 {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("target");
-    const QStringList names = { QStringLiteral("a.mcr"), QStringLiteral("a.vgs"), QStringLiteral("a.gme"),
-        QStringLiteral("a.vmp") };
-    const QStringList targets = { QStringLiteral("b.mcd"), QStringLiteral("b.mem"), QStringLiteral("b.gme"),
-        QStringLiteral("b.vmp"), QStringLiteral("b") };
-    for (const QString &source : names) {
-        for (const QString &target : targets) {
-            const QByteArray row = (source + QStringLiteral("-to-") + target).toLatin1();
-            QTest::newRow(row.constData()) << source << target;
-        }
-    }
+    addConversionRows({ QStringLiteral("a.mcr"), QStringLiteral("a.vgs"), QStringLiteral("a.gme"),
+                          QStringLiteral("a.vmp") },
+        { QStringLiteral("b.mcd"), QStringLiteral("b.mem"), QStringLiteral("b.gme"), QStringLiteral("b.vmp"),
+            QStringLiteral("b") });
 }
 
 void TestSavecard::convertBetweenCards()
@@ -676,15 +693,9 @@ void TestSavecard::pcFileExportCancelled()
 
 void TestSavecard::singleSaveToEveryCard_data()
 {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("target");
-    for (const QString &source : { QStringLiteral("a.psv"), QStringLiteral("save01") }) {
-        for (const QString &target : { QStringLiteral("b.mcr"), QStringLiteral("b.mem"),
-                 QStringLiteral("b.gme"), QStringLiteral("b.vmp"), QStringLiteral("b") }) {
-            const QByteArray row = (source + QStringLiteral("-to-") + target).toLatin1();
-            QTest::newRow(row.constData()) << source << target;
-        }
-    }
+    addConversionRows({ QStringLiteral("a.psv"), QStringLiteral("save01") },
+        { QStringLiteral("b.mcr"), QStringLiteral("b.mem"), QStringLiteral("b.gme"), QStringLiteral("b.vmp"),
+            QStringLiteral("b") });
 }
 
 // A single save or a PC save goes into a new card of any container, behind that container's
@@ -948,16 +959,7 @@ void TestSavecard::targetThatCannotBeReplaced()
     LockedFolder lock(locked);
     if (!lock.isLocked())
         QSKIP("this system lets every folder be written");
-    bool written = true;
-    if (writer == QLatin1String("sauver-in-place"))
-        written = card.sauver();
-    else if (writer == QLatin1String("sauver-as"))
-        written = card.sauver(target);
-    else if (writer == QLatin1String("savePC"))
-        written = card.savePC(0, target);
-    else
-        written = card.exportCard({ 0 }, target);
-    QVERIFY(!written);
+    QVERIFY(!runWriter(card, writer, target));
     QCOMPARE(prompts.warningTexts(), QStringList(cannotReplaceText(target)));
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
     QCOMPARE(readAll(target), before);
@@ -985,14 +987,7 @@ void TestSavecard::diskFullWhileWriting()
     bool written = true;
     {
         const FileSizeLimit limit(4096);
-        if (writer == QLatin1String("sauver-in-place"))
-            written = card.sauver();
-        else if (writer == QLatin1String("sauver-as"))
-            written = card.sauver(target);
-        else if (writer == QLatin1String("savePC"))
-            written = card.savePC(0, target);
-        else
-            written = card.exportCard({ 0 }, target);
+        written = runWriter(card, writer, target);
     }
     QVERIFY(!written);
     QCOMPARE(prompts.warningTexts(), QStringList(SaveFailed));
