@@ -299,6 +299,11 @@ bool Savecard::savePC(int id, const QString &path)
     SaveData *save = saves.value(id);
     if (!save)
         return false;
+    // A slot that holds no save (an unreadable PC file) has no block to write.
+    if (!save->isFF8()) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
     return replaceTarget(path.isEmpty() ? this->path() : path, CardImage::pcSaveFile(save->save()));
 }
 
@@ -314,8 +319,14 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
     if (chosen.isEmpty())
         return false;
     for (int id : chosen) {
-        if (!saves.value(id))
+        const SaveData *save = saves.value(id);
+        if (!save)
             return false;
+        // A PC slot without a save would become a frame in use over an empty block.
+        if ((fileType == PcFile || fileType == PcFolder) && !save->isFF8()) {
+            warn(tr("Échec de la sauvegarde."));
+            return false;
+        }
     }
 
     bool cancelled = false;
