@@ -52,9 +52,9 @@ inline SavePreview previewBytes(const Preview &p)
     for (int k = 0; k < 3; ++k)
         preview[PreviewMap::Portraits + k] = char(p.portraits[k]);
     preview.replace(PreviewMap::SquallName, PreviewMap::NameSize,
-                    FF8Text::toFF8(p.squall, false).leftJustified(PreviewMap::NameSize, '\0'));
+        FF8Text::toFF8(p.squall, false).leftJustified(PreviewMap::NameSize, '\0'));
     preview.replace(PreviewMap::RinoaName, PreviewMap::NameSize,
-                    FF8Text::toFF8(p.rinoa, false).leftJustified(PreviewMap::NameSize, '\0'));
+        FF8Text::toFF8(p.rinoa, false).leftJustified(PreviewMap::NameSize, '\0'));
     Bytes::setU32(preview, PreviewMap::Disc, p.disc);
     return preview;
 }
@@ -74,8 +74,8 @@ inline QByteArray iconArea(int frames)
             for (int x = 0; x < 16; x += 2) {
                 const int low = (x + y + 5 * f) % 15 + 1;
                 const int high = (x + 1 + y + 5 * f) % 15 + 1;
-                icon[SaveIcon::PaletteSize + f * SaveIcon::FrameSize + y * 8 + x / 2] =
-                    char(low | (high << 4));
+                icon[SaveIcon::PaletteSize + f * SaveIcon::FrameSize + y * 8 + x / 2]
+                    = char(low | (high << 4));
             }
         }
     }
@@ -88,8 +88,8 @@ inline QByteArray ff8Block(const SavePreview &preview, const QByteArray &griever
     block.replace(0, 2, "SC");
     block[SaveData::IconFlag] = char(0x11);
     block[3] = char(1);
-    block.replace(SaveData::IconOffset, SaveIcon::FF8IconSize,
-                  iconArea(1).leftJustified(SaveIcon::FF8IconSize, '\0'));
+    block.replace(
+        SaveData::IconOffset, SaveIcon::FF8IconSize, iconArea(1).leftJustified(SaveIcon::FF8IconSize, '\0'));
     Bytes::setU16(block, SaveData::MarkerOffset, SaveData::Marker);
     block.replace(SaveData::PreviewOffset, SavePreviewSize, preview);
     if (!griever.isEmpty())
@@ -121,7 +121,8 @@ inline QByteArray cardImage(const QList<CardSlot> &entries)
 {
     QList<QByteArray> frames, blocks;
     for (int i = 0; i < CardImage::SlotCount; ++i) {
-        const CardSlot slot = i < entries.size() ? entries.at(i) : CardSlot { cardFrame(SaveData::StateFree), {} };
+        const CardSlot slot
+            = i < entries.size() ? entries.at(i) : CardSlot { cardFrame(SaveData::StateFree), {} };
         QByteArray frame = slot.frame.leftJustified(CardImage::StoredFrameSize, '\0');
         char check = 0;
         for (const char b : frame)

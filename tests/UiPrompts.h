@@ -13,14 +13,14 @@
 class UiPrompts : public RecordingPrompts
 {
 public:
-    QString openFileName(QWidget *, const QString &caption, const QString &folder,
-                         const QString &filter) override
+    QString openFileName(
+        QWidget *, const QString &caption, const QString &folder, const QString &filter) override
     {
         openDialogs.append({ caption, folder, filter });
         return chosenOpenFile;
     }
-    bool question(QWidget *parent, const QString &title, const QString &text,
-                  const QString &yesText, const QString &noText) override
+    bool question(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+        const QString &noText) override
     {
         questions.append({ parent, title, text });
         questionButtons = { yesText, noText };

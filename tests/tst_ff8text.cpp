@@ -18,6 +18,8 @@ private slots:
     void decode();
     void encode_data();
     void encode();
+    void japaneseTables_data();
+    void japaneseTables();
     void japaneseEntriesSurviveEncoding_data();
     void japaneseEntriesSurviveEncoding();
     void sharedTableLayout_data();
@@ -165,6 +167,88 @@ void TestFF8Text::encode()
     QFETCH(bool, japanese);
     QFETCH(QByteArray, bytes);
     QCOMPARE(hex(FF8Text::toFF8(text, japanese)), hex(bytes));
+}
+
+void TestFF8Text::japaneseTables_data()
+{
+    QTest::addColumn<QByteArray>("prefix"); // empty for the one-byte table
+    QTest::addColumn<QString>("characters"); // from byte 0x20 on, one per byte
+    QString oneByte = QStringLiteral("バばビびブぶベべボぼガがギぎグぐ"
+                                     "ゲげゴごザざジじズずゼぜゾぞダだ"
+                                     "ヂぢヅづデでドどヴパぱピぴプぷペ"
+                                     "ぺポぽ０１２３４５６７８９、。"
+                                     "\u3000"
+                                     "ハはヒひフふヘへホほカかキきクく"
+                                     "ケけコこサさシしスすセせソそタた"
+                                     "チちツつテてトとウうアあイいエえ"
+                                     "オおナなニにヌぬネねノのマまミみ"
+                                     "ムむメめモもラらリりルるレれロろ"
+                                     "ヤやユゆヨよワわンんヲをッっャゃ"
+                                     "ュゅョょァぁィぃゥぅェぇォぉ");
+    for (char16_t letter = u'Ａ'; letter <= u'Ｚ'; ++letter)
+        oneByte += QChar(letter);
+    oneByte += QStringLiteral("！？…＋－＝＊／％＆「」（）収容所駅・．，：～ー");
+    const QString afterPrefix19 = QStringLiteral("ｅⅧ悪安暗闇以異違一員右運鋭液越"
+                                                 "園援炎煙押屋音下化何果火我会回快"
+                                                 "海格確覚学喚完間関岸顔器機気技吸"
+                                                 "急給居巨共強恐近金空軍形警撃激血"
+                                                 "月剣見験減言個呼己御光効口好攻校"
+                                                 "甲行降高合告黒獄今混佐左砂催殺三"
+                                                 "山散斬使士始止死試事持時次治自失"
+                                                 "実射捨弱取手殊受呪修終臭襲集出術"
+                                                 "女召将少消称笑上場常状食審心振新"
+                                                 "針震人刃水睡制性成整生精聖製青石"
+                                                 "切折説先千宣戦選全蘇早相装増即息"
+                                                 "速属続体対態袋隊代大択誰弾断男値"
+                                                 "地着中仲虫調超長沈追通低定敵的徹"
+                                                 "撤鉄店転点電吐怒倒刀塔盗当等統逃");
+    const QString afterPrefix1a = QStringLiteral("頭闘動同特毒突内二入認能波敗倍買"
+                                                 "売爆発判半反班費避非飛備尾必不浮"
+                                                 "負武部風復物分兵平変返歩放方法砲"
+                                                 "防本魔味岬脈眠夢無名命明滅面黙目"
+                                                 "野薬与用要来雷落乱嵐理率流了料領"
+                                                 "力冷霊連狼嘯差込決×東前禁道具系"
+                                                 "設翼肩身知欠殴牙苦進魂作帰思兄弟"
+                                                 "仁義刊処助怪勝種程度際影界画表響"
+                                                 "項各得世獲基有割意情存加可他多示"
+                                                 "欲話経偽『』神暴支型遺医育宇塩応"
+                                                 "王家花階凱街官館記客教業局区掘窟"
+                                                 "渓計建研現庫湖工広構港荒講国査祭"
+                                                 "市室車住昇乗城森図正席跡接旋船層"
+                                                 "操造束族村谷探段宙柱駐庭艇邸島堂");
+    const QString afterPrefix1b = QStringLiteral("洞念拝白漠畑編墓宝民務門洋裏陸立"
+                                                 "寮礼列路廊牢問績第退頼北砕究博書"
+                                                 "主々保健訓練施秘密向質配直利単数"
+                                                 "照指類注置最参交換号粉羽竜糸爪極"
+                                                 "南札英雄万彦骨筆習創雑誌題後改犯"
+                                                 "破壊導草菜球更偉未隠円輪触賢者皮"
+                                                 "溶解活角楽腕赤守鈴救師星忘信件結"
+                                                 "晶謎休燃古鳥銃原丘陵番諸雪天封鎖"
+                                                 "初記憶位期移足在報優写真順象帯議"
+                                                 "聞視走魚式俺騎鬼開外威君素比劣難"
+                                                 "遠愛皆紹介犬満枚字辺引小別除限両"
+                                                 "功良継伝過側重複係打語圏条互末倉"
+                                                 "敷私圧縮子供頃感葉残待離元否線約");
+    QTest::newRow("table-1-one-byte") << QByteArray() << oneByte;
+    QTest::newRow("table-2-after-19") << QByteArray("\x19") << afterPrefix19;
+    QTest::newRow("table-3-after-1a") << QByteArray("\x1a") << afterPrefix1a;
+    QTest::newRow("table-4-after-1b") << QByteArray("\x1b") << afterPrefix1b;
+}
+
+// Every byte from 0x20 decodes, in Japanese mode, to its character in the game's font; a
+// byte past the end of a listing has none.
+void TestFF8Text::japaneseTables()
+{
+    QFETCH(QByteArray, prefix);
+    QFETCH(QString, characters);
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        const QByteArray bytes = prefix + char(b);
+        const qsizetype index = b - 0x20;
+        const QString expected = index < characters.size()
+            ? characters.mid(index, 1)
+            : QStringLiteral("{x%1}").arg(QString::fromLatin1(bytes.toHex()));
+        QCOMPARE(FF8Text::toString(bytes, true), expected);
+    }
 }
 
 void TestFF8Text::japaneseEntriesSurviveEncoding_data()

@@ -326,6 +326,11 @@ void TestHeaderDialog::restoreModeShowsRegionAndCode_data()
                                          << QByteArray("BISLESP02083"
                                                        "FF0805\0\0",
                                                 20);
+    QTest::newRow("B-with-region-zero-opens-on-japan") << QByteArray("B\0SLESP02083FF0805", 18) << "Japon"
+                                                       << "SLESP02083"
+                                                       << QByteArray("BISLESP02083"
+                                                                     "FF0805\0\0",
+                                                              20);
     QTest::newRow("unknown-code-opens-on-the-first") << QByteArray("BESCES-00984GT") << "Europe"
                                                      << "SLPSP01880"
                                                      << QByteArray("BESLPSP01880"

@@ -3,6 +3,7 @@
 #include "CardImage.h"
 #include "CommentDialog.h"
 #include "Config.h"
+#include "FileSizeLimit.h"
 #include "HeaderDialog.h"
 #include "PsSignature.h"
 #include "PsnFacts.h"
@@ -161,6 +162,31 @@ private:
     bool locked = false;
 };
 
+// One row "<source>-to-<target>" for every pair of names.
+void addConversionRows(const QStringList &sources, const QStringList &targets)
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    for (const QString &source : sources) {
+        for (const QString &target : targets) {
+            const QByteArray row = (source + QStringLiteral("-to-") + target).toLatin1();
+            QTest::newRow(row.constData()) << source << target;
+        }
+    }
+}
+
+// Writes slot 0 or the whole card to target with the writer the row names.
+bool runWriter(Savecard &card, const QString &writer, const QString &target)
+{
+    if (writer == QLatin1String("sauver-in-place"))
+        return card.sauver();
+    if (writer == QLatin1String("sauver-as"))
+        return card.sauver(target);
+    if (writer == QLatin1String("savePC"))
+        return card.savePC(0, target);
+    return card.exportCard({ 0 }, target);
+}
+
 QString cannotReplaceText(const QString &path)
 {
     return QStringLiteral("Impossible de supprimer le fichier !\n%1\nÉchec de la sauvegarde.\n"
@@ -219,6 +245,8 @@ private slots:
     void pcFileWithWrongLengthIsOneInvalidSlot();
     void pcFileExportToCardAsksRegionAndCode();
     void pcFileExportCancelled();
+    void singleSaveToEveryCard_data();
+    void singleSaveToEveryCard();
     void pcFolderHoldingOnlyItsThirdFile();
     void pcFolderExportSlotsThreeAndSeven();
     void pcFolderSavesOneSlotInItsFile();
@@ -233,6 +261,8 @@ private slots:
 
     void targetThatCannotBeReplaced_data();
     void targetThatCannotBeReplaced();
+    void diskFullWhileWriting_data();
+    void diskFullWhileWriting();
     void sourceThatShrankBeforeSaving_data();
     void sourceThatShrankBeforeSaving();
 
@@ -371,18 +401,10 @@ void TestSavecard::containersReadAndRewriteInPlace()
 
 void TestSavecard::convertBetweenCards_data()
 {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("target");
-    const QStringList names = { QStringLiteral("a.mcr"), QStringLiteral("a.vgs"), QStringLiteral("a.gme"),
-        QStringLiteral("a.vmp") };
-    const QStringList targets = { QStringLiteral("b.mcd"), QStringLiteral("b.mem"), QStringLiteral("b.gme"),
-        QStringLiteral("b.vmp"), QStringLiteral("b") };
-    for (const QString &source : names) {
-        for (const QString &target : targets) {
-            const QByteArray row = (source + QStringLiteral("-to-") + target).toLatin1();
-            QTest::newRow(row.constData()) << source << target;
-        }
-    }
+    addConversionRows({ QStringLiteral("a.mcr"), QStringLiteral("a.vgs"), QStringLiteral("a.gme"),
+                          QStringLiteral("a.vmp") },
+        { QStringLiteral("b.mcd"), QStringLiteral("b.mem"), QStringLiteral("b.gme"), QStringLiteral("b.vmp"),
+            QStringLiteral("b") });
 }
 
 void TestSavecard::convertBetweenCards()
@@ -720,6 +742,61 @@ void TestSavecard::pcFileExportCancelled()
     QVERIFY(prompts.warnings.isEmpty());
 }
 
+void TestSavecard::singleSaveToEveryCard_data()
+{
+    addConversionRows({ QStringLiteral("a.psv"), QStringLiteral("save01") },
+        { QStringLiteral("b.mcr"), QStringLiteral("b.mem"), QStringLiteral("b.gme"), QStringLiteral("b.vmp"),
+            QStringLiteral("b") });
+}
+
+// A single save or a PC save goes into a new card of any container, behind that container's
+// template, and reads back as the same save in slot 1.
+void TestSavecard::singleSaveToEveryCard()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    RecordingPrompts prompts;
+    prompts.onExportHeader = chooseAmericaAndCode;
+    prompts.commentAnswer = QStringLiteral("Une sauvegarde");
+    const bool psv = extension(source) == QLatin1String("psv");
+    const QByteArray frame = directoryFrame(0x51, "BASLUSP00892042600");
+    const QByteArray block = ff8Block(0, psv ? frame : QByteArray(), 31);
+    QByteArray file = pcSaveFile(block);
+    if (psv) {
+        file = randomBytes(132, 32) + block;
+        file.replace(90, 30, frame.left(30));
+    }
+    QVERIFY(writeAll(path(source), file));
+    Savecard card(path(source));
+    QVERIFY(card.isOk());
+
+    QVERIFY(card.exportCard({ 0 }, path(target)));
+    QCOMPARE(prompts.exportHeaderCalls, psv ? 0 : 1);
+    const Savecard::Type targetType = cardTypeOfExtension(extension(target));
+    QByteArray header;
+    if (targetType == Savecard::VgsCard)
+        header = vgsTemplate();
+    else if (targetType == Savecard::GmeCard)
+        header = gmeTemplate() + gmeCommentArea(prompts.commentAnswer);
+    else if (targetType == Savecard::VmpCard)
+        header = vmpTemplate();
+    QCOMPARE(prompts.commentsAsked, targetType == Savecard::GmeCard ? QStringList(QString()) : QStringList());
+    const QByteArray written = readAll(path(target));
+    QCOMPARE(written.size(), header.size() + CardSize);
+    QCOMPARE(written.left(header.size()), header);
+    const QByteArray image = written.mid(header.size());
+    QCOMPARE(image.mid(128, 128), frame);
+    QCOMPARE(gameDataOf(image.mid(8192, 8192)), gameDataOf(block));
+    QVERIFY(prompts.warnings.isEmpty());
+
+    if (target.contains(QLatin1Char('.'))) {
+        Savecard readBack(path(target));
+        QVERIFY(readBack.isOk());
+        QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SFFFFFFFFFFFFFF"));
+        QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameDataOf(block));
+    }
+}
+
 void TestSavecard::pcFolderHoldingOnlyItsThirdFile()
 {
     RecordingPrompts prompts;
@@ -933,20 +1010,41 @@ void TestSavecard::targetThatCannotBeReplaced()
     LockedFolder lock(locked);
     if (!lock.isLocked())
         QSKIP("this system lets every folder be written");
-    bool written = true;
-    if (writer == QLatin1String("sauver-in-place"))
-        written = card.sauver();
-    else if (writer == QLatin1String("sauver-as"))
-        written = card.sauver(target);
-    else if (writer == QLatin1String("savePC"))
-        written = card.savePC(0, target);
-    else
-        written = card.exportCard({ 0 }, target);
-    QVERIFY(!written);
+    QVERIFY(!runWriter(card, writer, target));
     QCOMPARE(prompts.warningTexts(), QStringList(cannotReplaceText(target)));
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
     QCOMPARE(readAll(target), before);
     QCOMPARE(QDir(locked).entryList(QDir::Files), QStringList(QFileInfo(target).fileName()));
+}
+
+void TestSavecard::diskFullWhileWriting_data()
+{
+    targetThatCannotBeReplaced_data();
+}
+
+void TestSavecard::diskFullWhileWriting()
+{
+    QFETCH(QString, writer);
+    RecordingPrompts prompts;
+    const QString source = path(QStringLiteral("card.mcr"));
+    const QString target = writer == QLatin1String("sauver-in-place") ? source : path(QStringLiteral("old"));
+    QVERIFY(writeAll(source, MixedCard().image()));
+    if (target != source)
+        QVERIFY(writeAll(target, randomBytes(5000, 30)));
+    const QByteArray before = readAll(target);
+    Savecard card(source);
+    QVERIFY(card.isOk());
+
+    bool written = true;
+    {
+        const FileSizeLimit limit(4096);
+        written = runWriter(card, writer, target);
+    }
+    QVERIFY(!written);
+    QCOMPARE(prompts.warningTexts(), QStringList(SaveFailed));
+    QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
+    QCOMPARE(readAll(target), before);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), target == source ? 1 : 2);
 }
 
 void TestSavecard::sourceThatShrankBeforeSaving_data()

@@ -2,6 +2,7 @@
 #include "Config.h"
 #include "Data.h"
 #include "FF8Text.h"
+#include "FileSizeLimit.h"
 #include "LZS.h"
 #include "SaveData.h"
 
@@ -10,9 +11,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 static QByteArray hex(const QByteArray &bytes)
 {
@@ -635,26 +633,6 @@ void TestSaveData::exportPCFailureKeepsOldFile_data()
     QTest::newRow("read-only-folder") << QStringLiteral("read-only");
     QTest::newRow("disk-full-while-writing") << QStringLiteral("disk-full");
 }
-
-// Files of this process cannot grow past a few bytes while it lives, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit old {};
-};
 
 void TestSaveData::exportPCFailureKeepsOldFile()
 {

@@ -36,8 +36,8 @@ QImage renderSlot(const SaveData &save)
     return image;
 }
 
-std::shared_ptr<SaveData> ff8Save(int id, const Preview &preview, char region = 'A',
-                                  quint8 state = SaveData::StateInUse)
+std::shared_ptr<SaveData> ff8Save(
+    int id, const Preview &preview, char region = 'A', quint8 state = SaveData::StateInUse)
 {
     return std::make_shared<SaveData>(id, ff8Block(previewBytes(preview)), cardFrame(state, region));
 }
@@ -53,8 +53,8 @@ QImage digitSheet(int colour)
 // Reads back the digits painted at (x, y): cell k lies at x + advance × k; a digit is
 // there when every opaque pixel of its glyph in the sheet is found unchanged. Where no
 // glyph matches, a space. Independent of what the sheet's digits look like.
-QString readDigits(const QImage &picture, int x, int y, int count, const QImage &sheet,
-                   int glyphWidth, int advance)
+QString readDigits(
+    const QImage &picture, int x, int y, int count, const QImage &sheet, int glyphWidth, int advance)
 {
     QString digits;
     for (int k = 0; k < count; ++k) {
@@ -215,23 +215,20 @@ void TestSaveWidget::rendering_data()
     deleted.portraits[2] = 2;
     deleted.disc = 3;
     QTest::newRow("deleted-ff8-save-on-darker-background")
-        << ff8Save(11, deleted, 'A', SaveData::StateDeleted) << QStringLiteral("ff8-deleted")
-        << QRect();
+        << ff8Save(11, deleted, 'A', SaveData::StateDeleted) << QStringLiteral("ff8-deleted") << QRect();
 
     // The title is drawn with the system's default font: left out.
-    QTest::newRow("other-game-three-frame-icon")
-        << std::make_shared<SaveData>(2, otherGameBlock(3, QByteArrayLiteral("ORVANE TEST GAME")),
-                                      cardFrame(SaveData::StateInUse))
-        << QStringLiteral("other-game") << QRect(60, 34, 606, 40);
+    QTest::newRow("other-game-three-frame-icon") << std::make_shared<SaveData>(
+        2, otherGameBlock(3, QByteArrayLiteral("ORVANE TEST GAME")), cardFrame(SaveData::StateInUse))
+                                                 << QStringLiteral("other-game") << QRect(60, 34, 606, 40);
 
-    QTest::newRow("free-block")
-        << std::make_shared<SaveData>(13, QByteArray(), cardFrame(SaveData::StateFree))
-        << QStringLiteral("free") << QRect();
+    QTest::newRow("free-block") << std::make_shared<SaveData>(
+        13, QByteArray(), cardFrame(SaveData::StateFree))
+                                << QStringLiteral("free") << QRect();
 
-    QTest::newRow("invalid-slot")
-        << std::make_shared<SaveData>(14, QByteArray(SaveData::BlockSize, '\x5A'),
-                                      cardFrame(SaveData::StateInUse))
-        << QStringLiteral("invalid") << QRect();
+    QTest::newRow("invalid-slot") << std::make_shared<SaveData>(
+        14, QByteArray(SaveData::BlockSize, '\x5A'), cardFrame(SaveData::StateInUse))
+                                  << QStringLiteral("invalid") << QRect();
 }
 
 void TestSaveWidget::rendering()
@@ -251,10 +248,11 @@ void TestSaveWidget::rendering()
     QCOMPARE(expected.size(), picture.size());
     QPoint first;
     const int differing = differingPixels(picture, expected, excluded, &first);
-    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
-                                            .arg(differing)
-                                            .arg(first.x())
-                                            .arg(first.y())));
+    QVERIFY2(differing == 0,
+        qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
+                       .arg(differing)
+                       .arg(first.x())
+                       .arg(first.y())));
 }
 
 void TestSaveWidget::frameBevel()
@@ -321,20 +319,20 @@ void TestSaveWidget::playTime_data()
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<int>("colour");
 
-    QTest::newRow("123h05-red") << 'A' << quint32((123 * 60 + 5) * 60) << 0
-                                << QStringLiteral("23") << QStringLiteral("05") << 1;
-    QTest::newRow("99h59-white") << 'A' << quint32((99 * 60 + 59) * 60) << 0
-                                 << QStringLiteral("99") << QStringLiteral("59") << 0;
+    QTest::newRow("123h05-red") << 'A' << quint32((123 * 60 + 5) * 60) << 0 << QStringLiteral("23")
+                                << QStringLiteral("05") << 1;
+    QTest::newRow("99h59-white") << 'A' << quint32((99 * 60 + 59) * 60) << 0 << QStringLiteral("99")
+                                 << QStringLiteral("59") << 0;
     QTest::newRow("512h00-purple") << 'A' << quint32(512 * 60 * 60) << 0 << QStringLiteral("12")
                                    << QStringLiteral("00") << 5;
-    QTest::newRow("0h00-hour-digit-blank") << 'A' << 0u << 0 << QStringLiteral(" 0")
-                                           << QStringLiteral("00") << 0;
-    QTest::newRow("european-3050-auto-is-1h01") << 'E' << 3050u << 0 << QStringLiteral(" 1")
-                                                << QStringLiteral("01") << 0;
-    QTest::newRow("european-3050-forced-60-is-0h50") << 'E' << 3050u << 60 << QStringLiteral(" 0")
-                                                     << QStringLiteral("50") << 0;
-    QTest::newRow("american-3050-forced-50-is-1h01") << 'A' << 3050u << 50 << QStringLiteral(" 1")
-                                                     << QStringLiteral("01") << 0;
+    QTest::newRow("0h00-hour-digit-blank")
+        << 'A' << 0u << 0 << QStringLiteral(" 0") << QStringLiteral("00") << 0;
+    QTest::newRow("european-3050-auto-is-1h01")
+        << 'E' << 3050u << 0 << QStringLiteral(" 1") << QStringLiteral("01") << 0;
+    QTest::newRow("european-3050-forced-60-is-0h50")
+        << 'E' << 3050u << 60 << QStringLiteral(" 0") << QStringLiteral("50") << 0;
+    QTest::newRow("american-3050-forced-50-is-1h01")
+        << 'A' << 3050u << 50 << QStringLiteral(" 1") << QStringLiteral("01") << 0;
 }
 
 void TestSaveWidget::playTime()
@@ -395,12 +393,12 @@ void TestSaveWidget::discDigitFollowsLabel_data()
     QTest::addColumn<quint32>("disc");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("digit");
-    QTest::newRow("french-label-disc-0-shows-1") << QStringLiteral("fr") << 0u
-                                                 << QStringLiteral("disc_fr.png") << QStringLiteral("1");
-    QTest::newRow("english-label-disc-3-shows-4") << QStringLiteral("en") << 3u
-                                                  << QStringLiteral("disc_en.png") << QStringLiteral("4");
-    QTest::newRow("no-language-set-uses-english") << QString() << 1u << QStringLiteral("disc_en.png")
-                                                  << QStringLiteral("2");
+    QTest::newRow("french-label-disc-0-shows-1")
+        << QStringLiteral("fr") << 0u << QStringLiteral("disc_fr.png") << QStringLiteral("1");
+    QTest::newRow("english-label-disc-3-shows-4")
+        << QStringLiteral("en") << 3u << QStringLiteral("disc_en.png") << QStringLiteral("4");
+    QTest::newRow("no-language-set-uses-english")
+        << QString() << 1u << QStringLiteral("disc_en.png") << QStringLiteral("2");
 }
 
 void TestSaveWidget::discDigitFollowsLabel()
@@ -436,8 +434,8 @@ void TestSaveWidget::slotNumber()
 {
     QFETCH(int, id);
     QFETCH(QString, number);
-    const QImage sheet =
-        QImage(QStringLiteral(":/images/numbers_title.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage sheet
+        = QImage(QStringLiteral(":/images/numbers_title.png")).convertToFormat(QImage::Format_ARGB32);
     const SaveData free(id, QByteArray(), cardFrame(SaveData::StateFree));
     QCOMPARE(readDigits(renderSlot(free), 4, 0, 2, sheet, 16, 16), number);
 }
@@ -474,8 +472,7 @@ void TestSaveWidget::gameText_data()
     QTest::newRow("letters") << QStringLiteral("Ab") << QList<int> { 37, 64 };
     QTest::newRow("byte-e8-draws-i-and-n") << QStringLiteral("{in}") << QList<int> { 71, 76 };
     QTest::newRow("pair-with-space") << QStringLiteral("A{e }B") << QList<int> { 37, 67, 0, 38 };
-    QTest::newRow("bytes-227-to-231-draw-nothing")
-        << QStringLiteral("A{xE3}{xE7}B") << QList<int> { 37, 38 };
+    QTest::newRow("bytes-227-to-231-draw-nothing") << QStringLiteral("A{xE3}{xE7}B") << QList<int> { 37, 38 };
     QTest::newRow("zero-byte-stops") << QStringLiteral("A{x00}B") << QList<int> { 37 };
     QTest::newRow("line-break-stops") << QStringLiteral("A\nB") << QList<int> { 37 };
     QTest::newRow("control-code-and-argument-skipped")
@@ -547,7 +544,7 @@ void TestSaveWidget::cursorAndSavedMarker()
     QFETCH(bool, marker);
 
     SaveData save(3, ff8 ? ff8Block(previewBytes(Preview())) : otherGameBlock(1, "GAME"),
-                  cardFrame(SaveData::StateInUse));
+        cardFrame(SaveData::StateInUse));
     SaveWidget widget(&save);
     widget.resize(800, CacheHeight);
     QCOMPARE(widget.panelLeft(), 64);
@@ -559,13 +556,12 @@ void TestSaveWidget::cursorAndSavedMarker()
     // The panel is the cache, centred; the cursor and the marker lie outside this band.
     QCOMPARE(shown.copy(64 + 20, 0, 620, CacheHeight), renderSlot(save).copy(20, 0, 620, CacheHeight));
     QCOMPARE(holdsImage(shown, 64 - 36, 16, QImage(QStringLiteral(":/images/cursor.png"))), cursor);
-    QCOMPARE(holdsImage(shown, 64 + 656, 3, QImage(QStringLiteral(":/images/save.png"))),
-             ff8 && marker);
+    QCOMPARE(holdsImage(shown, 64 + 656, 3, QImage(QStringLiteral(":/images/save.png"))), ff8 && marker);
     QCOMPARE(widget.isCursorShown(), cursor);
     widget.hideCursor();
     QVERIFY(!widget.isCursorShown());
     QVERIFY(!holdsImage(widget.grab().toImage().convertToFormat(QImage::Format_ARGB32), 64 - 36, 16,
-                        QImage(QStringLiteral(":/images/cursor.png"))));
+        QImage(QStringLiteral(":/images/cursor.png"))));
 }
 
 void TestSaveWidget::iconAnimatesOverTheCache()

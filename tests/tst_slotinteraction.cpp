@@ -30,9 +30,11 @@ std::unique_ptr<SaveData> makeSave(Kind kind, int id = 0)
 {
     switch (kind) {
     case Kind::FF8:
-        return std::make_unique<SaveData>(id, ff8Block(previewBytes(Preview())), cardFrame(SaveData::StateInUse));
+        return std::make_unique<SaveData>(
+            id, ff8Block(previewBytes(Preview())), cardFrame(SaveData::StateInUse));
     case Kind::DeletedFF8:
-        return std::make_unique<SaveData>(id, ff8Block(previewBytes(Preview())), cardFrame(SaveData::StateDeleted));
+        return std::make_unique<SaveData>(
+            id, ff8Block(previewBytes(Preview())), cardFrame(SaveData::StateDeleted));
     case Kind::OtherGame:
         return std::make_unique<SaveData>(id, otherGameBlock(2, "GAME"), cardFrame(SaveData::StateInUse));
     case Kind::Free:
@@ -40,13 +42,14 @@ std::unique_ptr<SaveData> makeSave(Kind kind, int id = 0)
     case Kind::Invalid:
         break;
     }
-    return std::make_unique<SaveData>(id, QByteArray(SaveData::BlockSize, '\x33'), cardFrame(SaveData::StateInUse));
+    return std::make_unique<SaveData>(
+        id, QByteArray(SaveData::BlockSize, '\x33'), cardFrame(SaveData::StateInUse));
 }
 
 void release(QWidget &widget, Qt::MouseButton button)
 {
-    QMouseEvent event(QEvent::MouseButtonRelease, QPointF(100, 50), QPointF(100, 50), button,
-                      Qt::NoButton, Qt::NoModifier);
+    QMouseEvent event(
+        QEvent::MouseButtonRelease, QPointF(100, 50), QPointF(100, 50), button, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
 }
 
@@ -132,7 +135,8 @@ void TestSlotInteraction::release_data()
     QTest::newRow("middle-on-ff8-does-nothing") << Kind::FF8 << Qt::MiddleButton << false << false;
     QTest::newRow("right-on-ff8-does-nothing") << Kind::FF8 << Qt::RightButton << false << false;
     QTest::newRow("left-on-deleted-ff8-asks-repair") << Kind::DeletedFF8 << Qt::LeftButton << false << true;
-    QTest::newRow("right-on-deleted-ff8-does-nothing") << Kind::DeletedFF8 << Qt::RightButton << false << false;
+    QTest::newRow("right-on-deleted-ff8-does-nothing")
+        << Kind::DeletedFF8 << Qt::RightButton << false << false;
     QTest::newRow("left-on-other-game-does-nothing") << Kind::OtherGame << Qt::LeftButton << false << false;
     QTest::newRow("left-on-free-block-does-nothing") << Kind::Free << Qt::LeftButton << false << false;
     QTest::newRow("left-on-invalid-slot-does-nothing") << Kind::Invalid << Qt::LeftButton << false << false;
@@ -193,8 +197,8 @@ void TestSlotInteraction::repairQuestion()
     QCOMPARE(prompts->questions.at(0).parent, &widget);
     QCOMPARE(prompts->questions.at(0).title, QStringLiteral("Sauvegarde supprimée"));
     QCOMPARE(prompts->questions.at(0).text,
-             QStringLiteral("Cette sauvegarde a été supprimée, voulez-vous tenter de la réparer ? "
-                            "(succès non garanti)"));
+        QStringLiteral("Cette sauvegarde a été supprimée, voulez-vous tenter de la réparer ? "
+                       "(succès non garanti)"));
     QCOMPARE(prompts->questionButtons, QStringList({ QStringLiteral("Oui"), QStringLiteral("Non") }));
     QCOMPARE(prompts->dialogs, yes ? QStringList { QStringLiteral("HeaderDialog") } : QStringList());
     QCOMPARE(restoreMode, yes);
@@ -214,7 +218,8 @@ void TestSlotInteraction::contextMenu_data()
     QTest::addColumn<QList<QStringList>>("menus");
     QTest::newRow("ff8-export-and-properties")
         << Kind::FF8 << QList<QStringList> { { exportText, propertiesText } };
-    QTest::newRow("other-game-properties-only") << Kind::OtherGame << QList<QStringList> { { propertiesText } };
+    QTest::newRow("other-game-properties-only")
+        << Kind::OtherGame << QList<QStringList> { { propertiesText } };
     QTest::newRow("deleted-ff8-no-menu") << Kind::DeletedFF8 << QList<QStringList>();
     QTest::newRow("free-block-no-menu") << Kind::Free << QList<QStringList>();
     QTest::newRow("invalid-slot-no-menu") << Kind::Invalid << QList<QStringList>();
@@ -270,10 +275,10 @@ void TestSlotInteraction::exportProposesName_data()
     QTest::addColumn<QString>("proposed");
     QTest::newRow("ninth-slot-in-the-open-file's-folder")
         << QStringLiteral("/cards/mine/card.mcr") << QString() << 8 << QStringLiteral("/cards/mine/save09");
-    QTest::newRow("remembered-folder") << QStringLiteral("/cards/mine/card.mcr")
-                                       << QStringLiteral("/exports") << 0 << QStringLiteral("/exports/save01");
-    QTest::newRow("open-file-without-folder") << QStringLiteral("card.mcr") << QString() << 14
-                                              << QStringLiteral("save15");
+    QTest::newRow("remembered-folder") << QStringLiteral("/cards/mine/card.mcr") << QStringLiteral("/exports")
+                                       << 0 << QStringLiteral("/exports/save01");
+    QTest::newRow("open-file-without-folder")
+        << QStringLiteral("card.mcr") << QString() << 14 << QStringLiteral("save15");
 }
 
 void TestSlotInteraction::exportProposesName()
@@ -291,7 +296,7 @@ void TestSlotInteraction::exportProposesName()
     ::contextMenu(widget);
     QCOMPARE(prompts->fileDialogs.size(), 1);
     QCOMPARE(prompts->fileDialogs.at(0),
-             QStringList({ QStringLiteral("Enregistrer sous"), proposed, QStringLiteral("FF8 PC save (*)") }));
+        QStringList({ QStringLiteral("Enregistrer sous"), proposed, QStringLiteral("FF8 PC save (*)") }));
     QCOMPARE(Config::stringValue(QStringLiteral("savePath")), savePath);
 }
 
@@ -312,7 +317,8 @@ void TestSlotInteraction::exportRemembersFolder()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QCOMPARE(qsizetype(Bytes::u32(bytes, 0)), bytes.size() - 4);
-    QCOMPARE(LZS::decompress(bytes.mid(4), SaveData::BlockSize).left(SaveData::ReadSize), save->save().left(SaveData::ReadSize));
+    QCOMPARE(LZS::decompress(bytes.mid(4), SaveData::BlockSize).left(SaveData::ReadSize),
+        save->save().left(SaveData::ReadSize));
 
     widget.exportPC();
     QCOMPARE(prompts->fileDialogs.size(), 2);
@@ -343,7 +349,7 @@ void TestSlotInteraction::exportFailureWarns()
     QCOMPARE(prompts->warnings.at(0).parent, &widget);
     QCOMPARE(prompts->warnings.at(0).title, QStringLiteral("Échec"));
     QCOMPARE(prompts->warnings.at(0).text,
-             QStringLiteral("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
+        QStringLiteral("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
     QCOMPARE(save->save(), before);
 }
 

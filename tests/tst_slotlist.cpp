@@ -148,7 +148,7 @@ void TestSlotList::releasedReachesTheList()
     Savecard card(path(QStringLiteral("card.mcr")));
     QSignalSpy released(&card, &Savecard::released);
     QMouseEvent click(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
+        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(card.saveWidget(4), &click);
     QCOMPARE(released.count(), 1);
     QCOMPARE(released.at(0).at(0).value<SaveData *>(), card.getSaves().at(4));
@@ -166,7 +166,7 @@ void TestSlotList::changeRewritesCard()
     const QByteArray written = readAll(file);
     QCOMPARE(quint8(written.at(CardImage::DirectoryOffset + 6 * CardImage::FrameSize)), SaveData::StateInUse);
     QCOMPARE(written.mid(CardImage::DirectoryOffset + 6 * CardImage::FrameSize, CardImage::FrameSize),
-             deleted->saveMCHeader());
+        deleted->saveMCHeader());
 }
 
 void TestSlotList::pcFolderKeepsChangesInMemory()
@@ -182,7 +182,8 @@ void TestSlotList::pcFolderKeepsChangesInMemory()
     for (int row = 0; row < folder.count(); ++row)
         emit folder.saveWidget(row)->changed();
     QCOMPARE(readAll(save01), before);
-    QCOMPARE(QDir(path(QStringLiteral("Slot1"))).entryList(QDir::Files), QStringList { QStringLiteral("save01") });
+    QCOMPARE(
+        QDir(path(QStringLiteral("Slot1"))).entryList(QDir::Files), QStringList { QStringLiteral("save01") });
     QVERIFY(prompts->warnings.isEmpty());
 }
 

@@ -73,7 +73,7 @@ QByteArray ff8Card(int ff8Slots)
 void clickSlot(Window &window, int row)
 {
     QMouseEvent click(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
+        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window.savecard()->saveWidget(row), &click);
 }
 
@@ -200,22 +200,22 @@ void TestWindow::startsEmpty()
     QVERIFY(!window.savecard());
     QVERIFY(!window.isEditing());
     QCOMPARE(texts(findMenu(window, QStringLiteral("&Fichier"))),
-             QStringList({ QStringLiteral("&Ouvrir..."), QStringLiteral("&Recharger depuis le disque"),
-                           QStringLiteral("E&xporter..."), QStringLiteral("&Ouverts récemment"), QString(),
-                           QStringLiteral("&Fermer"), QStringLiteral("&Quitter") }));
+        QStringList({ QStringLiteral("&Ouvrir..."), QStringLiteral("&Recharger depuis le disque"),
+            QStringLiteral("E&xporter..."), QStringLiteral("&Ouverts récemment"), QString(),
+            QStringLiteral("&Fermer"), QStringLiteral("&Quitter") }));
     const QMenuBar *bar = window.findChild<QMenuBar *>();
     QVERIFY(bar);
     QStringList barEntries;
     for (const QAction *action : bar->actions())
         barEntries.append(action->text());
-    QCOMPARE(barEntries, QStringList({ QStringLiteral("&Fichier"), QStringLiteral("Slot &1"),
-                                       QStringLiteral("Slot &2"), QStringLiteral("&Paramètres"),
-                                       QStringLiteral("?") }));
+    QCOMPARE(barEntries,
+        QStringList({ QStringLiteral("&Fichier"), QStringLiteral("Slot &1"), QStringLiteral("Slot &2"),
+            QStringLiteral("&Paramètres"), QStringLiteral("?") }));
     QVERIFY(findAction(window, QStringLiteral("&Ouvrir..."))->isEnabled());
     QCOMPARE(findAction(window, QStringLiteral("&Ouvrir..."))->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(findAction(window, QStringLiteral("&Quitter"))->shortcut(), QKeySequence(QKeySequence::Quit));
-    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"), QStringLiteral("E&xporter..."),
-                                 QStringLiteral("&Fermer") })
+    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
+             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
         QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
     QVERIFY(!findMenu(window, QStringLiteral("&Ouverts récemment"))->isEnabled());
     QVERIFY(!findAction(window, QStringLiteral("Mode Avancé"))->isChecked());
@@ -252,7 +252,8 @@ void TestWindow::frameRateEntries_data()
     QTest::newRow("forced-60") << QVariant(false) << QVariant(60) << QList<bool> { false, true, false };
     QTest::newRow("forced-50") << QVariant(false) << QVariant(50) << QList<bool> { false, false, true };
     QTest::newRow("forced-55-is-60") << QVariant(false) << QVariant(55) << QList<bool> { false, true, false };
-    QTest::newRow("auto-with-50-stored") << QVariant(true) << QVariant(50) << QList<bool> { true, false, false };
+    QTest::newRow("auto-with-50-stored")
+        << QVariant(true) << QVariant(50) << QList<bool> { true, false, false };
 }
 
 void TestWindow::frameRateEntries()
@@ -266,8 +267,9 @@ void TestWindow::frameRateEntries()
         Config::setValue(QStringLiteral("freq"), freq);
     Window window;
     QMenu *menu = findMenu(window, QStringLiteral("Images par seconde"));
-    QCOMPARE(texts(menu), QStringList({ QStringLiteral("Auto"), QStringLiteral("NTSC/PC (60 images/s)"),
-                                        QStringLiteral("PAL (50 images/s)") }));
+    QCOMPARE(texts(menu),
+        QStringList({ QStringLiteral("Auto"), QStringLiteral("NTSC/PC (60 images/s)"),
+            QStringLiteral("PAL (50 images/s)") }));
     QCOMPARE(checks(menu), checked);
 
     // Choosing an entry checks it alone, clicking the checked one too.
@@ -292,10 +294,10 @@ void TestWindow::openDialog_data()
     QTest::addColumn<QString>("gamePath");
     QTest::addColumn<QString>("startFolder");
     QTest::newRow("nothing-known-toolkit-default") << QString() << QString() << QString();
-    QTest::newRow("game-save-folder") << QString() << QStringLiteral("/games/ff8")
-                                      << QStringLiteral("/games/ff8/Save");
-    QTest::newRow("remembered-folder-first") << QStringLiteral("/cards") << QStringLiteral("/games/ff8")
-                                             << QStringLiteral("/cards");
+    QTest::newRow("game-save-folder")
+        << QString() << QStringLiteral("/games/ff8") << QStringLiteral("/games/ff8/Save");
+    QTest::newRow("remembered-folder-first")
+        << QStringLiteral("/cards") << QStringLiteral("/games/ff8") << QStringLiteral("/cards");
 }
 
 void TestWindow::openDialog()
@@ -319,8 +321,8 @@ void TestWindow::openDialog()
     QCOMPARE(window.savecard()->count(), 15);
     QCOMPARE(currentPath, path(QStringLiteral("a.mcr")));
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("a.mcr")));
-    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"), QStringLiteral("E&xporter..."),
-                                 QStringLiteral("&Fermer") })
+    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
+             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
         QVERIFY2(findAction(window, text)->isEnabled(), qPrintable(text));
 }
 
@@ -348,8 +350,9 @@ void TestWindow::openingSameFileTwiceKeepsOneRecentEntry()
     QCOMPARE(Config::recentFile(1), path(QStringLiteral("b.mcr")));
     QMenu *recent = findMenu(window, QStringLiteral("&Ouverts récemment"));
     QVERIFY(recent->isEnabled());
-    QCOMPARE(texts(recent), QStringList({ QStringLiteral(" 1 : ") + path(QStringLiteral("a.mcr")),
-                                          QStringLiteral(" 2 : ") + path(QStringLiteral("b.mcr")) }));
+    QCOMPARE(texts(recent),
+        QStringList({ QStringLiteral(" 1 : ") + path(QStringLiteral("a.mcr")),
+            QStringLiteral(" 2 : ") + path(QStringLiteral("b.mcr")) }));
     QCOMPARE(recent->actions().at(1)->data().toInt(), 1);
 }
 
@@ -375,7 +378,7 @@ void TestWindow::openRecentEntry()
     QCOMPARE(currentPath, path(QStringLiteral("b.mcr")));
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("b.mcr")));
     QCOMPARE(texts(findMenu(window, QStringLiteral("&Ouverts récemment"))).at(0),
-             QStringLiteral(" 1 : ") + path(QStringLiteral("b.mcr")));
+        QStringLiteral(" 1 : ") + path(QStringLiteral("b.mcr")));
 }
 
 void TestWindow::unreadableFileLeavesEmptyList_data()
@@ -403,8 +406,8 @@ void TestWindow::unreadableFileLeavesEmptyList()
     QVERIFY(!window.isEditing());
     QVERIFY(currentPath.isEmpty());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
-    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"), QStringLiteral("E&xporter..."),
-                                 QStringLiteral("&Fermer") })
+    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
+             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
         QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
     QCOMPARE(Config::recentFileCount(), 1);
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("a.mcr")));
@@ -414,7 +417,7 @@ void TestWindow::slotFolderIsNotRecent()
 {
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("game/Save/Slot2")));
     QVERIFY(writeFile(path(QStringLiteral("game/Save/Slot2/save03")),
-                      CardImage::pcSaveFile(ff8Block(previewBytes(Preview())))));
+        CardImage::pcSaveFile(ff8Block(previewBytes(Preview())))));
     gameStore->setValue(QStringLiteral("1.00/AppPath"), path(QStringLiteral("game")));
     Config::setGamePathStore(gameStore.get());
     Window window;
@@ -469,7 +472,7 @@ void TestWindow::editViewAndBack()
     QVERIFY(window.isEditing());
     QVERIFY(window.findChild<QMenuBar *>()->isHidden());
     QCOMPARE(window.windowTitle(),
-             QStringLiteral("Orvane 1.5.1 - %1 - slot 04").arg(path(QStringLiteral("b.mcr"))));
+        QStringLiteral("Orvane 1.5.1 - %1 - slot 04").arg(path(QStringLiteral("b.mcr"))));
     QVERIFY(!dragEnterAccepted(window));
 
     window.saveView();
@@ -551,8 +554,9 @@ void TestWindow::dropOpensFile()
 {
     DropTarget window;
     QVERIFY(dragEnterAccepted(window));
-    QVERIFY(drop(window, { QUrl::fromLocalFile(path(QStringLiteral("b.mcr"))),
-                           QUrl::fromLocalFile(path(QStringLiteral("a.mcr"))) }));
+    QVERIFY(drop(window,
+        { QUrl::fromLocalFile(path(QStringLiteral("b.mcr"))),
+            QUrl::fromLocalFile(path(QStringLiteral("a.mcr"))) }));
     QCOMPARE(currentPath, path(QStringLiteral("b.mcr")));
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("b.mcr")));
 }
@@ -584,7 +588,8 @@ void TestWindow::languageMenu()
     Config::setValue(QStringLiteral("lang"), QStringLiteral("de"));
     Window window;
     QMenu *menu = findMenu(window, QStringLiteral("&Langues"));
-    QCOMPARE(texts(menu), QStringList({ QStringLiteral("Français"), QStringLiteral("Deutsch"), QStringLiteral("xx") }));
+    QCOMPARE(texts(menu),
+        QStringList({ QStringLiteral("Français"), QStringLiteral("Deutsch"), QStringLiteral("xx") }));
     QStringList codes;
     for (const QAction *action : menu->actions()) {
         codes.append(action->data().toString());
@@ -603,8 +608,9 @@ void TestWindow::languageChangeMessage_data()
     QTest::newRow("german-translated-message")
         << 1 << QStringLiteral("de") << QStringLiteral("Einstellungen geändert")
         << QStringLiteral("Starten Sie das Programm neu, damit die Einstellungen wirken.");
-    QTest::newRow("french-has-no-file") << 0 << QStringLiteral("fr") << QStringLiteral("Paramètres modifiés")
-                                        << QStringLiteral("Relancez le programme pour que les paramètres prennent effet.");
+    QTest::newRow("french-has-no-file")
+        << 0 << QStringLiteral("fr") << QStringLiteral("Paramètres modifiés")
+        << QStringLiteral("Relancez le programme pour que les paramètres prennent effet.");
     QTest::newRow("translation-without-these-texts")
         << 2 << QStringLiteral("xx") << QStringLiteral("Paramètres modifiés")
         << QStringLiteral("Relancez le programme pour que les paramètres prennent effet.");
@@ -655,9 +661,11 @@ void TestWindow::aboutBox()
     QCOMPARE(labels.at(2)->pos(), QPoint(9, 24));
     QCOMPARE(labels.at(2)->font().pointSize(), 8);
     QVERIFY(labels.at(2)->text().contains(QStringLiteral("\n60% modifiable\n")));
-    QCOMPARE(labels.at(3)->text(), QStringLiteral("<font color=\"#AAA\">Qt %1</font>").arg(QLatin1String(qVersion())));
-    QCOMPARE(labels.at(3)->pos() + QPoint(labels.at(3)->sizeHint().width(), labels.at(3)->sizeHint().height()),
-             QPoint(216, 240));
+    QCOMPARE(labels.at(3)->text(),
+        QStringLiteral("<font color=\"#AAA\">Qt %1</font>").arg(QLatin1String(qVersion())));
+    QCOMPARE(
+        labels.at(3)->pos() + QPoint(labels.at(3)->sizeHint().width(), labels.at(3)->sizeHint().height()),
+        QPoint(216, 240));
 
     QPushButton *close = about->findChild<QPushButton *>();
     QCOMPARE(close->text(), QStringLiteral("Fermer"));
@@ -676,8 +684,9 @@ void TestWindow::centredOnShow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->geometry();
-    QCOMPARE(window.pos(), QPoint((screen.left() + screen.right()) / 2 - window.width() / 2,
-                                  (screen.top() + screen.bottom()) / 2 - window.height() / 2));
+    QCOMPARE(window.pos(),
+        QPoint((screen.left() + screen.right()) / 2 - window.width() / 2,
+            (screen.top() + screen.bottom()) / 2 - window.height() / 2));
 }
 
 void TestWindow::geometryStoredOnDestruction_data()
@@ -700,7 +709,8 @@ void TestWindow::geometryStoredOnDestruction()
             window.setWindowState(Qt::WindowMaximized);
     }
     QCOMPARE(Config::value(QStringLiteral("window_maximized")).toBool(), maximized);
-    QCOMPARE(Config::value(QStringLiteral("window_size")).toSize(), maximized ? QSize(900, 600) : QSize(1000, 700));
+    QCOMPARE(Config::value(QStringLiteral("window_size")).toSize(),
+        maximized ? QSize(900, 600) : QSize(1000, 700));
     QCOMPARE(Config::stringValue(QStringLiteral("recentFile0")), path(QStringLiteral("a.mcr")));
     QCOMPARE(Config::stringValue(QStringLiteral("recentFile1"), QStringLiteral("absent")), QString());
 

@@ -179,8 +179,11 @@ void HeaderDialog::fillMemoryCardHeader(const QByteArray &frame)
         return;
 
     const quint8 regionByte = Bytes::u8(frame, SaveData::FrameRegion);
-    const int regionIndex
+    int regionIndex
         = Bytes::u8(frame, SaveData::FrameFileName) == 'B' ? region->findData(int(regionByte)) : -1;
+    // A repaired save gets one of the three regions: a frame that names none opens on Japan.
+    if (mode == Restore && regionIndex == InvalidRegionIndex)
+        regionIndex = -1;
     if (regionIndex >= 0) {
         region->setCurrentIndex(regionIndex);
         if (regionIndex != InvalidRegionIndex)

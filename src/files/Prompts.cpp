@@ -58,8 +58,8 @@ QString Prompts::openFileName(QWidget *parent, const QString &caption, const QSt
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
-bool Prompts::question(QWidget *parent, const QString &title, const QString &text,
-                       const QString &yesText, const QString &noText)
+bool Prompts::question(
+    QWidget *parent, const QString &title, const QString &text, const QString &yesText, const QString &noText)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     QPushButton *yes = box.addButton(yesText, QMessageBox::YesRole);

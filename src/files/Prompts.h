@@ -34,11 +34,11 @@ public:
                                    const QString &filter, const QString &selectedFilter);
 
     // The open-file dialog; empty when nothing was chosen.
-    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                                 const QString &filter);
+    virtual QString openFileName(
+        QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
     // A question with a yes button (first, default) and a no button; true for yes only.
-    virtual bool question(QWidget *parent, const QString &title, const QString &text,
-                          const QString &yesText, const QString &noText);
+    virtual bool question(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+        const QString &noText);
     // Runs a dialog modally and returns its result code.
     virtual int exec(QDialog &dialog);
     // Shows a context menu at a global position; the chosen action, or none.

@@ -17,7 +17,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <iterator>
+
 namespace {
+
+// Places over the panel, in its own coordinates: the hover cursor hangs out on the left.
+constexpr QRect cursorArea(-36, 16, 48, 30);
+constexpr QPoint iconPlace(36, 43);
+constexpr QPoint markerPlace(656, 3);
 
 constexpr quint8 NoPortrait = 0xFF;
 
@@ -41,12 +48,14 @@ constexpr quint8 LastKanjiPrefix = 27;
 constexpr int FirstKanjiTable = 2;
 
 // Bytes 0xE8 to 0xFF stand for two letters, drawn as two glyphs of table 0.
+// clang-format off
 constexpr quint8 letterPairs[24][2] = {
-    { 71, 76 }, { 67, 0 }, { 76, 67 }, { 82, 77 }, { 80, 67 }, { 44, 52 },
-    { 74, 0 }, { 74, 74 }, { 43, 42 }, { 76, 82 }, { 71, 74 }, { 77, 0 },
-    { 67, 68 }, { 77, 76 }, { 0, 85 }, { 0, 80 }, { 85, 71 }, { 68, 71 },
-    { 41, 39 }, { 81, 0 }, { 63, 80 }, { 42, 41 }, { 0, 55 }, { 63, 69 },
+    { 71, 76 }, { 67, 0 }, { 76, 67 }, { 82, 77 }, { 80, 67 }, { 44, 52 },  // in e_ ne to re HP
+    { 74, 0 }, { 74, 74 }, { 43, 42 }, { 76, 82 }, { 71, 74 }, { 77, 0 },   // l_ ll GF nt il o_
+    { 67, 68 }, { 77, 76 }, { 0, 85 }, { 0, 80 }, { 85, 71 }, { 68, 71 },   // ef on _w _r wi fi
+    { 41, 39 }, { 81, 0 }, { 63, 80 }, { 42, 41 }, { 0, 55 }, { 63, 69 },   // EC s_ ar FE _S ag
 };
+// clang-format on
 static_assert(FirstLetterPair + std::size(letterPairs) == 256);
 
 // Face, shadow, mid-tone and the transparent fourth entry of each digit colour.
@@ -70,8 +79,7 @@ constexpr int TitleDigitHeight = 22;
 // Characters whose names the player chose and the save stores.
 bool hasStoredName(quint8 character)
 {
-    return character == 0 || character == 4 || character == 12 || character == 14
-           || character == 15;
+    return character == 0 || character == 4 || character == 12 || character == 14 || character == 15;
 }
 
 // The pixel rows and columns of an inclusive span, filled with one colour.
@@ -103,13 +111,13 @@ void SaveWidget::markDirty()
 void SaveWidget::showCursor()
 {
     cursorShown = true;
-    update(panelLeft() - 36, 16, 48, 30);
+    update(cursorArea.translated(panelLeft(), 0));
 }
 
 void SaveWidget::hideCursor()
 {
     cursorShown = false;
-    update(panelLeft() - 36, 16, 48, 30);
+    update(cursorArea.translated(panelLeft(), 0));
 }
 
 bool SaveWidget::showsAnimatedIcon() const
@@ -120,7 +128,7 @@ bool SaveWidget::showsAnimatedIcon() const
 void SaveWidget::refreshIcon()
 {
     if (showsAnimatedIcon())
-        repaint(panelLeft() + 36, 43, SaveIcon::FrameWidth, SaveIcon::FrameWidth);
+        repaint(QRect(iconPlace + QPoint(panelLeft(), 0), QSize(SaveIcon::FrameWidth, SaveIcon::FrameWidth)));
 }
 
 void SaveWidget::paintEvent(QPaintEvent *)
@@ -133,14 +141,14 @@ void SaveWidget::paintEvent(QPaintEvent *)
         dirty = false;
     }
     QPainter painter(this);
-    const int x0 = panelLeft();
-    painter.drawPixmap(x0, 0, cache);
+    const QPoint origin(panelLeft(), 0);
+    painter.drawPixmap(origin, cache);
     if (cursorShown)
-        painter.drawImage(x0 - 36, 16, image(QStringLiteral("cursor.png")));
+        painter.drawImage(origin + cursorArea.topLeft(), image(QStringLiteral("cursor.png")));
     if (showsAnimatedIcon())
-        painter.drawPixmap(x0 + 36, 43, saveData->icon(false));
+        painter.drawPixmap(origin + iconPlace, saveData->icon(false));
     if (saveData->isFF8() && savedMarker)
-        painter.drawImage(x0 + 656, 3, image(QStringLiteral("save.png")));
+        painter.drawImage(origin + markerPlace, image(QStringLiteral("save.png")));
 }
 
 void SaveWidget::changeEvent(QEvent *event)
@@ -169,8 +177,7 @@ void SaveWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void SaveWidget::repairQuestion()
 {
-    if (!Prompts::current().question(
-            this, tr("Sauvegarde supprimée"),
+    if (!Prompts::current().question(this, tr("Sauvegarde supprimée"),
             tr("Cette sauvegarde a été supprimée, voulez-vous tenter de la réparer ? (succès non garanti)"),
             tr("Oui"), tr("Non")))
         return;
@@ -209,17 +216,16 @@ void SaveWidget::exportPC()
         folder = currentPath.left(currentPath.lastIndexOf(QLatin1Char('/')) + 1);
     else
         folder += QLatin1Char('/');
-    const QString proposed =
-        folder + QStringLiteral("save%1").arg(saveData->id() + 1, 2, 10, QLatin1Char('0'));
-    const QString answer = Prompts::current().saveFileName(this, tr("Enregistrer sous"), proposed,
-                                                            tr("FF8 PC save (*)"));
+    const QString proposed
+        = folder + QStringLiteral("save%1").arg(saveData->id() + 1, 2, 10, QLatin1Char('0'));
+    const QString answer
+        = Prompts::current().saveFileName(this, tr("Enregistrer sous"), proposed, tr("FF8 PC save (*)"));
     if (answer.isEmpty())
         return;
     Config::setValue(QStringLiteral("savePath"), Config::folderOf(answer));
     if (!saveData->exportPC(answer)) {
         Prompts::current().warning(
-            this, tr("Échec"),
-            tr("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
+            this, tr("Échec"), tr("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
     }
 }
 
@@ -238,9 +244,9 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
     const QImage titleDigits = image(QStringLiteral("numbers_title.png"));
     const int number = (save.id() + 1) % 100;
     painter.drawImage(QPoint(4, 0), titleDigits,
-                      QRect(TitleDigitWidth * (number / 10), 0, TitleDigitWidth, TitleDigitHeight));
+        QRect(TitleDigitWidth * (number / 10), 0, TitleDigitWidth, TitleDigitHeight));
     painter.drawImage(QPoint(20, 0), titleDigits,
-                      QRect(TitleDigitWidth * (number % 10), 0, TitleDigitWidth, TitleDigitHeight));
+        QRect(TitleDigitWidth * (number % 10), 0, TitleDigitWidth, TitleDigitHeight));
 
     if (!save.isFF8()) {
         if (save.isFree()) {
@@ -248,7 +254,7 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
         } else if (save.isInvalid()) {
             drawGameText(painter, 36, 43, tr("Sauvegarde invalide"), TranslationTables);
         } else {
-            painter.drawPixmap(36, 43, save.icon(false));
+            painter.drawPixmap(iconPlace, save.icon(false));
             const QString title = save.title();
             if (!title.isEmpty()) {
                 painter.setPen(QColor(255, 255, 255));
@@ -265,28 +271,26 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
         const quint8 portrait = Bytes::u8(preview, PreviewMap::Portraits + k);
         if (portrait == NoPortrait)
             continue;
-        painter.drawImage(44 + 68 * k, 4,
-                          image(QStringLiteral("icons/perso%1.png").arg(portrait & 0x0F)));
+        painter.drawImage(44 + 68 * k, 4, image(QStringLiteral("icons/perso%1.png").arg(portrait & 0x0F)));
         if (!leaderFound) {
             leader = portrait;
             leaderFound = true;
         }
     }
     const TextMode nameMode = !hasStoredName(leader) ? TranslationTables
-                              : save.isJapanese()    ? JapaneseTables
+        : save.isJapanese()                          ? JapaneseTables
                                                      : LatinTables;
     drawGameText(painter, 271, 8, save.perso(leader), nameMode);
     drawGameText(painter, 271, 36,
-                 tr("NV%1").arg(Bytes::u8(preview, PreviewMap::LeaderLevel), 3, 10, QLatin1Char(' ')),
-                 LatinTables);
+        tr("NV%1").arg(Bytes::u8(preview, PreviewMap::LeaderLevel), 3, 10, QLatin1Char(' ')), LatinTables);
 
     const QString labels = Config::stringValue(QStringLiteral("lang")) == QLatin1String("fr")
-                               ? QStringLiteral("fr")
-                               : QStringLiteral("en");
+        ? QStringLiteral("fr")
+        : QStringLiteral("en");
     const QImage discLabel = image(QStringLiteral("disc_%1.png").arg(labels));
     painter.drawImage(391, 38, discLabel);
     drawNumber(painter, 395 + discLabel.width(), 38, Bytes::u32(preview, PreviewMap::Disc) + 1, 1,
-               QLatin1Char(' '), 0);
+        QLatin1Char(' '), 0);
     painter.drawImage(511, 16, image(QStringLiteral("play_%1.png").arg(labels)));
 
     const quint32 counter = Bytes::u32(preview, PreviewMap::PlayTime);
@@ -307,9 +311,8 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
     painter.setBrush(Qt::NoBrush);
     drawFrame(painter, 416, 44);
     const quint16 location = Bytes::u16(preview, PreviewMap::Location);
-    const QString place = location > HighestLocationName
-                              ? QStringLiteral("??? (%1)").arg(location)
-                              : Data::locations.value(location);
+    const QString place = location > HighestLocationName ? QStringLiteral("??? (%1)").arg(location)
+                                                         : Data::locations.value(location);
     drawGameText(painter, 12, 12, place, TranslationTables);
     painter.restore();
 }
@@ -352,8 +355,8 @@ void SaveWidget::recolour(QImage &image, int colour)
     image.setColorTable(table);
 }
 
-void SaveWidget::drawNumber(QPainter &painter, int x, int y, quint32 value, int digits, QChar fill,
-                            int colour)
+void SaveWidget::drawNumber(
+    QPainter &painter, int x, int y, quint32 value, int digits, QChar fill, int colour)
 {
     QImage &sheet = numbersImage();
     recolour(sheet, colour);
@@ -361,15 +364,14 @@ void SaveWidget::drawNumber(QPainter &painter, int x, int y, quint32 value, int 
     for (int k = 0; k < text.size(); ++k) {
         const int d = text.at(k).digitValue();
         if (d >= 0 && d <= 9)
-            painter.drawImage(QPoint(x + DigitAdvance * k, y), sheet,
-                              QRect(DigitWidth * d, 0, DigitWidth, DigitHeight));
+            painter.drawImage(
+                QPoint(x + DigitAdvance * k, y), sheet, QRect(DigitWidth * d, 0, DigitWidth, DigitHeight));
     }
 }
 
 void SaveWidget::drawGameText(QPainter &painter, int x, int y, const QString &text, TextMode mode)
 {
-    const bool japanese =
-        mode == JapaneseTables || (mode == TranslationTables && Config::japaneseEncoding());
+    const bool japanese = mode == JapaneseTables || (mode == TranslationTables && Config::japaneseEncoding());
     const QByteArray bytes = FF8Text::toFF8(text, japanese);
     for (qsizetype i = 0; i < bytes.size();) {
         const quint8 c = quint8(bytes.at(i));
@@ -389,7 +391,7 @@ void SaveWidget::drawGameText(QPainter &painter, int x, int y, const QString &te
             if (i + 1 >= bytes.size())
                 return;
             drawGlyph(painter, x, y, quint8(bytes.at(i + 1)) - FirstCharacter,
-                      FirstKanjiTable + c - FirstKanjiPrefix);
+                FirstKanjiTable + c - FirstKanjiPrefix);
             i += 2;
         } else {
             // A control code and its argument.
@@ -405,7 +407,6 @@ void SaveWidget::drawGlyph(QPainter &painter, int &x, int y, int glyph, int tabl
         return;
     const int n = glyph + CellsPerTable * table;
     painter.drawImage(QPoint(x, y), fontImage(),
-                      QRect((n % SheetColumns) * GlyphCell, (n / SheetColumns) * GlyphCell,
-                            GlyphCell, GlyphCell));
+        QRect((n % SheetColumns) * GlyphCell, (n / SheetColumns) * GlyphCell, GlyphCell, GlyphCell));
     x += 2 * glyphWidths[table][glyph];
 }

@@ -39,8 +39,8 @@ public:
     // icon and saved marker.
     static void drawSlot(QPainter &painter, const SaveData &save);
     static void drawFrame(QPainter &painter, int w, int h);
-    static void drawNumber(QPainter &painter, int x, int y, quint32 value, int digits,
-                           QChar fill, int colour);
+    static void drawNumber(
+        QPainter &painter, int x, int y, quint32 value, int digits, QChar fill, int colour);
     // Replaces the colour table of a four-colour digit image by the palette of colour.
     static void recolour(QImage &image, int colour);
     static void drawGameText(QPainter &painter, int x, int y, const QString &text, TextMode mode);

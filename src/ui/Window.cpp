@@ -59,8 +59,7 @@ void Window::setLanguageFolder(const QString &folder)
 
 QString Window::languageFolder()
 {
-    return languageFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath()
-                                            : languageFolderOverride;
+    return languageFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : languageFolderOverride;
 }
 
 Window::Window(QWidget *parent)
@@ -98,8 +97,8 @@ void Window::buildMenus()
     menuBar = new QMenuBar(this);
 
     QMenu *menu = menuBar->addMenu(tr("&Fichier"));
-    QAction *action = menu->addAction(QIcon(QStringLiteral(":/images/open.png")), tr("&Ouvrir..."),
-                                      this, qOverload<>(&Window::open));
+    QAction *action = menu->addAction(
+        QIcon(QStringLiteral(":/images/open.png")), tr("&Ouvrir..."), this, qOverload<>(&Window::open));
     action->setShortcut(QKeySequence::Open);
     actionReload = menu->addAction(tr("&Recharger depuis le disque"), this, &Window::reload);
     actionReload->setShortcut(QKeySequence::Refresh);
@@ -164,8 +163,7 @@ void Window::fillLanguageMenu()
 
     const QString prefix = QStringLiteral("orvane_");
     const QDir folder(languageFolder());
-    const QStringList files =
-        folder.entryList({ prefix + QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
+    const QStringList files = folder.entryList({ prefix + QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
     for (const QString &file : files) {
         const QString code = file.mid(prefix.size()).chopped(3);
         QTranslator translation;
@@ -237,8 +235,7 @@ void Window::open(quint8 slot)
     QString folder = Config::stringValue(QStringLiteral("loadPath"));
     if (folder.isEmpty() && !gamePath.isEmpty())
         folder = gamePath + QStringLiteral("/Save");
-    const QString answer = Prompts::current().openFileName(
-        this, tr("Ouvrir"), folder,
+    const QString answer = Prompts::current().openFileName(this, tr("Ouvrir"), folder,
         // The question marks are split so that no "??" trigraph forms.
         tr("Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.psv save?"
            "? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm);;FF8 "
@@ -400,13 +397,12 @@ QDialog *Window::aboutDialog()
                                   "\n"
                                   "Traductions :\n"
                                   " l'équipe Orvane"),
-                               about);
+        about);
     credits->setFont(font);
     credits->move(9, 24);
 
-    auto *qtVersion =
-        new QLabel(QStringLiteral("<font color=\"#AAA\">Qt %1</font>").arg(QLatin1String(qVersion())),
-                   about);
+    auto *qtVersion = new QLabel(
+        QStringLiteral("<font color=\"#AAA\">Qt %1</font>").arg(QLatin1String(qVersion())), about);
     qtVersion->setFont(font);
     const QSize versionSize = qtVersion->sizeHint();
     qtVersion->move(216 - versionSize.width(), 240 - versionSize.height());
@@ -449,8 +445,7 @@ void Window::showEvent(QShowEvent *event)
 {
     if (const QScreen *shown = screen()) {
         const QRect area = shown->geometry();
-        move((area.left() + area.right()) / 2 - width() / 2,
-             (area.top() + area.bottom()) / 2 - height() / 2);
+        move((area.left() + area.right()) / 2 - width() / 2, (area.top() + area.bottom()) / 2 - height() / 2);
     }
     QWidget::showEvent(event);
 }
