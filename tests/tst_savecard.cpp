@@ -783,7 +783,8 @@ void TestSavecard::singleSaveToEveryCard()
     QCOMPARE(prompts.commentsAsked, targetType == Savecard::GmeCard ? QStringList(QString()) : QStringList());
     const QByteArray written = readAll(path(target));
     QCOMPARE(written.size(), header.size() + CardSize);
-    QCOMPARE(written.left(header.size()), header);
+    QVERIFY(signedIfItMustBe(written, targetType));
+    QCOMPARE(withoutSignature(written, targetType).left(header.size()), header);
     const QByteArray image = written.mid(header.size());
     QCOMPARE(image.mid(128, 128), frame);
     QCOMPARE(gameDataOf(image.mid(8192, 8192)), gameDataOf(block));
