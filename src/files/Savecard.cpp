@@ -198,9 +198,12 @@ bool Savecard::signatureMatches()
     const qint64 largest
         = fileType == VmpCard ? qint64(headerSize) + CardImage::CardSize : PsvFile::MaxFileSize;
     QFile file(path());
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largest)
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
+    // A longer file is not one a console wrote; it is not read whole.
+    const QByteArray bytes = file.read(largest + 1);
+    if (bytes.size() > largest)
+        return false;
     return fileType == VmpCard ? PsSignature::vmpSignatureValid(bytes)
                                : PsSignature::psvSignatureValid(bytes);
 }
