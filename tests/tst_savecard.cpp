@@ -5,6 +5,8 @@
 #include "Config.h"
 #include "FileSizeLimit.h"
 #include "HeaderDialog.h"
+#include "PsSignature.h"
+#include "PsnFacts.h"
 #include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveIcon.h"
@@ -194,6 +196,26 @@ QString cannotReplaceText(const QString &path)
 
 const QString SaveFailed = QStringLiteral("Échec de la sauvegarde.");
 
+// A file with its seed and signature zeroed, if its container has them: what a writer signs.
+QByteArray withoutSignature(const QByteArray &file, Savecard::Type type)
+{
+    if (type == Savecard::VmpCard)
+        return PsnFacts::withoutVmpSignature(file);
+    if (type == Savecard::PsvSave)
+        return PsnFacts::withoutPsvSignature(file);
+    return file;
+}
+
+// Whether a written file is signed as the consoles expect, for a container that must be.
+bool signedIfItMustBe(const QByteArray &file, Savecard::Type type)
+{
+    if (type == Savecard::VmpCard)
+        return PsnFacts::vmpVerifies(file);
+    if (type == Savecard::PsvSave)
+        return PsnFacts::psvVerifies(file);
+    return true;
+}
+
 } // namespace
 
 class TestSavecard : public QObject
@@ -213,8 +235,8 @@ private slots:
     void deletedFF8SaveInSlotOne();
     void readingMessages_data();
     void readingMessages();
-    void protectedFormatsWarnOnOpening_data();
-    void protectedFormatsWarnOnOpening();
+    void unsignedFilesWarnOnOpening_data();
+    void unsignedFilesWarnOnOpening();
 
     void psvRewriteAndExport();
     void psvOfAnotherGameKeepsItsBlockOnExport();
@@ -249,6 +271,18 @@ private slots:
     void notificationTexts_data();
     void notificationTexts();
     void watcherSeesOthersButNotOwnWrites();
+
+    void cardSavedAsVmpVerifies_data();
+    void cardSavedAsVmpVerifies();
+    void slotExportedAsPsvVerifies_data();
+    void slotExportedAsPsvVerifies();
+    void psvExportThatWritesNothing_data();
+    void psvExportThatWritesNothing();
+    void psvNameRefusedByTheOtherWriters_data();
+    void psvNameRefusedByTheOtherWriters();
+    void unsignedPsvIsSignedOnTheNextSave();
+    void longerPsvKeepsEveryBlock();
+    void psvTooLargeForACardIsNotRewritten();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -358,7 +392,10 @@ void TestSavecard::containersReadAndRewriteInPlace()
     QCOMPARE(card.getSaves().at(1)->getMCHeader(), mixed.frames[1].left(127));
 
     QVERIFY(card.sauver());
-    QCOMPARE(readAll(path(file)), original.left(headerSize(Savecard::Type(type)) + CardSize));
+    const QByteArray written = readAll(path(file));
+    QVERIFY(signedIfItMustBe(written, Savecard::Type(type)));
+    QCOMPARE(withoutSignature(written, Savecard::Type(type)),
+        withoutSignature(original.left(headerSize(Savecard::Type(type)) + CardSize), Savecard::Type(type)));
     QVERIFY(prompts.commentsAsked.isEmpty());
     QVERIFY(prompts.warnings.isEmpty());
 }
@@ -403,7 +440,9 @@ void TestSavecard::convertBetweenCards()
     }
     const QByteArray written = readAll(path(target));
     QCOMPARE(written.size(), expectedHeader.size() + CardSize);
-    QCOMPARE(written.left(expectedHeader.size()), expectedHeader);
+    QVERIFY(signedIfItMustBe(written, targetType));
+    QCOMPARE(withoutSignature(written, targetType).left(expectedHeader.size()),
+        withoutSignature(expectedHeader, targetType));
     QCOMPARE(written.mid(expectedHeader.size()), mixed.image());
 
     if (target.contains(QLatin1Char('.'))) {
@@ -482,41 +521,47 @@ void TestSavecard::readingMessages()
     QCOMPARE(prompts.warnings[0].parent, &card);
 }
 
-void TestSavecard::protectedFormatsWarnOnOpening_data()
+void TestSavecard::unsignedFilesWarnOnOpening_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("vmp-read") << "card.vmp" << QByteArray(128 + 131072, '\0') << true;
-    QTest::newRow("vmp-failed-after-its-error") << "card.vmp" << QByteArray(100, '\0') << false;
-    QTest::newRow("psv-8324-bytes") << "save.psv" << QByteArray(8324, '\0') << true;
-    QTest::newRow("psv-failed") << "save.PSV" << QByteArray(8323, '\0') << false;
-    QTest::newRow("gme-not-protected") << "card.gme" << QByteArray(3904 + 131072, '\0') << true;
+    QTest::addColumn<bool>("told");
+    QByteArray vmp = vmpTemplate() + QByteArray(131072, '\0');
+    QTest::newRow("vmp-with-zero-signature") << "card.vmp" << vmp << true << true;
+    PsSignature::signVmp(vmp);
+    QTest::newRow("vmp-signed") << "card.vmp" << vmp << true << false;
+    QTest::newRow("vmp-signed-with-bytes-after-the-card") << "card.vmp" << vmp + "x" << true << true;
+    QTest::newRow("vmp-failed-says-only-its-error") << "card.vmp" << QByteArray(100, '\0') << false << false;
+    QByteArray psv(8324, '\0');
+    QTest::newRow("psv-with-zero-signature") << "save.psv" << psv << true << true;
+    PsSignature::signPsv(psv);
+    QTest::newRow("psv-signed") << "save.PSV" << psv << true << false;
+    QTest::newRow("psv-failed-says-only-its-error") << "save.PSV" << QByteArray(8323, '\0') << false << false;
+    QTest::newRow("gme-not-signed") << "card.gme" << QByteArray(3904 + 131072, '\0') << true << false;
 }
 
-void TestSavecard::protectedFormatsWarnOnOpening()
+void TestSavecard::unsignedFilesWarnOnOpening()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, contents);
     QFETCH(bool, ok);
+    QFETCH(bool, told);
     RecordingPrompts prompts;
     QVERIFY(writeAll(path(file), contents));
     Savecard card(path(file));
     QCOMPARE(card.isOk(), ok);
     QCOMPARE(prompts.warnings.size(), ok ? 0 : 1);
-    const QString ext = extension(file);
-    if (ext == QLatin1String("gme")) {
-        QVERIFY(prompts.informations.isEmpty());
-        return;
+    QCOMPARE(prompts.informations.size(), told ? 1 : 0);
+    if (told) {
+        QCOMPARE(prompts.informations[0].parent, &card);
+        QCOMPARE(prompts.informations[0].title, QStringLiteral("Signature invalide"));
+        QCOMPARE(prompts.informations[0].text,
+            QStringLiteral("La signature de ce fichier %1 ne correspond pas à son contenu : une PSP, "
+                           "une PS Vita ou une PS3 le refuserait.\nElle sera recalculée au prochain "
+                           "enregistrement.")
+                .arg(extension(file).toUpper()));
     }
-    QCOMPARE(prompts.informations.size(), 1);
-    QCOMPARE(prompts.informations[0].title, QStringLiteral("Sauvegarde hasardeuse"));
-    QCOMPARE(prompts.informations[0].text,
-        QStringLiteral("Le format %1 est protégé, l'enregistrement sera partiel et risque de ne pas "
-                       "fonctionner.")
-            .arg(ext));
-    if (ok)
-        QCOMPARE(card.count(), ext == QLatin1String("psv") ? 1 : 15);
 }
 
 void TestSavecard::psvRewriteAndExport()
@@ -535,9 +580,11 @@ void TestSavecard::psvRewriteAndExport()
     QCOMPARE(card.getSaves().at(0)->getMCHeader(), psvFrame.left(30));
 
     QVERIFY(card.sauver());
-    QCOMPARE(readAll(path(QStringLiteral("BASLUS.psv"))), original);
+    const QByteArray rewritten = readAll(path(QStringLiteral("BASLUS.psv")));
+    QVERIFY(signedIfItMustBe(rewritten, Savecard::PsvSave));
+    QCOMPARE(withoutSignature(rewritten, Savecard::PsvSave), withoutSignature(original, Savecard::PsvSave));
     QVERIFY(card.sauver(path(QStringLiteral("copy.psv"))));
-    QCOMPARE(readAll(path(QStringLiteral("copy.psv"))), original);
+    QCOMPARE(readAll(path(QStringLiteral("copy.psv"))), rewritten);
 
     QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("one.mcr"))));
     QCOMPARE(prompts.exportHeaderCalls, 0);
@@ -577,7 +624,9 @@ void TestSavecard::psvOfAnotherGameKeepsItsBlockOnExport()
     QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("other.mcr"))));
     QCOMPARE(readAll(path(QStringLiteral("other.mcr"))).mid(8192, 8192), block);
     QVERIFY(card.sauver());
-    QCOMPARE(readAll(path(QStringLiteral("other.psv"))), original);
+    const QByteArray rewritten = readAll(path(QStringLiteral("other.psv")));
+    QVERIFY(signedIfItMustBe(rewritten, Savecard::PsvSave));
+    QCOMPARE(withoutSignature(rewritten, Savecard::PsvSave), withoutSignature(original, Savecard::PsvSave));
 }
 
 void TestSavecard::psvFrameChangeIsWritten()
@@ -595,7 +644,9 @@ void TestSavecard::psvFrameChangeIsWritten()
     QVERIFY(card.sauver());
     const QByteArray written = readAll(path(QStringLiteral("a.psv")));
     QCOMPARE(written.mid(90, 30), changed);
-    QCOMPARE(written.left(90), original.left(90));
+    QVERIFY(signedIfItMustBe(written, Savecard::PsvSave));
+    QCOMPARE(withoutSignature(written, Savecard::PsvSave).left(90),
+        withoutSignature(original, Savecard::PsvSave).left(90));
     QCOMPARE(written.mid(120), original.mid(120));
 }
 
@@ -754,7 +805,8 @@ void TestSavecard::singleSaveToEveryCard()
     QCOMPARE(prompts.commentsAsked, targetType == Savecard::GmeCard ? QStringList(QString()) : QStringList());
     const QByteArray written = readAll(path(target));
     QCOMPARE(written.size(), header.size() + CardSize);
-    QCOMPARE(written.left(header.size()), header);
+    QVERIFY(signedIfItMustBe(written, targetType));
+    QCOMPARE(withoutSignature(written, targetType).left(header.size()), header);
     const QByteArray image = written.mid(header.size());
     QCOMPARE(image.mid(128, 128), frame);
     QCOMPARE(gameDataOf(image.mid(8192, 8192)), gameDataOf(block));
@@ -1119,6 +1171,240 @@ void TestSavecard::watcherSeesOthersButNotOwnWrites()
     other.close();
     QTRY_COMPARE(prompts.warnings.size(), 1);
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Fichier modifié"));
+}
+
+void TestSavecard::cardSavedAsVmpVerifies_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target"); // empty: rewritten in place
+    QTest::addColumn<bool>("exported"); // through exportCard of slot 0
+    QTest::newRow("raw-card-to-new-vmp") << "card.mcr"
+                                         << "card.vmp" << false;
+    QTest::newRow("gme-card-to-new-vmp") << "card.gme"
+                                         << "card.VMP" << false;
+    QTest::newRow("vmp-in-place") << "card.vmp" << QString() << false;
+    QTest::newRow("vmp-under-another-name") << "card.vmp"
+                                            << "copy.vmp" << false;
+    QTest::newRow("pc-save-exported-to-vmp") << "save01"
+                                             << "card.vmp" << true;
+    QTest::newRow("psv-exported-to-vmp") << "save.psv"
+                                         << "card.vmp" << true;
+}
+
+void TestSavecard::cardSavedAsVmpVerifies()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(bool, exported);
+    RecordingPrompts prompts;
+    prompts.commentAnswer = QStringLiteral("Signée");
+    prompts.onExportHeader = chooseAmericaAndCode;
+    const QByteArray block = ff8Block(0, directoryFrame(0x51, "BASLUS-00892FF0800"), 24);
+    const Savecard::Type sourceType = *typeOfFileName(source);
+    QByteArray contents;
+    if (sourceType == Savecard::PcFile)
+        contents = pcSaveFile(block);
+    else if (sourceType == Savecard::PsvSave)
+        contents = PsnFacts::oneBlockPsvHeader("BASLUS-00892FF0800") + block;
+    else
+        contents = CardImage::containerHeader(sourceType, QByteArray()) + MixedCard().image();
+    QVERIFY(writeAll(path(source), contents));
+    Savecard card(path(source));
+    QVERIFY(card.isOk());
+    const QByteArray gameData = card.getSaves().at(0)->getGameData();
+
+    const QString written = target.isEmpty() ? path(source) : path(target);
+    QVERIFY(exported ? card.exportCard({ 0 }, written) : card.sauver(target.isEmpty() ? QString() : written));
+    const QByteArray bytes = readAll(written);
+    QCOMPARE(bytes.size(), VmpHeaderSize + CardSize);
+    QVERIFY(PsnFacts::vmpVerifies(bytes));
+    QVERIFY(prompts.warnings.isEmpty());
+
+    const qsizetype informationsBefore = prompts.informations.size();
+    Savecard readBack(written);
+    QVERIFY(readBack.isOk());
+    QCOMPARE(prompts.informations.size(), informationsBefore);
+    QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameData);
+    // The same card is signed the same way every time.
+    QVERIFY(readBack.sauver());
+    QCOMPARE(readAll(written), bytes);
+}
+
+void TestSavecard::slotExportedAsPsvVerifies_data()
+{
+    QTest::addColumn<QString>("source"); // empty: a PC save folder
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QByteArray>("directoryName");
+    QTest::addColumn<int>("headerDialogs");
+    QTest::newRow("raw-card-slot-1") << "card.mcr" << 0 << QByteArray("BESLES-02080FF0800") << 0;
+    QTest::newRow("vmp-card-slot-1") << "card.vmp" << 0 << QByteArray("BESLES-02080FF0800") << 0;
+    QTest::newRow("pc-save-asks-for-a-directory-name")
+        << "save01" << 0 << QByteArray("BASLUSP00892042600") << 1;
+    QTest::newRow("pc-folder-slot-5-asks-for-a-directory-name")
+        << QString() << 4 << QByteArray("BASLUSP00892042604") << 1;
+}
+
+void TestSavecard::slotExportedAsPsvVerifies()
+{
+    QFETCH(QString, source);
+    QFETCH(int, slot);
+    QFETCH(QByteArray, directoryName);
+    QFETCH(int, headerDialogs);
+    RecordingPrompts prompts;
+    prompts.onExportHeader = chooseAmericaAndCode;
+    std::unique_ptr<Savecard> card;
+    if (source.isEmpty()) {
+        QVERIFY(writeAll(path(pcSaveName(slot)), pcSaveFile(ff8Block(slot, QByteArray(), 25))));
+        card = std::make_unique<Savecard>(dir->path(), nullptr, true);
+    } else if (source == QLatin1String("save01")) {
+        QVERIFY(writeAll(path(source), pcSaveFile(ff8Block(0, QByteArray(), 26))));
+        card = std::make_unique<Savecard>(path(source));
+    } else {
+        QVERIFY(writeAll(path(source),
+            CardImage::containerHeader(*typeOfFileName(source), QByteArray()) + MixedCard().image()));
+        card = std::make_unique<Savecard>(path(source));
+    }
+    QVERIFY(card->isOk());
+    SaveData *save = card->getSaves().at(slot);
+    const QByteArray gameData = save->getGameData();
+
+    QVERIFY(card->exportPsv(slot, path(QStringLiteral("one.psv"))));
+    QCOMPARE(prompts.exportHeaderCalls, headerDialogs);
+    const QByteArray bytes = readAll(path(QStringLiteral("one.psv")));
+    QCOMPARE(bytes.size(), PsvFileSize);
+    QVERIFY(PsnFacts::psvVerifies(bytes));
+    QCOMPARE(PsnFacts::withoutPsvSignature(bytes).left(PsvHeaderSize).toHex(),
+        PsnFacts::oneBlockPsvHeader(directoryName).toHex());
+    QCOMPARE(bytes.mid(PsvHeaderSize), save->save());
+    QVERIFY(prompts.warnings.isEmpty());
+
+    const qsizetype informationsBefore = prompts.informations.size();
+    Savecard readBack(path(QStringLiteral("one.psv")));
+    QVERIFY(readBack.isOk());
+    QCOMPARE(readBack.type(), Savecard::PsvSave);
+    QCOMPARE(prompts.informations.size(), informationsBefore);
+    QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("S"));
+    QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameData);
+    QCOMPARE(readBack.getSaves().at(0)->getMCHeader().mid(10, directoryName.size()), directoryName);
+    // Rewritten as a single save, it keeps its header and stays signed.
+    QVERIFY(readBack.sauver());
+    const QByteArray rewritten = readAll(path(QStringLiteral("one.psv")));
+    QVERIFY(PsnFacts::psvVerifies(rewritten));
+    QCOMPARE(PsnFacts::withoutPsvSignature(rewritten).left(PsvHeaderSize),
+        PsnFacts::withoutPsvSignature(bytes).left(PsvHeaderSize));
+    QCOMPARE(gameDataOf(rewritten.mid(PsvHeaderSize)), gameData);
+}
+
+void TestSavecard::psvExportThatWritesNothing_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("pc-save-directory-name-cancelled") << "save01" << 0;
+    QTest::newRow("another-games-save") << "card.mcr" << 1;
+    QTest::newRow("continuation-block") << "card.mcr" << 2;
+    QTest::newRow("free-block") << "card.mcr" << 3;
+    QTest::newRow("no-such-slot") << "card.mcr" << 15;
+}
+
+void TestSavecard::psvExportThatWritesNothing()
+{
+    QFETCH(QString, source);
+    QFETCH(int, slot);
+    RecordingPrompts prompts;
+    QVERIFY(writeAll(path(source),
+        source == QLatin1String("save01") ? pcSaveFile(ff8Block(0, QByteArray(), 27)) : MixedCard().image()));
+    QVERIFY(writeAll(path(QStringLiteral("old.psv")), QByteArray("the old save")));
+    Savecard card(path(source));
+    QVERIFY(!card.exportPsv(slot, path(QStringLiteral("old.psv"))));
+    QCOMPARE(readAll(path(QStringLiteral("old.psv"))), QByteArray("the old save"));
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::psvNameRefusedByTheOtherWriters_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("writer");
+    QTest::newRow("whole-card-sauver") << "card.mcr"
+                                       << "sauver";
+    QTest::newRow("card-slot-savePC") << "card.mcr"
+                                      << "savePC";
+    QTest::newRow("pc-save-exportCard") << "save01"
+                                        << "exportCard";
+    QTest::newRow("pc-save-savePC") << "save01"
+                                    << "savePC";
+}
+
+void TestSavecard::psvNameRefusedByTheOtherWriters()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, writer);
+    RecordingPrompts prompts;
+    prompts.onExportHeader = chooseAmericaAndCode;
+    const bool pc = source == QLatin1String("save01");
+    QVERIFY(writeAll(path(source), pc ? pcSaveFile(ff8Block(0, QByteArray(), 28)) : MixedCard().image()));
+    const QString target = path(QStringLiteral("old.PSV"));
+    QVERIFY(writeAll(target, QByteArray("the old save")));
+    Savecard card(path(source));
+    bool written = true;
+    if (writer == QLatin1String("sauver"))
+        written = card.sauver(target);
+    else if (writer == QLatin1String("savePC"))
+        written = card.savePC(0, target);
+    else
+        written = card.exportCard({ 0 }, target);
+    QVERIFY(!written);
+    QCOMPARE(readAll(target), QByteArray("the old save"));
+    QCOMPARE(prompts.warningTexts(),
+        QStringList(
+            QStringLiteral("Un fichier PSV ne contient qu'une seule sauvegarde : exportez un seul slot.")));
+    QCOMPARE(prompts.exportHeaderCalls, 0);
+}
+
+void TestSavecard::unsignedPsvIsSignedOnTheNextSave()
+{
+    RecordingPrompts prompts;
+    QByteArray original = PsnFacts::oneBlockPsvHeader("BISLPS-01880FF0800") + ff8Block(0, QByteArray(), 29);
+    original.replace(0x08, 40, randomBytes(40, 30));
+    QVERIFY(writeAll(path(QStringLiteral("save.psv")), original));
+    Savecard card(path(QStringLiteral("save.psv")));
+    QCOMPARE(prompts.informations.size(), 1);
+    QCOMPARE(prompts.informations[0].title, QStringLiteral("Signature invalide"));
+
+    QVERIFY(card.sauver());
+    const QByteArray rewritten = readAll(path(QStringLiteral("save.psv")));
+    QVERIFY(PsnFacts::psvVerifies(rewritten));
+    QCOMPARE(PsnFacts::withoutPsvSignature(rewritten), PsnFacts::withoutPsvSignature(original));
+    Savecard readBack(path(QStringLiteral("save.psv")));
+    QCOMPARE(prompts.informations.size(), 1);
+}
+
+void TestSavecard::longerPsvKeepsEveryBlock()
+{
+    RecordingPrompts prompts;
+    QByteArray header = PsnFacts::oneBlockPsvHeader("BASLUS-00001AIRCOMB");
+    Bytes::setU32(header, 0x40, 3 * 8192);
+    const QByteArray original = header + otherGameBlock("\x82\x60", 1, 3, 31) + randomBytes(2 * 8192, 32);
+    QVERIFY(writeAll(path(QStringLiteral("long.psv")), original));
+    Savecard card(path(QStringLiteral("long.psv")));
+    QVERIFY(card.isOk());
+    QVERIFY(card.sauver());
+    const QByteArray rewritten = readAll(path(QStringLiteral("long.psv")));
+    QCOMPARE(rewritten.size(), original.size());
+    QVERIFY(PsnFacts::psvVerifies(rewritten));
+    QCOMPARE(PsnFacts::withoutPsvSignature(rewritten), PsnFacts::withoutPsvSignature(original));
+}
+
+void TestSavecard::psvTooLargeForACardIsNotRewritten()
+{
+    RecordingPrompts prompts;
+    const QByteArray original = PsnFacts::oneBlockPsvHeader("BASLUS-00892FF0800")
+        + ff8Block(0, QByteArray(), 33) + randomBytes(14 * 8192 + 1, 34);
+    QVERIFY(writeAll(path(QStringLiteral("huge.psv")), original));
+    Savecard card(path(QStringLiteral("huge.psv")));
+    QVERIFY(card.isOk());
+    QVERIFY(!card.sauver());
+    QCOMPARE(prompts.warningTexts(), QStringList(SaveFailed));
+    QCOMPARE(readAll(path(QStringLiteral("huge.psv"))), original);
 }
 
 QTEST_MAIN(TestSavecard)

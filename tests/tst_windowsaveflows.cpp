@@ -4,6 +4,7 @@
 #include "Data.h"
 #include "DiversEditor.h"
 #include "Editor.h"
+#include "PsSignature.h"
 #include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr int GilInBlock = SaveData::GameDataOffset + GameDataMap::Gil;
+constexpr int PsvDirectoryName = 0x64;
 
 const QString PsFilter = QStringLiteral("PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm)");
 const QString VgsFilter = QStringLiteral("VGS memorycard (*.vgs *.mem)");
@@ -179,8 +181,9 @@ private slots:
     void exportFilters_data();
     void exportFilters();
     void proposedNameFollowsSavePath();
-    void protectedTargetIsConfirmed_data();
-    void protectedTargetIsConfirmed();
+    void signedTargetsNeedNoQuestion();
+    void oneSlotExportedAsPsv_data();
+    void oneSlotExportedAsPsv();
     void folderToCardWithNothingChosenWritesNothing_data();
     void folderToCardWithNothingChosenWritesNothing();
     void folderToCardTakesTheFirstFifteenChosen();
@@ -438,26 +441,35 @@ void TestWindowSaveFlows::exportFilters_data()
 {
     const auto join = [](const QStringList &filters) { return filters.join(QStringLiteral(";;")); };
     const QString cards = join({ PsFilter, VgsFilter, GmeFilter, VmpFilter });
+    const QString cardsAndPsv = join({ cards, PsvFilter });
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("proposedName"); // in the file's folder
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("pc-file") << int(Savecard::PcFile) << QStringLiteral("save01") << join({ PcFilter, cards })
-                             << QString();
-    QTest::newRow("pc-folder") << int(Savecard::PcFolder) << QString() << join({ PcFilter, cards })
-                               << QString();
-    QTest::newRow("psv") << int(Savecard::PsvSave) << QStringLiteral("a.psv") << join({ PsvFilter, cards })
-                         << QString();
-    QTest::newRow("raw-card") << int(Savecard::PsCard) << QStringLiteral("a.ddf") << cards << PsFilter;
-    QTest::newRow("vgs") << int(Savecard::VgsCard) << QStringLiteral("a.vgs") << cards << VgsFilter;
-    QTest::newRow("gme") << int(Savecard::GmeCard) << QStringLiteral("a.gme") << cards << GmeFilter;
-    QTest::newRow("vmp") << int(Savecard::VmpCard) << QStringLiteral("a.vmp") << cards << VmpFilter;
+    QTest::newRow("pc-file") << int(Savecard::PcFile) << QStringLiteral("save01") << QStringLiteral("save01")
+                             << join({ PcFilter, cardsAndPsv }) << QString();
+    QTest::newRow("pc-folder") << int(Savecard::PcFolder) << QString() << QString()
+                               << join({ PcFilter, cardsAndPsv }) << QString();
+    // "BESLUS-00892" then "FF0800" in hexadecimal digits.
+    QTest::newRow("psv-proposes-the-ps3-name")
+        << int(Savecard::PsvSave) << QStringLiteral("a.psv") << QStringLiteral("BESLUS-00892464630383030.PSV")
+        << join({ PsvFilter, cards }) << QString();
+    QTest::newRow("raw-card") << int(Savecard::PsCard) << QStringLiteral("a.ddf") << QStringLiteral("a.ddf")
+                              << cardsAndPsv << PsFilter;
+    QTest::newRow("vgs") << int(Savecard::VgsCard) << QStringLiteral("a.vgs") << QStringLiteral("a.vgs")
+                         << cardsAndPsv << VgsFilter;
+    QTest::newRow("gme") << int(Savecard::GmeCard) << QStringLiteral("a.gme") << QStringLiteral("a.gme")
+                         << cardsAndPsv << GmeFilter;
+    QTest::newRow("vmp") << int(Savecard::VmpCard) << QStringLiteral("a.vmp") << QStringLiteral("a.vmp")
+                         << cardsAndPsv << VmpFilter;
 }
 
 void TestWindowSaveFlows::exportFilters()
 {
     QFETCH(int, type);
     QFETCH(QString, name);
+    QFETCH(QString, proposedName);
     const auto kind = Savecard::Type(type);
     QString expectedProposed;
     if (kind == Savecard::PcFolder) {
@@ -466,7 +478,7 @@ void TestWindowSaveFlows::exportFilters()
         expectedProposed = path(QStringLiteral("game/Save/Slot1/"));
     } else {
         window->openFile(writeFileOfType(kind, name));
-        expectedProposed = path(name);
+        expectedProposed = path(proposedName);
     }
     const QMap<QString, QByteArray> before = folderContents(work->path());
     QVERIFY(window->savecard());
@@ -494,54 +506,86 @@ void TestWindowSaveFlows::proposedNameFollowsSavePath()
     QCOMPARE(prompts->exportDialogs.at(1).proposed, path(QStringLiteral("sub/mine.gme")));
 }
 
-void TestWindowSaveFlows::protectedTargetIsConfirmed_data()
+void TestWindowSaveFlows::signedTargetsNeedNoQuestion()
 {
-    QTest::addColumn<QStringList>("answers");
-    QTest::addColumn<QList<bool>>("confirmations");
-    QTest::addColumn<bool>("result");
-    QTest::addColumn<QString>("written");
-    QTest::addColumn<int>("dialogs");
-    QTest::newRow("upper-case-psv-confirmed")
-        << QStringList { QStringLiteral("out.PSV") } << QList<bool> { true } << true
-        << QStringLiteral("out.PSV") << 1;
-    QTest::newRow("psv-refused-then-mcr")
-        << QStringList { QStringLiteral("out.PSV"), QStringLiteral("out.mcr") } << QList<bool> { false }
-        << true << QStringLiteral("out.mcr") << 2;
-    QTest::newRow("vmp-refused-then-cancelled")
-        << QStringList { QStringLiteral("out.vmp") } << QList<bool> { false } << false << QString() << 2;
+    window->openFile(writeFileOfType(Savecard::PsCard, QStringLiteral("card.mcr")));
+    prompts->exportAnswers = QStringList { path(QStringLiteral("out.VMP")) };
+    QVERIFY(window->saveAs());
+    QVERIFY(prompts->questions.isEmpty());
+    QCOMPARE(prompts->exportDialogs.size(), 1);
+    const QByteArray written = readFile(path(QStringLiteral("out.VMP")));
+    QCOMPARE(written.size(), CardImage::VmpHeaderSize + CardImage::CardSize);
+    QVERIFY(PsSignature::vmpSignatureValid(written));
+    QCOMPARE(gilOnDisk(written, Savecard::VmpCard), 100u);
 }
 
-void TestWindowSaveFlows::protectedTargetIsConfirmed()
+void TestWindowSaveFlows::oneSlotExportedAsPsv_data()
 {
-    QFETCH(QStringList, answers);
-    QFETCH(QList<bool>, confirmations);
-    QFETCH(bool, result);
-    QFETCH(QString, written);
-    QFETCH(int, dialogs);
-    const QString card = writeFileOfType(Savecard::PsCard, QStringLiteral("card.mcr"));
-    window->openFile(card);
-    QDir().mkpath(path(QStringLiteral("out")));
-    for (const QString &answer : std::as_const(answers))
-        prompts->exportAnswers.append(path(QStringLiteral("out/") + answer));
-    prompts->questionAnswers = confirmations;
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("chosenRow"); // -1: the chooser is closed
+    QTest::addColumn<int>("chooserRows"); // 0: no chooser
+    QTest::addColumn<int>("headerAsks");
+    QTest::addColumn<quint32>("gil"); // 0: nothing written
+    QTest::addColumn<QByteArray>("directoryName");
+    const QByteArray european("BESLUS-00892FF0800");
+    const QByteArray chosen("BASLUS-00892FF0800"); // in the properties dialog
+    QTest::newRow("raw-card-slot-1") << int(Savecard::PsCard) << QStringLiteral("card.mcr") << 0 << 15 << 0
+                                     << 100u << european;
+    QTest::newRow("vmp-card-slot-1") << int(Savecard::VmpCard) << QStringLiteral("card.vmp") << 0 << 15 << 0
+                                     << 100u << european;
+    QTest::newRow("card-chooser-closed")
+        << int(Savecard::GmeCard) << QStringLiteral("card.gme") << -1 << 15 << 0 << 0u << QByteArray();
+    QTest::newRow("folder-slot-3") << int(Savecard::PcFolder) << QString() << 2 << 30 << 1 << 1002u << chosen;
+    QTest::newRow("pc-file-its-one-slot")
+        << int(Savecard::PcFile) << QStringLiteral("save01") << 0 << 0 << 1 << 100u << chosen;
+    QTest::newRow("psv-into-another-psv")
+        << int(Savecard::PsvSave) << QStringLiteral("one.psv") << 0 << 0 << 0 << 100u << european;
+}
 
-    QCOMPARE(window->saveAs(), result);
-    QCOMPARE(prompts->exportDialogs.size(), dialogs);
-    QCOMPARE(prompts->questions.size(), 1);
-    const FlowPrompts::Question asked = prompts->questions.first();
-    QCOMPARE(asked.title, QStringLiteral("Sauvegarde hasardeuse"));
-    QCOMPARE(asked.text,
-        QStringLiteral("Le format %1 est protégé, l'enregistrement sera partiel et risque de ne pas "
-                       "fonctionner.\nContinuer quand même ?")
-            .arg(CardImage::extension(answers.first())));
-    QCOMPARE(asked.yes, QStringLiteral("Oui"));
-    QCOMPARE(asked.no, QStringLiteral("Non"));
-    const QStringList files = folderContents(path(QStringLiteral("out"))).keys();
-    QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList { written });
-    QCOMPARE(Config::stringValue(QStringLiteral("savePath")),
-        written.isEmpty() ? QString() : path(QStringLiteral("out")));
-    if (!written.isEmpty())
-        QCOMPARE(readFile(path(QStringLiteral("out/") + written)).size(), CardImage::CardSize);
+void TestWindowSaveFlows::oneSlotExportedAsPsv()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(int, chosenRow);
+    QFETCH(int, chooserRows);
+    QFETCH(quint32, gil);
+    if (Savecard::Type(type) == Savecard::PcFolder) {
+        makeSlotFolder({ 0, 1, 2 });
+        window->slot1();
+    } else {
+        window->openFile(writeFileOfType(Savecard::Type(type), name));
+    }
+    const QString target = path(QStringLiteral("BASLUS-00892464630383030.PSV"));
+    prompts->exportAnswers = QStringList { target };
+    prompts->onExportHeader = [](SaveData *save) {
+        save->setMCHeader(SlotFixtures::cardFrame(SaveData::StateInUse).left(CardImage::PsvFrameSize));
+        return true;
+    };
+    int rows = 0;
+    prompts->onDialog = [&rows, chosenRow](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("slots"));
+        rows = list->count();
+        if (chosenRow < 0)
+            return int(QDialog::Rejected);
+        list->setCurrentRow(chosenRow);
+        return int(QDialog::Accepted);
+    };
+
+    QCOMPARE(window->saveAs(), gil != 0);
+    QCOMPARE(rows, chooserRows);
+    QTEST(prompts->exportHeaderCalls, "headerAsks");
+    QVERIFY(prompts->questions.isEmpty());
+    QVERIFY(prompts->warnings.isEmpty());
+    if (gil == 0) {
+        QVERIFY(!QFile::exists(target));
+        return;
+    }
+    const QByteArray written = readFile(target);
+    QCOMPARE(written.size(), CardImage::PsvFileSize);
+    QVERIFY(PsSignature::psvSignatureValid(written));
+    QCOMPARE(gilOnDisk(written, Savecard::PsvSave), gil);
+    QTEST(written.mid(PsvDirectoryName, 18), "directoryName");
 }
 
 void TestWindowSaveFlows::folderToCardWithNothingChosenWritesNothing_data()

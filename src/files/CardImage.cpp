@@ -266,7 +266,7 @@ std::optional<QByteArray> rebuildPsv(
         return std::nullopt;
     if (frame)
         header->replace(PsvFrameOffset, PsvFrameSize, fitted(frame->left(PsvFrameSize), PsvFrameSize));
-    return *header + fitted(*newBlock, BlockSize);
+    return *header + fitted(*newBlock, BlockSize) + source.mid(PsvFileSize);
 }
 
 } // namespace CardImage

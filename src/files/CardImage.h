@@ -107,8 +107,9 @@ QByteArray cardImage(
 std::optional<QByteArray> rebuildCardImage(const QByteArray &source, int sourceHeaderSize,
     const QList<std::optional<QByteArray>> &frames, const QList<std::optional<QByteArray>> &blocks);
 // A single save rebuilt from its source: the source's 132-byte header with the first 30
-// bytes of frame in place of its own, then block; the source's own frame bytes and block
-// stay where none is given. None when the source is too short.
+// bytes of frame in place of its own, then block, then the further blocks of a longer save
+// as they are; the source's own frame bytes and block stay where none is given. None when
+// the source is too short.
 std::optional<QByteArray> rebuildPsv(
     const QByteArray &source, const std::optional<QByteArray> &frame, const std::optional<QByteArray> &block);
 

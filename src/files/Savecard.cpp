@@ -3,6 +3,8 @@
 #include "AtomicWrite.h"
 
 #include "Prompts.h"
+#include "PsSignature.h"
+#include "PsvFile.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 
@@ -61,10 +63,13 @@ Savecard::Savecard(const QString &path, QWidget *parent, bool slotFolder)
         break;
     }
 
-    if (fileType == PsvSave || fileType == VmpCard) {
-        Prompts::current().information(this, tr("Sauvegarde hasardeuse"),
-            tr("Le format %1 est protégé, l'enregistrement sera partiel et risque de ne pas fonctionner.")
-                .arg(CardImage::extension(fileName)));
+    // Every VMP and PSV the program writes is signed; a file that is not would be refused by
+    // the console until it is written again.
+    if (ok && (fileType == PsvSave || fileType == VmpCard) && !signatureMatches()) {
+        Prompts::current().information(this, tr("Signature invalide"),
+            tr("La signature de ce fichier %1 ne correspond pas à son contenu : une PSP, une PS Vita ou "
+               "une PS3 le refuserait.\nElle sera recalculée au prochain enregistrement.")
+                .arg(CardImage::extension(fileName).toUpper()));
     }
 }
 
@@ -188,6 +193,21 @@ void Savecard::readPcFolder()
     }
 }
 
+bool Savecard::signatureMatches()
+{
+    const qint64 largest
+        = fileType == VmpCard ? qint64(headerSize) + CardImage::CardSize : PsvFile::MaxFileSize;
+    QFile file(path());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // A longer file is not one a console wrote; it is not read whole.
+    const QByteArray bytes = file.read(largest + 1);
+    if (bytes.size() > largest)
+        return false;
+    return fileType == VmpCard ? PsSignature::vmpSignatureValid(bytes)
+                               : PsSignature::psvSignatureValid(bytes);
+}
+
 void Savecard::watch(const QString &path)
 {
     if (watcher.files().size() < MaxWatchedPaths)
@@ -252,12 +272,19 @@ bool Savecard::sauver(const QString &saveAs)
     if (fileType == PcFile || fileType == PcFolder)
         return false;
     const QString target = saveAs.isEmpty() ? path() : saveAs;
+    if (fileType != PsvSave && psvTargetRefused(target))
+        return false;
+    // A single save is rewritten whole, every block of a longer save of another game kept.
     const std::optional<QByteArray> source
-        = sourceBytes(fileType == PsvSave ? CardImage::PsvFileSize : headerSize + CardImage::CardSize);
+        = sourceBytes(fileType == PsvSave ? PsvFile::MaxFileSize + 1 : headerSize + CardImage::CardSize);
     if (!source)
         return false;
 
     if (fileType == PsvSave) {
+        if (source->size() > PsvFile::MaxFileSize) {
+            warn(tr("Échec de la sauvegarde."));
+            return false;
+        }
         SaveData *save = saves.value(0);
         std::optional<QByteArray> frame;
         std::optional<QByteArray> block;
@@ -270,7 +297,7 @@ bool Savecard::sauver(const QString &saveAs)
             warn(tr("Échec de la sauvegarde."));
             return false;
         }
-        return replaceTarget(target, *contents);
+        return replaceContainer(target, PsvSave, *contents);
     }
 
     QList<std::optional<QByteArray>> frames;
@@ -285,11 +312,11 @@ bool Savecard::sauver(const QString &saveAs)
         return false;
     }
     bool cancelled = false;
-    const QByteArray header
-        = containerHeader(*source, CardImage::extension(target), !saveAs.isEmpty(), cancelled);
+    const QString ext = CardImage::extension(target);
+    const QByteArray header = containerHeader(*source, ext, !saveAs.isEmpty(), cancelled);
     if (cancelled)
         return false;
-    return replaceTarget(target, header + *image);
+    return replaceContainer(target, CardImage::cardTypeOfExtension(ext), header + *image);
 }
 
 bool Savecard::savePC(int id, const QString &path)
@@ -297,14 +324,15 @@ bool Savecard::savePC(int id, const QString &path)
     if (id == -1)
         id = 0;
     SaveData *save = saves.value(id);
-    if (!save)
+    const QString target = path.isEmpty() ? this->path() : path;
+    if (!save || psvTargetRefused(target))
         return false;
     // A slot that holds no save (an unreadable PC file) has no block to write.
     if (!save->isFF8()) {
         warn(tr("Échec de la sauvegarde."));
         return false;
     }
-    return replaceTarget(path.isEmpty() ? this->path() : path, CardImage::pcSaveFile(save->save()));
+    return replaceTarget(target, CardImage::pcSaveFile(save->save()));
 }
 
 bool Savecard::savePCInFolder(int id)
@@ -316,7 +344,7 @@ bool Savecard::savePCInFolder(int id)
 bool Savecard::exportCard(const QList<int> &ids, const QString &path)
 {
     const QList<int> chosen = ids.mid(0, CardImage::SlotCount);
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || psvTargetRefused(path))
         return false;
     for (int id : chosen) {
         const SaveData *save = saves.value(id);
@@ -330,7 +358,8 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
     }
 
     bool cancelled = false;
-    const QByteArray header = containerHeader(QByteArray(), CardImage::extension(path), true, cancelled);
+    const QString ext = CardImage::extension(path);
+    const QByteArray header = containerHeader(QByteArray(), ext, true, cancelled);
     if (cancelled)
         return false;
     SaveData *first = saves.at(chosen.first());
@@ -376,7 +405,43 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
     }
     if (fileType == PsvSave)
         first->setMCHeader(ownFrame);
-    return replaceTarget(path, header + CardImage::cardImage(frames, QByteArray(), blocks));
+    return replaceContainer(path, CardImage::cardTypeOfExtension(ext),
+        header + CardImage::cardImage(frames, QByteArray(), blocks));
+}
+
+bool Savecard::exportPsv(int id, const QString &path)
+{
+    SaveData *save = saves.value(id);
+    // The block is rebuilt from the save; a save the program does not understand is not exported.
+    if (!save || !save->isFF8())
+        return false;
+    // The PSV header needs the directory name a memory card would give the save.
+    if (!save->hasMCHeader() && (!Prompts::current().exportHeader(this, save) || !save->hasMCHeader()))
+        return false;
+    return replaceContainer(path, PsvSave, PsvFile::oneBlockHeader(save->getMCHeader()) + save->save());
+}
+
+// A PSV holds one save: a whole card or a PC save under that name would be neither.
+bool Savecard::psvTargetRefused(const QString &target)
+{
+    if (CardImage::extension(target) != QLatin1String("psv"))
+        return false;
+    warn(tr("Un fichier PSV ne contient qu'une seule sauvegarde : exportez un seul slot."));
+    return true;
+}
+
+// The consoles check the signature of a VMP card or a PSV save, so it is computed once
+// every other byte of the file is in place.
+bool Savecard::replaceContainer(const QString &target, Type container, QByteArray contents)
+{
+    const bool complete = container == VmpCard ? PsSignature::signVmp(contents)
+        : container == PsvSave                 ? PsSignature::signPsv(contents)
+                                               : true;
+    if (!complete) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    return replaceTarget(target, contents);
 }
 
 bool Savecard::replaceTarget(const QString &target, const QByteArray &contents)

@@ -45,6 +45,10 @@ public:
     // Writes a new card image to path holding the slots ids (the first 15) in positions
     // 0, 1, 2 and so on. True when the file was written.
     bool exportCard(const QList<int> &ids, const QString &path);
+    // Writes the Final Fantasy VIII save of slot id as a new one-block PSV file to path. A
+    // slot without a directory frame first gets one from the properties dialog in export
+    // mode. True when the file was written.
+    bool exportPsv(int id, const QString &path);
 
 public slots:
     // Writes every slot of a card or single save to saveAs, in the container its extension
@@ -73,6 +77,9 @@ private:
         const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
     QByteArray editComment(const QString &text, bool &cancelled);
     std::optional<QByteArray> sourceBytes(int size);
+    bool signatureMatches();
+    bool psvTargetRefused(const QString &target);
+    bool replaceContainer(const QString &target, Type container, QByteArray contents);
     bool replaceTarget(const QString &target, const QByteArray &contents);
     bool writeTarget(const QString &target, const QByteArray &contents);
 

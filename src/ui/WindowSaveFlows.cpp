@@ -3,6 +3,7 @@
 #include "CardImage.h"
 #include "Config.h"
 #include "Prompts.h"
+#include "PsvFile.h"
 #include "SaveData.h"
 #include "Savecard.h"
 
@@ -29,23 +30,39 @@ ExportFilters exportFilters(Savecard::Type type)
     const QString pc = Window::tr("FF8 PC save (*)");
     const QString psv = Window::tr("PSN save (*.psv)");
     const QStringList cards = { ps, vgs, gme, vmp };
+    // One save of a card or a PC save can go into a PSV of its own.
+    const QStringList cardsAndPsv = cards + QStringList { psv };
     const auto join = [](const QStringList &filters) { return filters.join(QStringLiteral(";;")); };
     switch (type) {
     case Savecard::PcFile:
     case Savecard::PcFolder:
-        return { join(QStringList { pc } + cards), QString() };
+        return { join(QStringList { pc } + cardsAndPsv), QString() };
     case Savecard::PsvSave:
         return { join(QStringList { psv } + cards), QString() };
     case Savecard::PsCard:
-        return { join(cards), ps };
+        return { join(cardsAndPsv), ps };
     case Savecard::VgsCard:
-        return { join(cards), vgs };
+        return { join(cardsAndPsv), vgs };
     case Savecard::GmeCard:
-        return { join(cards), gme };
+        return { join(cardsAndPsv), gme };
     case Savecard::VmpCard:
-        return { join(cards), vmp };
+        return { join(cardsAndPsv), vmp };
     }
     return { join(cards), QString() };
+}
+
+// The name of the open file in the export dialog; a single save proposes the name under
+// which a PS3 finds it.
+QString proposedName(const Savecard &saves, Savecard::Type type)
+{
+    if (type == Savecard::PcFolder)
+        return QString();
+    if (type == Savecard::PsvSave && !saves.getSaves().isEmpty()) {
+        const QString ps3Name = PsvFile::ps3FileName(saves.getSaves().first()->getMCHeader());
+        if (!ps3Name.isEmpty())
+            return ps3Name;
+    }
+    return saves.name();
 }
 
 bool isCardFileName(const QString &path)
@@ -105,27 +122,14 @@ Window::Export Window::exportFile()
     const QString savePath = Config::stringValue(QStringLiteral("savePath"));
     // A PC save folder proposes the folder itself: its file name is only the last one read
     // or written.
-    const QString proposed = (savePath.isEmpty() ? saves->dirname() : savePath + QLatin1Char('/'))
-        + (type == Savecard::PcFolder ? QString() : saves->name());
+    const QString proposed
+        = (savePath.isEmpty() ? saves->dirname() : savePath + QLatin1Char('/')) + proposedName(*saves, type);
 
-    QString answer;
-    // Until a name is chosen and, for the protected formats, confirmed.
-    for (;;) {
-        answer = Prompts::current().exportFileName(
-            this, tr("Exporter"), proposed, filters.list, filters.preselected);
-        if (answer.isEmpty())
-            return Export::Cancelled;
-        const QString extension = CardImage::extension(answer);
-        if (extension != QLatin1String("vmp") && extension != QLatin1String("psv"))
-            break;
-        const bool confirmed = Prompts::current().question(this, tr("Sauvegarde hasardeuse"),
-            tr("Le format %1 est protégé, l'enregistrement sera partiel et risque de ne pas fonctionner.\n"
-               "Continuer quand même ?")
-                .arg(extension),
-            tr("Oui"), tr("Non"));
-        if (confirmed)
-            break;
-    }
+    // VMP and PSV files are signed as the consoles expect: they need no warning of their own.
+    const QString answer = Prompts::current().exportFileName(
+        this, tr("Exporter"), proposed, filters.list, filters.preselected);
+    if (answer.isEmpty())
+        return Export::Cancelled;
     Config::setValue(QStringLiteral("savePath"), Config::folderOf(answer));
 
     bool written = false;
@@ -149,6 +153,16 @@ Window::Export Window::exportFile()
             written = saves->sauver(answer);
             break;
         }
+    } else if (CardImage::typeOfFileName(answer) == Savecard::PsvSave && type != Savecard::PsvSave) {
+        // A PSV holds one save: the chosen one of a card or folder, the one of a PC save.
+        int slot = 0;
+        if (type != Savecard::PcFile) {
+            const QList<int> chosen = selectSlots(false);
+            if (chosen.isEmpty())
+                return Export::Cancelled;
+            slot = chosen.first();
+        }
+        written = saves->exportPsv(slot, answer);
     } else if (type == Savecard::PcFolder) {
         const QList<int> chosen = selectSlots(false);
         if (chosen.isEmpty())

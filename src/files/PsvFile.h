@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CardImage.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A new PlayStation Network single save (PSV) of one Final Fantasy VIII block, as a PS3
+// writes it for a PlayStation game.
+namespace PsvFile {
+
+constexpr int DirectoryNameOffset = 0x64;
+constexpr int DirectoryNameSize = 20; // bytes 10 to 29 of the directory frame
+// A save of up to 15 blocks, the most a memory card holds.
+constexpr int MaxFileSize = CardImage::PsvHeaderSize + CardImage::SlotCount * CardImage::BlockSize;
+
+// The directory name of a frame (bytes 10 to 29), padded with zeros to 20 bytes.
+QByteArray directoryName(const QByteArray &frame);
+// The 132-byte header of a one-block save under the frame's directory name, seed and
+// signature still zero: the 8 KiB block follows it, and the whole file is then signed.
+QByteArray oneBlockHeader(const QByteArray &frame);
+// The file name a PS3 looks for: the first 12 characters of the directory name, every
+// other character as two upper-case hexadecimal digits, then ".PSV"; empty when the frame
+// holds no name. "BASLUS-01105" + "SYSTEM" gives "BASLUS-0110553595354454D.PSV".
+QString ps3FileName(const QByteArray &frame);
+
+} // namespace PsvFile
