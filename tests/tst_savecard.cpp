@@ -243,6 +243,7 @@ private slots:
     void psvFrameChangeIsWritten();
     void pcFileReadAndRewrite();
     void pcFileWithWrongLengthIsOneInvalidSlot();
+    void slotWithoutSaveIsNotWritten();
     void pcFileExportToCardAsksRegionAndCode();
     void pcFileExportCancelled();
     void singleSaveToEveryCard_data();
@@ -686,6 +687,27 @@ void TestSavecard::pcFileWithWrongLengthIsOneInvalidSlot()
     QVERIFY(prompts.warnings.isEmpty());
 }
 
+void TestSavecard::slotWithoutSaveIsNotWritten()
+{
+    RecordingPrompts prompts;
+    prompts.onExportHeader = [](SaveData *) { return true; };
+    const QByteArray unreadable("not a PC save");
+    QVERIFY(writeAll(path(QStringLiteral("save04")), unreadable));
+    const QByteArray oldCard(CardImage::CardSize, '\x5A');
+    QVERIFY(writeAll(path(QStringLiteral("old.mcr")), oldCard));
+    Savecard card(path(QStringLiteral("save04")));
+    QCOMPARE(kinds(card.getSaves()), QStringLiteral("I"));
+
+    QVERIFY(!card.savePC(0, QString()));
+    QVERIFY(!card.savePC(0, path(QStringLiteral("save05"))));
+    QVERIFY(!card.exportCard({ 0 }, path(QStringLiteral("old.mcr"))));
+
+    QCOMPARE(readAll(path(QStringLiteral("save04"))), unreadable);
+    QVERIFY(!QFile::exists(path(QStringLiteral("save05"))));
+    QCOMPARE(readAll(path(QStringLiteral("old.mcr"))), oldCard);
+    QCOMPARE(prompts.warningTexts(), QStringList(3, QStringLiteral("Échec de la sauvegarde.")));
+}
+
 // The properties dialog in export mode, answered as a user choosing a region and a code.
 static bool chooseAmericaAndCode(SaveData *save)
 {
@@ -783,7 +805,8 @@ void TestSavecard::singleSaveToEveryCard()
     QCOMPARE(prompts.commentsAsked, targetType == Savecard::GmeCard ? QStringList(QString()) : QStringList());
     const QByteArray written = readAll(path(target));
     QCOMPARE(written.size(), header.size() + CardSize);
-    QCOMPARE(written.left(header.size()), header);
+    QVERIFY(signedIfItMustBe(written, targetType));
+    QCOMPARE(withoutSignature(written, targetType).left(header.size()), header);
     const QByteArray image = written.mid(header.size());
     QCOMPARE(image.mid(128, 128), frame);
     QCOMPARE(gameDataOf(image.mid(8192, 8192)), gameDataOf(block));

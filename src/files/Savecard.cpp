@@ -198,9 +198,12 @@ bool Savecard::signatureMatches()
     const qint64 largest
         = fileType == VmpCard ? qint64(headerSize) + CardImage::CardSize : PsvFile::MaxFileSize;
     QFile file(path());
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largest)
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
+    // A longer file is not one a console wrote; it is not read whole.
+    const QByteArray bytes = file.read(largest + 1);
+    if (bytes.size() > largest)
+        return false;
     return fileType == VmpCard ? PsSignature::vmpSignatureValid(bytes)
                                : PsSignature::psvSignatureValid(bytes);
 }
@@ -324,6 +327,11 @@ bool Savecard::savePC(int id, const QString &path)
     const QString target = path.isEmpty() ? this->path() : path;
     if (!save || psvTargetRefused(target))
         return false;
+    // A slot that holds no save (an unreadable PC file) has no block to write.
+    if (!save->isFF8()) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
     return replaceTarget(target, CardImage::pcSaveFile(save->save()));
 }
 
@@ -339,8 +347,14 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
     if (chosen.isEmpty() || psvTargetRefused(path))
         return false;
     for (int id : chosen) {
-        if (!saves.value(id))
+        const SaveData *save = saves.value(id);
+        if (!save)
             return false;
+        // A PC slot without a save would become a frame in use over an empty block.
+        if ((fileType == PcFile || fileType == PcFolder) && !save->isFF8()) {
+            warn(tr("Échec de la sauvegarde."));
+            return false;
+        }
     }
 
     bool cancelled = false;
