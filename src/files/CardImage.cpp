@@ -1,0 +1,267 @@
+#include "CardImage.h"
+
+#include "Bytes.h"
+#include "LZS.h"
+
+namespace CardImage {
+
+namespace {
+
+// Offsets in the VGS, GME and VMP templates.
+constexpr int VgsVersionOffsets[] = {4, 8, 12};
+constexpr int VgsBlockSizeOffset = 16;
+constexpr quint32 VgsBlockSize = 512;
+constexpr int GmeFlagOffsets[] = {18, 20};
+constexpr int GmeLetterOffset = 21;
+constexpr int GmeFreeStatesOffset = 23;
+constexpr int GmeFreeStatesCount = 14;
+constexpr quint8 FreeBlockState = 0xA0;
+constexpr int GmeEndMarkOffset = 38;
+constexpr int VmpSizeOffset = 4;
+constexpr quint8 CardHeaderCheck = 'M' ^ 'C';
+
+QByteArray fitted(QByteArray bytes, int size)
+{
+    bytes.resize(size, '\0');
+    return bytes;
+}
+
+// size bytes of the source from offset, or none when it does not hold them all.
+std::optional<QByteArray> sourceBytes(const QByteArray &source, qsizetype offset, int size)
+{
+    if (offset < 0 || offset + size > source.size())
+        return std::nullopt;
+    return source.mid(offset, size);
+}
+
+} // namespace
+
+QString extension(const QString &fileName)
+{
+    const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+std::optional<ContainerType::Type> typeOfFileName(const QString &fileName)
+{
+    const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!name.contains(QLatin1Char('.')))
+        return ContainerType::PcFile;
+    const QString ext = extension(name);
+    static const QStringList rawCards = {
+        QStringLiteral("mcr"), QStringLiteral("ddf"), QStringLiteral("mc"), QStringLiteral("mcd"),
+        QStringLiteral("mci"), QStringLiteral("ps"),  QStringLiteral("psm"),
+    };
+    if (rawCards.contains(ext))
+        return ContainerType::PsCard;
+    if (ext == QLatin1String("mem") || ext == QLatin1String("vgs"))
+        return ContainerType::VgsCard;
+    if (ext == QLatin1String("gme"))
+        return ContainerType::GmeCard;
+    if (ext == QLatin1String("vmp"))
+        return ContainerType::VmpCard;
+    if (ext == QLatin1String("psv"))
+        return ContainerType::PsvSave;
+    return std::nullopt;
+}
+
+ContainerType::Type cardTypeOfExtension(const QString &extension)
+{
+    if (extension == QLatin1String("mem") || extension == QLatin1String("vgs"))
+        return ContainerType::VgsCard;
+    if (extension == QLatin1String("gme"))
+        return ContainerType::GmeCard;
+    if (extension == QLatin1String("vmp"))
+        return ContainerType::VmpCard;
+    return ContainerType::PsCard;
+}
+
+int headerSize(ContainerType::Type type)
+{
+    switch (type) {
+    case ContainerType::VgsCard:
+        return VgsHeaderSize;
+    case ContainerType::GmeCard:
+        return GmeHeaderSize;
+    case ContainerType::VmpCard:
+        return VmpHeaderSize;
+    case ContainerType::PcFile:
+    case ContainerType::PsCard:
+    case ContainerType::PsvSave:
+    case ContainerType::PcFolder:
+        break;
+    }
+    return 0;
+}
+
+QList<Slot> cardSlots(const QByteArray &file, int headerSize)
+{
+    QList<Slot> parts;
+    if (headerSize < 0 || file.size() < qsizetype(headerSize) + CardSize)
+        return parts;
+    for (int k = 0; k < SlotCount; ++k) {
+        const qsizetype frame = qsizetype(headerSize) + DirectoryOffset + qsizetype(k) * FrameSize;
+        const qsizetype block = qsizetype(headerSize) + qsizetype(k + 1) * BlockSize;
+        parts.append({file.mid(frame, StoredFrameSize), file.mid(block, BlockSize)});
+    }
+    return parts;
+}
+
+std::optional<Slot> psvSlot(const QByteArray &file)
+{
+    if (file.size() < PsvFileSize)
+        return std::nullopt;
+    return Slot{file.mid(PsvFrameOffset, PsvFrameSize), file.mid(PsvHeaderSize, BlockSize)};
+}
+
+std::optional<QByteArray> pcSaveBlock(const QByteArray &file)
+{
+    if (file.size() < PcLengthSize || Bytes::u32(file, 0) != quint64(file.size()) - PcLengthSize)
+        return std::nullopt;
+    return LZS::decompress(file.mid(PcLengthSize), PcExpandedSize);
+}
+
+QByteArray pcSaveFile(const QByteArray &block)
+{
+    const QByteArray stream = LZS::compress(block);
+    QByteArray file(PcLengthSize, '\0');
+    Bytes::setU32(file, 0, quint32(stream.size()));
+    return file + stream;
+}
+
+QString pcSaveName(int id)
+{
+    return QStringLiteral("save%1").arg(id + 1, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray cardHeaderFrame()
+{
+    QByteArray frame(FrameSize, '\0');
+    frame[0] = 'M';
+    frame[1] = 'C';
+    Bytes::setU8(frame, FrameSize - 1, CardHeaderCheck);
+    return frame;
+}
+
+QByteArray vgsTemplate()
+{
+    QByteArray header(VgsHeaderSize, '\0');
+    header.replace(0, 4, "VgsM");
+    for (int offset : VgsVersionOffsets)
+        Bytes::setU32(header, offset, 1);
+    Bytes::setU32(header, VgsBlockSizeOffset, VgsBlockSize);
+    return header;
+}
+
+QByteArray gmeTemplate()
+{
+    QByteArray header(GmeHeadSize, '\0');
+    header.replace(0, 11, "123-456-STD");
+    for (int offset : GmeFlagOffsets)
+        Bytes::setU8(header, offset, 0x01);
+    Bytes::setU8(header, GmeLetterOffset, 'M');
+    Bytes::setU8(header, GmeLetterOffset + 1, 'Q');
+    for (int k = 0; k < GmeFreeStatesCount; ++k)
+        Bytes::setU8(header, GmeFreeStatesOffset + k, FreeBlockState);
+    Bytes::setU8(header, GmeEndMarkOffset, 0xFF);
+    return header;
+}
+
+QByteArray vmpTemplate()
+{
+    QByteArray header(VmpHeaderSize, '\0');
+    header.replace(1, 3, "PMV");
+    Bytes::setU32(header, VmpSizeOffset, VmpHeaderSize);
+    return header;
+}
+
+QByteArray containerHeader(ContainerType::Type target, const QByteArray &ownHeader,
+                           const std::optional<QByteArray> &commentArea)
+{
+    switch (target) {
+    case ContainerType::VgsCard:
+        return ownHeader.isEmpty() ? vgsTemplate() : fitted(ownHeader.left(VgsHeaderSize), VgsHeaderSize);
+    case ContainerType::VmpCard:
+        return ownHeader.isEmpty() ? vmpTemplate() : fitted(ownHeader.left(VmpHeaderSize), VmpHeaderSize);
+    case ContainerType::GmeCard: {
+        const QByteArray head
+            = ownHeader.isEmpty() ? gmeTemplate() : fitted(ownHeader.left(GmeHeadSize), GmeHeadSize);
+        const QByteArray comment = commentArea ? *commentArea : ownHeader.mid(GmeHeadSize, GmeCommentSize);
+        return head + fitted(comment, GmeCommentSize);
+    }
+    case ContainerType::PcFile:
+    case ContainerType::PsCard:
+    case ContainerType::PsvSave:
+    case ContainerType::PcFolder:
+        break;
+    }
+    return QByteArray();
+}
+
+QString gmeComment(const QByteArray &header)
+{
+    QByteArray comment = header.mid(GmeHeadSize, GmeCommentSize);
+    const qsizetype end = comment.indexOf('\0');
+    if (end >= 0)
+        comment.truncate(end);
+    return QString::fromLatin1(comment);
+}
+
+QByteArray gmeCommentArea(const QString &text)
+{
+    return fitted(text.toLatin1().left(GmeCommentSize), GmeCommentSize);
+}
+
+QByteArray cardImage(const QList<QByteArray> &frames, const QByteArray &block0Tail,
+                     const QList<QByteArray> &blocks)
+{
+    QByteArray image = cardHeaderFrame();
+    image.reserve(CardSize);
+    for (int k = 0; k < SlotCount; ++k)
+        image += fitted(frames.value(k), FrameSize);
+    image += fitted(block0Tail, Block0TailSize);
+    for (int k = 0; k < SlotCount; ++k)
+        image += fitted(blocks.value(k), BlockSize);
+    return image;
+}
+
+std::optional<QByteArray> rebuildCardImage(const QByteArray &source, int sourceHeaderSize,
+                                           const QList<std::optional<QByteArray>> &frames,
+                                           const QList<std::optional<QByteArray>> &blocks)
+{
+    QList<QByteArray> newFrames;
+    QList<QByteArray> newBlocks;
+    for (int k = 0; k < SlotCount; ++k) {
+        std::optional<QByteArray> frame = frames.value(k);
+        if (!frame)
+            frame = sourceBytes(source, qsizetype(sourceHeaderSize) + DirectoryOffset + qsizetype(k) * FrameSize,
+                                FrameSize);
+        std::optional<QByteArray> block = blocks.value(k);
+        if (!block)
+            block = sourceBytes(source, qsizetype(sourceHeaderSize) + qsizetype(k + 1) * BlockSize, BlockSize);
+        if (!frame || !block)
+            return std::nullopt;
+        newFrames.append(*frame);
+        newBlocks.append(*block);
+    }
+    const std::optional<QByteArray> tail
+        = sourceBytes(source, qsizetype(sourceHeaderSize) + Block0TailOffset, Block0TailSize);
+    if (!tail)
+        return std::nullopt;
+    return cardImage(newFrames, *tail, newBlocks);
+}
+
+std::optional<QByteArray> rebuildPsv(const QByteArray &source, const std::optional<QByteArray> &frame,
+                                     const std::optional<QByteArray> &block)
+{
+    std::optional<QByteArray> header = sourceBytes(source, 0, PsvHeaderSize);
+    const std::optional<QByteArray> newBlock = block ? block : sourceBytes(source, PsvHeaderSize, BlockSize);
+    if (!header || !newBlock)
+        return std::nullopt;
+    if (frame)
+        header->replace(PsvFrameOffset, PsvFrameSize, fitted(frame->left(PsvFrameSize), PsvFrameSize));
+    return *header + fitted(*newBlock, BlockSize);
+}
+
+} // namespace CardImage

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The kinds of file the program opens. Savecard inherits it, so that the values read
+// Savecard::PsCard and so on; the byte functions below use it without a widget.
+struct ContainerType
+{
+    enum Type {
+        PcFile,   // one PC save file, a name without extension
+        PsCard,   // raw memory-card image
+        VgsCard,  // the image behind a 64-byte VGS header
+        GmeCard,  // the image behind a 64-byte GME header and a 3840-byte comment
+        VmpCard,  // the image behind a 128-byte PlayStation Network card header
+        PsvSave,  // PlayStation Network single save
+        PcFolder, // a folder of thirty PC save files
+    };
+};
+
+// Byte layouts of the containers: memory-card images in their wrappings, the
+// PlayStation Network single save and the PC save file.
+namespace CardImage {
+
+constexpr int FrameSize = 128;       // one directory frame
+constexpr int StoredFrameSize = 127; // a frame without its check byte, as a slot keeps it
+constexpr int SlotCount = 15;
+constexpr int BlockSize = 8192;
+constexpr int CardSize = 16 * BlockSize; // block 0 holds the directory, blocks 1 to 15 the saves
+constexpr int DirectoryOffset = FrameSize; // frames 1 to 15 follow the card header frame
+constexpr int Block0TailOffset = DirectoryOffset + SlotCount * FrameSize;
+constexpr int Block0TailSize = BlockSize - Block0TailOffset; // kept as it is on a rewrite
+static_assert(Block0TailOffset == 2048 && Block0TailSize == 6144);
+
+constexpr int VgsHeaderSize = 64;
+constexpr int GmeHeadSize = 64;
+constexpr int GmeCommentSize = 3840; // Latin-1 text, zero-terminated and zero-padded
+constexpr int GmeHeaderSize = GmeHeadSize + GmeCommentSize;
+constexpr int VmpHeaderSize = 128;
+
+constexpr int PsvHeaderSize = 132;
+constexpr int PsvFrameOffset = 90; // the first 30 bytes of the slot's directory frame
+constexpr int PsvFrameSize = 30;
+constexpr int PsvFileSize = PsvHeaderSize + BlockSize;
+
+constexpr int PcLengthSize = 4;      // 32-bit length of the LZS stream that follows
+constexpr int PcExpandedSize = 5408; // the block up to the end of the game state
+constexpr int PcFolderSlots = 30;
+// A PC save is a compressed 8 KiB block; a file larger than this is not one.
+constexpr qint64 PcFileSizeLimit = 1 << 20;
+
+// The part of a file name after its last ".", in lower case; empty when there is none.
+// Only the name counts: a folder in a path may hold a "." of its own.
+QString extension(const QString &fileName);
+// The container of a file by its name; no value for an extension the program does not know.
+std::optional<ContainerType::Type> typeOfFileName(const QString &fileName);
+// The card container a target extension asks for: VGS, GME, VMP, or a raw image for any other.
+ContainerType::Type cardTypeOfExtension(const QString &extension);
+// Bytes in front of the card image.
+int headerSize(ContainerType::Type type);
+
+struct Slot
+{
+    QByteArray frame; // directory frame without its check byte (127 or 30 bytes; empty for a PC save)
+    QByteArray block;
+};
+
+// The 15 slots of a card image behind headerSize bytes; none when the file is shorter than
+// header and image. Bytes after the image are ignored.
+QList<Slot> cardSlots(const QByteArray &file, int headerSize);
+// The one slot of a PlayStation Network single save; none when the file is shorter than 8324 bytes.
+std::optional<Slot> psvSlot(const QByteArray &file);
+// The expanded block of a PC save file; none unless the stored length is the file size minus 4.
+std::optional<QByteArray> pcSaveBlock(const QByteArray &file);
+// A PC save file for an 8 KiB block: the stream length, then the LZS stream.
+QByteArray pcSaveFile(const QByteArray &block);
+// "save01" to "save30" for slot ids 0 to 29.
+QString pcSaveName(int id);
+
+// "MC", zeros and the check byte 0x0E: always regenerated.
+QByteArray cardHeaderFrame();
+QByteArray vgsTemplate();
+QByteArray gmeTemplate(); // the 64 bytes in front of the comment area
+QByteArray vmpTemplate();
+
+// The header of a card of container `target`. ownHeader is the source's header when the
+// source is of that container (empty otherwise) and is kept, integrity fields included;
+// otherwise the template is used. A GME header ends with commentArea when it is given,
+// else with the source's own comment area, else with zeros.
+QByteArray containerHeader(ContainerType::Type target, const QByteArray &ownHeader,
+                           const std::optional<QByteArray> &commentArea = std::nullopt);
+// The comment of a GME header up to its first zero byte.
+QString gmeComment(const QByteArray &header);
+// A comment as the 3840-byte area: Latin-1, cut or padded with zeros.
+QByteArray gmeCommentArea(const QString &text);
+
+// A 131072-byte card image from 15 directory frames of 128 bytes, the rest of block 0
+// and 15 blocks; each part is cut or padded with zeros to its size.
+QByteArray cardImage(const QList<QByteArray> &frames, const QByteArray &block0Tail,
+                     const QList<QByteArray> &blocks);
+// A card image rebuilt from a source file whose image starts at sourceHeaderSize: every
+// frame and block without a value is copied from the source by position, and so is the rest
+// of block 0. None when the source is too short to give a byte that must be copied.
+std::optional<QByteArray> rebuildCardImage(const QByteArray &source, int sourceHeaderSize,
+                                           const QList<std::optional<QByteArray>> &frames,
+                                           const QList<std::optional<QByteArray>> &blocks);
+// A single save rebuilt from its source: the source's 132-byte header with the first 30
+// bytes of frame in place of its own, then block; the source's own frame bytes and block
+// stay where none is given. None when the source is too short.
+std::optional<QByteArray> rebuildPsv(const QByteArray &source, const std::optional<QByteArray> &frame,
+                                     const std::optional<QByteArray> &block);
+
+} // namespace CardImage

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class SaveData;
+
+// The modal dialogs that stand in the middle of a reading or writing flow. By default the
+// real dialogs are shown; tests install prompts of their own, so that nothing blocks.
+class Prompts
+{
+public:
+    virtual ~Prompts();
+
+    virtual void warning(QWidget *parent, const QString &title, const QString &text);
+    virtual void information(QWidget *parent, const QString &title, const QString &text);
+    // The comment of a GME card ("Commentaire"): the edited text; cancelled when the user
+    // cancels or closes the dialog.
+    virtual QString editComment(QWidget *parent, const QString &text, bool &cancelled);
+    // The properties dialog in export mode, where the region and code of PC saves written
+    // into a card are chosen; true when accepted.
+    virtual bool exportHeader(QWidget *parent, SaveData *saveData);
+    // A save-file dialog; empty when nothing was chosen.
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
+                                 const QString &filter);
+
+    static Prompts &current();
+    // Puts prompts (not owned) in place of the real dialogs; nullptr brings the real ones back.
+    static void install(Prompts *prompts);
+};

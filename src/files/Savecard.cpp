@@ -1,0 +1,372 @@
+#include "Savecard.h"
+
+#include "Prompts.h"
+#include "SaveData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int MaxWatchedPaths = 30;
+constexpr int RowWidth = 672;
+constexpr int RowHeight = 106;
+
+} // namespace
+
+Savecard::Savecard(const QString &path, QWidget *parent, bool slotFolder)
+    : QListWidget(parent)
+{
+    setPalette(QPalette(Qt::black));
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    connect(&watcher, &QFileSystemWatcher::fileChanged, this, &Savecard::notifyFileChanged);
+
+    if (slotFolder) {
+        folder = path + QLatin1Char('/');
+        fileType = PcFolder;
+        readPcFolder();
+        return;
+    }
+
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    folder = path.left(slash + 1);
+    fileName = path.mid(slash + 1);
+
+    const std::optional<Type> recognised = CardImage::typeOfFileName(fileName);
+    if (!recognised) {
+        warn(tr("Fichier de type inconnu"));
+        ok = false;
+        return;
+    }
+    fileType = *recognised;
+    headerSize = CardImage::headerSize(fileType);
+    switch (fileType) {
+    case PcFile:
+        if (!readPcFile())
+            addSave(QByteArray(), QByteArray());
+        break;
+    case PsvSave:
+        ok = readPsv();
+        break;
+    case PsCard:
+    case VgsCard:
+    case GmeCard:
+    case VmpCard:
+        ok = readCard();
+        break;
+    case PcFolder:
+        break;
+    }
+
+    if (fileType == PsvSave || fileType == VmpCard) {
+        Prompts::current().information(
+            this, tr("Sauvegarde hasardeuse"),
+            tr("Le format %1 est protégé, l'enregistrement sera partiel et risque de ne pas fonctionner.")
+                .arg(CardImage::extension(fileName)));
+    }
+}
+
+Savecard::~Savecard()
+{
+    qDeleteAll(saves);
+}
+
+void Savecard::addSave(const QByteArray &data, const QByteArray &frame)
+{
+    saves.append(new SaveData(int(saves.size()), data, frame));
+    auto *item = new QListWidgetItem(this);
+    item->setSizeHint(QSize(RowWidth, RowHeight));
+    item->setFlags(Qt::NoItemFlags);
+}
+
+void Savecard::warn(const QString &text)
+{
+    Prompts::current().warning(this, tr("Erreur"), text);
+}
+
+bool Savecard::openSource(QFile &file, const QString &protectedText)
+{
+    if (!file.exists()) {
+        warn(tr("Le fichier n'existe plus.\n%1").arg(file.fileName()));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        warn(protectedText);
+        return false;
+    }
+    return true;
+}
+
+bool Savecard::readCard()
+{
+    QFile file(path());
+    if (!openSource(file, tr("Le fichier est protégé en lecture.")))
+        return false;
+    const QList<CardImage::Slot> parts = CardImage::cardSlots(file.read(headerSize + CardImage::CardSize), headerSize);
+    if (parts.isEmpty()) {
+        warn(tr("Fichier trop court"));
+        return false;
+    }
+    for (const CardImage::Slot &slot : parts)
+        addSave(slot.block, slot.frame);
+    watch(path());
+    return true;
+}
+
+bool Savecard::readPsv()
+{
+    QFile file(path());
+    if (!openSource(file, tr("Le fichier est protégé en lecture.")))
+        return false;
+    const std::optional<CardImage::Slot> slot = CardImage::psvSlot(file.read(CardImage::PsvFileSize));
+    if (!slot) {
+        warn(tr("Fichier invalide"));
+        return false;
+    }
+    addSave(slot->block, slot->frame);
+    watch(path());
+    return true;
+}
+
+bool Savecard::readPcFile()
+{
+    QFile file(path());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > CardImage::PcFileSizeLimit)
+        return false;
+    const std::optional<QByteArray> block = CardImage::pcSaveBlock(file.readAll());
+    if (!block)
+        return false;
+    addSave(*block, QByteArray());
+    return true;
+}
+
+void Savecard::readPcFolder()
+{
+    for (int id = 0; id < CardImage::PcFolderSlots; ++id) {
+        fileName = CardImage::pcSaveName(id);
+        if (!readPcFile())
+            addSave(QByteArray(), QByteArray());
+    }
+}
+
+void Savecard::watch(const QString &path)
+{
+    if (watcher.files().size() < MaxWatchedPaths)
+        watcher.addPath(path);
+}
+
+void Savecard::notifyFileChanged(const QString &path)
+{
+    if (!notifyEnabled)
+        return;
+    notifyEnabled = false;
+    if (QFile::exists(path)) {
+        Prompts::current().warning(parentWidget(), tr("Fichier modifié"),
+                                   tr("Le fichier '%1' a été modifié par un programme externe.").arg(path));
+    } else {
+        Prompts::current().warning(parentWidget(), tr("Fichier supprimé"),
+                                   tr("Le fichier '%1' a été supprimé par un programme externe !").arg(path));
+    }
+    notifyEnabled = true;
+}
+
+QByteArray Savecard::editComment(const QString &text, bool &cancelled)
+{
+    const QString edited = Prompts::current().editComment(this, text, cancelled);
+    return cancelled ? QByteArray() : CardImage::gmeCommentArea(edited);
+}
+
+QByteArray Savecard::containerHeader(const QByteArray &source, const QString &ext, bool askComment,
+                                     bool &cancelled)
+{
+    cancelled = false;
+    const Type target = CardImage::cardTypeOfExtension(ext);
+    // The source starts with a header of the target's format only when the open file has
+    // that container.
+    const QByteArray ownHeader = target == fileType ? source.left(CardImage::headerSize(target)) : QByteArray();
+    std::optional<QByteArray> comment;
+    if (target == GmeCard && askComment) {
+        comment = editComment(ownHeader.isEmpty() ? QString() : CardImage::gmeComment(ownHeader), cancelled);
+        if (cancelled)
+            return QByteArray();
+    }
+    return CardImage::containerHeader(target, ownHeader, comment);
+}
+
+std::optional<QByteArray> Savecard::sourceBytes(int size)
+{
+    QFile file(path());
+    if (!openSource(file, tr("Le fichier est protégé en lecture.\n%1").arg(path())))
+        return std::nullopt;
+    return file.read(size);
+}
+
+bool Savecard::sauver()
+{
+    return sauver(QString());
+}
+
+bool Savecard::sauver(const QString &saveAs)
+{
+    // PC saves are written one by one, by savePC.
+    if (fileType == PcFile || fileType == PcFolder)
+        return false;
+    const QString target = saveAs.isEmpty() ? path() : saveAs;
+    const std::optional<QByteArray> source
+        = sourceBytes(fileType == PsvSave ? CardImage::PsvFileSize : headerSize + CardImage::CardSize);
+    if (!source)
+        return false;
+
+    if (fileType == PsvSave) {
+        SaveData *save = saves.value(0);
+        std::optional<QByteArray> frame;
+        std::optional<QByteArray> block;
+        if (save && save->hasMCHeader())
+            frame = save->getMCHeader();
+        if (save && save->isFF8())
+            block = save->save();
+        const std::optional<QByteArray> contents = CardImage::rebuildPsv(*source, frame, block);
+        if (!contents) {
+            warn(tr("Échec de la sauvegarde."));
+            return false;
+        }
+        return replaceTarget(target, *contents);
+    }
+
+    QList<std::optional<QByteArray>> frames;
+    QList<std::optional<QByteArray>> blocks;
+    for (SaveData *save : std::as_const(saves)) {
+        frames.append(save->hasMCHeader() ? std::optional(save->saveMCHeader()) : std::nullopt);
+        blocks.append(save->isFF8() ? std::optional(save->save()) : std::nullopt);
+    }
+    const std::optional<QByteArray> image = CardImage::rebuildCardImage(*source, headerSize, frames, blocks);
+    if (!image) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    bool cancelled = false;
+    const QByteArray header = containerHeader(*source, CardImage::extension(target), !saveAs.isEmpty(), cancelled);
+    if (cancelled)
+        return false;
+    return replaceTarget(target, header + *image);
+}
+
+bool Savecard::savePC(int id, const QString &path)
+{
+    if (id == -1)
+        id = 0;
+    SaveData *save = saves.value(id);
+    if (!save)
+        return false;
+    return replaceTarget(path.isEmpty() ? this->path() : path, CardImage::pcSaveFile(save->save()));
+}
+
+bool Savecard::savePCInFolder(int id)
+{
+    fileName = CardImage::pcSaveName(id);
+    return savePC(id);
+}
+
+bool Savecard::exportCard(const QList<int> &ids, const QString &path)
+{
+    const QList<int> chosen = ids.mid(0, CardImage::SlotCount);
+    if (chosen.isEmpty())
+        return false;
+    for (int id : chosen) {
+        if (!saves.value(id))
+            return false;
+    }
+
+    bool cancelled = false;
+    const QByteArray header = containerHeader(QByteArray(), CardImage::extension(path), true, cancelled);
+    if (cancelled)
+        return false;
+    SaveData *first = saves.at(chosen.first());
+    if ((fileType == PcFile || fileType == PcFolder) && !Prompts::current().exportHeader(this, first))
+        return false;
+
+    // Another game's single save keeps its own block; the slot holds only its header and icon.
+    std::optional<QByteArray> psvBlock;
+    if (fileType == PsvSave && !first->isFF8()) {
+        const std::optional<QByteArray> source = sourceBytes(CardImage::PsvFileSize);
+        if (!source)
+            return false;
+        const std::optional<CardImage::Slot> slot = CardImage::psvSlot(*source);
+        if (!slot) {
+            warn(tr("Échec de la sauvegarde."));
+            return false;
+        }
+        psvBlock = slot->block;
+    }
+
+    const QByteArray frameTemplate = first->saveMCHeader().left(CardImage::StoredFrameSize);
+    // A single save lends its frame to the card but keeps its own, which is written back
+    // into its file; exported PC saves keep the frame they were given.
+    const QByteArray ownFrame = first->getMCHeader();
+    const QByteArray freeFrame = SaveData(0, QByteArray(), QByteArray()).saveMCHeader();
+    QList<QByteArray> frames;
+    QList<QByteArray> blocks;
+    for (int position = 0; position < CardImage::SlotCount; ++position) {
+        if (position >= chosen.size()) {
+            frames.append(freeFrame);
+            blocks.append(QByteArray());
+            continue;
+        }
+        SaveData *save = saves.at(chosen.at(position));
+        QByteArray frame = frameTemplate;
+        SaveData::setSlotNumber(frame, position);
+        save->setMCHeader(frame);
+        frames.append(save->saveMCHeader());
+        if (save->isFF8())
+            blocks.append(save->save());
+        else
+            blocks.append(psvBlock.value_or(QByteArray()));
+    }
+    if (fileType == PsvSave)
+        first->setMCHeader(ownFrame);
+    return replaceTarget(path, header + CardImage::cardImage(frames, QByteArray(), blocks));
+}
+
+bool Savecard::replaceTarget(const QString &target, const QByteArray &contents)
+{
+    // Our own write must not come back as a change made by another program.
+    QString watched;
+    for (const QString &file : watcher.files()) {
+        if (QDir::cleanPath(file) == QDir::cleanPath(target))
+            watched = file;
+    }
+    if (!watched.isEmpty())
+        watcher.removePath(watched);
+    const bool written = writeAtomically(target, contents);
+    if (!watched.isEmpty())
+        watcher.addPath(watched);
+    return written;
+}
+
+bool Savecard::writeAtomically(const QString &target, const QByteArray &contents)
+{
+    // The new file is complete beside the target before it takes the target's name, so a
+    // failure at any step leaves the old file as it was.
+    const QString cannotReplace = tr("Impossible de supprimer le fichier !\n%1\nÉchec de la sauvegarde.\n"
+                                     "Vérifiez que le fichier n'est pas utilisé par un autre programme.")
+                                      .arg(target);
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        warn(QFileInfo::exists(target) ? cannotReplace : tr("Échec de la sauvegarde."));
+        return false;
+    }
+    if (file.write(contents) != contents.size()) {
+        file.cancelWriting();
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    if (!file.commit()) {
+        const bool renameFailed = file.error() == QFileDevice::RenameError && QFileInfo::exists(target);
+        warn(renameFailed ? cannotReplace : tr("Échec de la sauvegarde."));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "CardImage.h"
+
+#include <QFileSystemWatcher>
+#include <QList>
+#include <QListWidget>
+#include <QString>
+
+class QFile;
+class SaveData;
+
+// The open file: a memory-card image, a single save, a PC save or a PC save folder, shown
+// as a list with one row per slot. It owns one SaveData per slot and writes them back.
+class Savecard : public QListWidget, public ContainerType
+{
+    Q_OBJECT
+public:
+    // Reads the file at path, or the PC save folder at path when slotFolder is true.
+    Savecard(const QString &path, QWidget *parent = nullptr, bool slotFolder = false);
+    ~Savecard() override;
+
+    bool isOk() const { return ok; }
+    Type type() const { return fileType; }
+    QString dirname() const { return folder; }
+    QString name() const { return fileName; }
+    void setName(const QString &name) { fileName = name; }
+    QList<SaveData *> getSaves() const { return saves; }
+
+    // Appends one slot, and its row, with id = the number of slots already present.
+    void addSave(const QByteArray &data, const QByteArray &frame);
+
+    // Writes slot id (-1 means 0) as a PC save file to path, or over the open file when
+    // path is empty. True when the file was written.
+    bool savePC(int id, const QString &path = QString());
+    // Writes slot id into its own file "save%1" of the open PC save folder.
+    bool savePCInFolder(int id);
+    // Writes a new card image to path holding the slots ids (the first 15) in positions
+    // 0, 1, 2 and so on. True when the file was written.
+    bool exportCard(const QList<int> &ids, const QString &path);
+
+public slots:
+    // Writes every slot of a card or single save to saveAs, in the container its extension
+    // names, or in place when saveAs is empty. True when the file was written.
+    bool sauver(const QString &saveAs);
+    bool sauver();
+    // Tells the user that another program changed or deleted the open file.
+    void notifyFileChanged(const QString &path);
+
+private:
+    QString path() const { return folder + fileName; }
+    void warn(const QString &text);
+    bool openSource(QFile &file, const QString &protectedText);
+    bool readCard();
+    bool readPsv();
+    bool readPcFile();
+    void readPcFolder();
+    void watch(const QString &path);
+    QByteArray containerHeader(const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
+    QByteArray editComment(const QString &text, bool &cancelled);
+    std::optional<QByteArray> sourceBytes(int size);
+    bool replaceTarget(const QString &target, const QByteArray &contents);
+    bool writeAtomically(const QString &target, const QByteArray &contents);
+
+    QString folder;
+    QString fileName;
+    bool ok = true;
+    Type fileType = PcFile;
+    int headerSize = 0;
+    QFileSystemWatcher watcher;
+    QList<SaveData *> saves;
+    bool notifyEnabled = true;
+};

@@ -1,0 +1,401 @@
+#include "CardFixtures.h"
+#include "Config.h"
+#include "HeaderDialog.h"
+#include "RecordingPrompts.h"
+#include "SaveData.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace CardFixtures;
+
+// A card frame without its check byte, as a slot keeps it.
+QByteArray cardFrame(quint8 state, const QByteArray &fileName)
+{
+    return directoryFrame(state, fileName).left(127);
+}
+
+// "ＦＦ８" in Shift-JIS.
+const QByteArray FF8Title("\x82\x65\x82\x65\x82\x57");
+
+QByteArray ff8Block()
+{
+    return rawFF8Block(1, FF8Title);
+}
+
+QByteArray otherGameBlock(quint8 blockCount)
+{
+    return CardFixtures::otherGameBlock(QByteArray("\x82\x60\x82\x61", 4), 3, blockCount, 2);
+}
+
+template<typename T>
+T *field(HeaderDialog &dialog, const char *name)
+{
+    T *widget = dialog.findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no field %s", name);
+    return widget;
+}
+
+QStringList itemTexts(QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts.append(box->itemText(i));
+    return texts;
+}
+
+const QStringList ThreeRegions = {QStringLiteral("Japon"), QStringLiteral("Amérique"), QStringLiteral("Europe")};
+const QStringList FourRegions = ThreeRegions + QStringList(QStringLiteral("Invalide"));
+
+} // namespace
+
+class TestHeaderDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowAndLayout();
+    void cardSlotShowsItsFrame_data();
+    void cardSlotShowsItsFrame();
+    void frameWithoutBKeepsItsRegionByte_data();
+    void frameWithoutBKeepsItsRegionByte();
+    void unknownCodeStaysInTheEditField();
+    void uncheckingExistsMarksTheSaveDeleted();
+    void closeWritesNothing();
+    void pcSaveShowsOnlyTheSlotHeader();
+    void slotHeaderOfAnotherGame();
+    void iconLabelFollowsTheAnimation();
+    void exportModeBuildsTheFrame_data();
+    void exportModeBuildsTheFrame();
+    void restoreModeShowsRegionAndCode_data();
+    void restoreModeShowsRegionAndCode();
+    void iconExport_data();
+    void iconExport();
+    void iconExportCancelled();
+
+private:
+    QTemporaryDir configDir;
+};
+
+void TestHeaderDialog::initTestCase()
+{
+    QVERIFY(configDir.isValid());
+    Config::init(configDir.filePath(QStringLiteral("Orvane.ini")));
+}
+
+void TestHeaderDialog::windowAndLayout()
+{
+    SaveData save(0, ff8Block(), cardFrame(0x51, "BESLESP02080FF0800"));
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Propriétés"));
+    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(field<QGroupBox>(dialog, "memoryCardHeader")->title(), QStringLiteral("Memory card header"));
+    QCOMPARE(field<QGroupBox>(dialog, "slotHeader")->title(), QStringLiteral("Slot header"));
+    QCOMPARE(field<QPushButton>(dialog, "ok")->text(), QStringLiteral("Ok"));
+    QCOMPARE(field<QPushButton>(dialog, "close")->text(), QStringLiteral("Fermer"));
+    QCOMPARE(itemTexts(field<QComboBox>(dialog, "code")),
+             QStringList({QStringLiteral("SLPSP01880"), QStringLiteral("SLUSP00892"), QStringLiteral("SLESP02080"),
+                          QStringLiteral("SLESP02081"), QStringLiteral("SLESP02082"), QStringLiteral("SLESP02083"),
+                          QStringLiteral("SLPMP87384")}));
+    QCOMPARE(itemTexts(field<QComboBox>(dialog, "identifier")),
+             QStringList({QStringLiteral("FF0800"), QStringLiteral("042600"), QStringLiteral("052000")}));
+    QCOMPARE(field<QComboBox>(dialog, "code")->lineEdit()->maxLength(), 10);
+    QCOMPARE(field<QComboBox>(dialog, "identifier")->lineEdit()->maxLength(), 8);
+    QVERIFY(field<QPushButton>(dialog, "saveIcon")->isFlat());
+}
+
+void TestHeaderDialog::cardSlotShowsItsFrame_data()
+{
+    QTest::addColumn<QByteArray>("fileName");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("identifier");
+    QTest::newRow("europe-SLESP02081-FF0803") << QByteArray("BESLESP02081FF0803") << "Europe" << "SLESP02081"
+                                              << "FF0803";
+    QTest::newRow("japan") << QByteArray("BISLPSP01880FF0800") << "Japon" << "SLPSP01880" << "FF0800";
+    QTest::newRow("america") << QByteArray("BASLUSP00892042612") << "Amérique" << "SLUSP00892" << "042612";
+}
+
+void TestHeaderDialog::cardSlotShowsItsFrame()
+{
+    QFETCH(QByteArray, fileName);
+    QFETCH(QString, region);
+    QFETCH(QString, code);
+    QFETCH(QString, identifier);
+    const QByteArray frame = cardFrame(0x51, fileName);
+    SaveData save(3, ff8Block(), frame);
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    QVERIFY(field<QCheckBox>(dialog, "exists")->isChecked());
+    QComboBox *regionBox = field<QComboBox>(dialog, "region");
+    QCOMPARE(regionBox->currentText(), region);
+    QCOMPARE(itemTexts(regionBox), ThreeRegions);
+    QComboBox *codeBox = field<QComboBox>(dialog, "code");
+    QCOMPARE(codeBox->currentIndex(), codeBox->findText(code));
+    QCOMPARE(codeBox->currentText(), code);
+    QCOMPARE(field<QComboBox>(dialog, "identifier")->currentText(), identifier);
+    QVERIFY(!field<QGroupBox>(dialog, "memoryCardHeader")->isHidden());
+    QVERIFY(!field<QGroupBox>(dialog, "slotHeader")->isHidden());
+
+    dialog.save();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(save.getMCHeader(), frame);
+}
+
+void TestHeaderDialog::frameWithoutBKeepsItsRegionByte_data()
+{
+    QTest::addColumn<QByteArray>("fileName");
+    QTest::newRow("byte-10-not-B") << QByteArray("XQSLESP02081FF0803");
+    QTest::newRow("B-with-region-zero") << QByteArray("B\0SLESP02081FF0803", 18);
+}
+
+void TestHeaderDialog::frameWithoutBKeepsItsRegionByte()
+{
+    QFETCH(QByteArray, fileName);
+    const QByteArray frame = cardFrame(0x51, fileName);
+    SaveData save(0, ff8Block(), frame);
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    QComboBox *regionBox = field<QComboBox>(dialog, "region");
+    QCOMPARE(regionBox->currentText(), QStringLiteral("Invalide"));
+    QCOMPARE(itemTexts(regionBox), FourRegions);
+
+    dialog.save();
+    QByteArray expected = frame;
+    expected[10] = 'B';
+    QCOMPARE(save.getMCHeader(), expected);
+}
+
+void TestHeaderDialog::unknownCodeStaysInTheEditField()
+{
+    const QByteArray frame = cardFrame(0x51, "BESCES-00984GT");
+    SaveData save(0, otherGameBlock(1), frame);
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    QCOMPARE(field<QComboBox>(dialog, "code")->currentText(), QStringLiteral("SCES-00984"));
+    QCOMPARE(field<QComboBox>(dialog, "identifier")->currentText(), QStringLiteral("GT"));
+    dialog.save();
+    QCOMPARE(save.getMCHeader(), frame);
+}
+
+void TestHeaderDialog::uncheckingExistsMarksTheSaveDeleted()
+{
+    SaveData save(0, ff8Block(), cardFrame(0x51, "BESLESP02080FF0800"));
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    field<QCheckBox>(dialog, "exists")->setChecked(false);
+    dialog.save();
+    QCOMPARE(quint8(save.getMCHeader().at(0)), quint8(0xA1));
+    QVERIFY(save.isFree());
+    QVERIFY(save.isFF8());
+
+    HeaderDialog again(&save, nullptr, HeaderDialog::Properties);
+    QVERIFY(!field<QCheckBox>(again, "exists")->isChecked());
+    field<QCheckBox>(again, "exists")->setChecked(true);
+    again.save();
+    QCOMPARE(quint8(save.getMCHeader().at(0)), quint8(0x51));
+    QVERIFY(!save.isFree());
+}
+
+void TestHeaderDialog::closeWritesNothing()
+{
+    const QByteArray frame = cardFrame(0x51, "BESLESP02080FF0800");
+    SaveData save(0, ff8Block(), frame);
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    field<QCheckBox>(dialog, "exists")->setChecked(false);
+    field<QComboBox>(dialog, "region")->setCurrentIndex(0);
+    dialog.show();
+    QTest::mouseClick(field<QPushButton>(dialog, "close"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(save.getMCHeader(), frame);
+}
+
+void TestHeaderDialog::pcSaveShowsOnlyTheSlotHeader()
+{
+    SaveData save(4, ff8Block(), QByteArray());
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    QVERIFY(field<QGroupBox>(dialog, "memoryCardHeader")->isHidden());
+    QVERIFY(!field<QGroupBox>(dialog, "slotHeader")->isHidden());
+    QCOMPARE(field<QLabel>(dialog, "blocks")->text(), QStringLiteral("1"));
+    QCOMPARE(field<QLabel>(dialog, "description")->text(), QStringLiteral("ＦＦ８"));
+    QVERIFY(!field<QLabel>(dialog, "additionalIcon")->isHidden());
+    QCOMPARE(field<QLabel>(dialog, "additionalIcon")->pixmap().size(), QSize(32, 32));
+    QCOMPARE(field<QLabel>(dialog, "icon")->pixmap().size(), QSize(16, 16));
+    dialog.save();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!save.hasMCHeader());
+}
+
+void TestHeaderDialog::slotHeaderOfAnotherGame()
+{
+    SaveData save(0, otherGameBlock(3), cardFrame(0x51, "BASLUS-01040VAG1"));
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    QCOMPARE(field<QLabel>(dialog, "blocks")->text(), QStringLiteral("3"));
+    QCOMPARE(field<QLabel>(dialog, "description")->text(), QStringLiteral("ＡＢ"));
+    QVERIFY(field<QLabel>(dialog, "additionalIcon")->isHidden());
+    QVERIFY(field<QPushButton>(dialog, "saveAdditionalIcon")->isHidden());
+    QVERIFY(!field<QPushButton>(dialog, "saveIcon")->isHidden());
+}
+
+void TestHeaderDialog::iconLabelFollowsTheAnimation()
+{
+    SaveData save(0, otherGameBlock(1), cardFrame(0x51, "BASLUS-01040VAG1"));
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    QPixmap frame(16, 16);
+    frame.fill(Qt::red);
+    emit save.getIcon()->nextIcon(frame);
+    QCOMPARE(field<QLabel>(dialog, "icon")->pixmap().toImage(), frame.toImage());
+}
+
+void TestHeaderDialog::exportModeBuildsTheFrame_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("fileName");
+    QTest::newRow("first-slot-america-SLUSP00892")
+        << 0 << "Amérique" << "SLUSP00892" << QByteArray("BASLUSP00892" "042600", 18);
+    QTest::newRow("europe") << 11 << "Europe" << "SLESP02082" << QByteArray("BESLESP02082" "052011", 18);
+    QTest::newRow("japan") << 29 << "Japon" << "SLPMP87384" << QByteArray("BISLPMP87384" "FF0829", 18);
+}
+
+void TestHeaderDialog::exportModeBuildsTheFrame()
+{
+    QFETCH(int, id);
+    QFETCH(QString, region);
+    QFETCH(QString, code);
+    QFETCH(QByteArray, fileName);
+    SaveData save(id, ff8Block(), QByteArray());
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Export);
+    QVERIFY(field<QGroupBox>(dialog, "slotHeader")->isHidden());
+    QVERIFY(field<QCheckBox>(dialog, "exists")->isHidden());
+    QVERIFY(field<QComboBox>(dialog, "identifier")->isHidden());
+    QVERIFY(!field<QComboBox>(dialog, "code")->isHidden());
+    QComboBox *regionBox = field<QComboBox>(dialog, "region");
+    QCOMPARE(itemTexts(regionBox), ThreeRegions);
+    regionBox->setCurrentIndex(regionBox->findText(region));
+    field<QComboBox>(dialog, "code")->setCurrentIndex(field<QComboBox>(dialog, "code")->findText(code));
+
+    dialog.save();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QByteArray expected = QByteArray::fromHex("51000000" "00200000" "ffff") + fileName + QByteArray(2, '\0');
+    QCOMPARE(save.getMCHeader(), expected);
+    QCOMPARE(save.freq(), region == QLatin1String("Europe") ? 50 : 60);
+}
+
+void TestHeaderDialog::restoreModeShowsRegionAndCode_data()
+{
+    QTest::addColumn<QByteArray>("fileName");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("written"); // bytes 10 to 29 after "Ok"
+    QTest::newRow("europe-kept") << QByteArray("BESLESP02083FF0805") << "Europe" << "SLESP02083"
+                                 << QByteArray("BESLESP02083" "052005\0\0", 20);
+    QTest::newRow("no-B-opens-on-japan") << QByteArray("\0ESLESP02083FF0805", 18) << "Japon" << "SLESP02083"
+                                         << QByteArray("BISLESP02083" "FF0805\0\0", 20);
+    QTest::newRow("unknown-code-opens-on-the-first") << QByteArray("BESCES-00984GT") << "Europe" << "SLPSP01880"
+                                                     << QByteArray("BESLPSP01880" "052005\0\0", 20);
+}
+
+void TestHeaderDialog::restoreModeShowsRegionAndCode()
+{
+    QFETCH(QByteArray, fileName);
+    QFETCH(QString, region);
+    QFETCH(QString, code);
+    QFETCH(QByteArray, written);
+    SaveData save(5, ff8Block(), cardFrame(0xA1, fileName));
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Restore);
+    QVERIFY(field<QGroupBox>(dialog, "slotHeader")->isHidden());
+    QVERIFY(field<QCheckBox>(dialog, "exists")->isHidden());
+    QVERIFY(field<QCheckBox>(dialog, "exists")->isChecked());
+    QVERIFY(field<QComboBox>(dialog, "identifier")->isHidden());
+    QComboBox *regionBox = field<QComboBox>(dialog, "region");
+    QCOMPARE(regionBox->currentText(), region);
+    QCOMPARE(itemTexts(regionBox), ThreeRegions);
+    QCOMPARE(field<QComboBox>(dialog, "code")->currentText(), code);
+
+    dialog.save();
+    const QByteArray frame = save.getMCHeader();
+    QCOMPARE(quint8(frame.at(0)), quint8(0x51));
+    QCOMPARE(frame.mid(10, 20), written);
+    QCOMPARE(frame.size(), 127);
+}
+
+void TestHeaderDialog::iconExport_data()
+{
+    QTest::addColumn<bool>("additional");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("proposed"); // %1 stands for the remembered folder
+    QTest::addColumn<QString>("chosen");   // in the test's folder
+    QTest::addColumn<QSize>("written");    // empty: "Format incorrect."
+    QTest::newRow("additional-id-3-proposes-icon4b") << true << "folder" << "%1/icon4b" << "icon4b.png"
+                                                     << QSize(32, 32);
+    QTest::newRow("icon-as-bmp") << false << "folder" << "%1/icon4" << "slot.bmp" << QSize(16, 16);
+    QTest::newRow("icon-as-jpg-without-remembered-folder") << false << "" << "icon4" << "slot.jpeg" << QSize(16, 16);
+    QTest::newRow("name-without-extension") << true << "folder" << "%1/icon4b" << "icon4b" << QSize();
+}
+
+void TestHeaderDialog::iconExport()
+{
+    QFETCH(bool, additional);
+    QFETCH(QString, remembered);
+    QFETCH(QString, proposed);
+    QFETCH(QString, chosen);
+    QFETCH(QSize, written);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString rememberedPath = remembered.isEmpty() ? QString() : folder.filePath(remembered);
+    Config::setValue(QStringLiteral("savePathIcon"), rememberedPath);
+    RecordingPrompts prompts;
+    prompts.chosenFileName = folder.filePath(chosen);
+
+    SaveData save(3, ff8Block(), cardFrame(0x51, "BESLESP02080FF0803"));
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    if (additional)
+        dialog.saveIcon2();
+    else
+        dialog.saveIcon1();
+
+    QCOMPARE(prompts.fileDialogs.size(), 1);
+    QCOMPARE(prompts.fileDialogs[0],
+             QStringList({QStringLiteral("Enregistrer sous"), QString(proposed).replace(QLatin1String("%1"), rememberedPath),
+                          QStringLiteral("Image PNG (*.png);;Image JPG (*.jpg *.jpeg);;Image BMP (*.bmp)")}));
+    QCOMPARE(Config::stringValue(QStringLiteral("savePathIcon")), folder.path());
+    if (written.isEmpty()) {
+        QCOMPARE(prompts.warnings.size(), 1);
+        QCOMPARE(prompts.warnings[0].parent, &dialog);
+        QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
+        QCOMPARE(prompts.warnings[0].text, QStringLiteral("Format incorrect."));
+        QVERIFY(!QFile::exists(folder.filePath(chosen)));
+    } else {
+        QVERIFY(prompts.warnings.isEmpty());
+        const QImage image(folder.filePath(chosen));
+        QCOMPARE(image.size(), written);
+        if (chosen.endsWith(QLatin1String(".png")))
+            QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+                     save.icon(additional).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+void TestHeaderDialog::iconExportCancelled()
+{
+    Config::setValue(QStringLiteral("savePathIcon"), QStringLiteral("/kept"));
+    RecordingPrompts prompts;
+    SaveData save(0, ff8Block(), cardFrame(0x51, "BESLESP02080FF0800"));
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    dialog.saveIcon1();
+    QCOMPARE(prompts.fileDialogs.size(), 1);
+    QCOMPARE(Config::stringValue(QStringLiteral("savePathIcon")), QStringLiteral("/kept"));
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+QTEST_MAIN(TestHeaderDialog)
+#include "tst_headerdialog.moc"
