@@ -21,7 +21,8 @@ void TestFuzzCorpus::everyFolderHasItsTarget()
     for (const FuzzTargets::Target &target : FuzzTargets::all())
         targets.append(QString::fromLatin1(target.name));
     targets.sort();
-    QStringList folders = QDir(QStringLiteral(ORVANE_FUZZ_CORPUS)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList folders
+        = QDir(QStringLiteral(ORVANE_FUZZ_CORPUS)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     folders.sort();
     QCOMPARE(folders, targets);
 }

@@ -354,7 +354,9 @@ bool Savecard::writeAtomically(const QString &target, const QByteArray &contents
                                      "Vérifiez que le fichier n'est pas utilisé par un autre programme.")
                                       .arg(target);
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a full disk shows in write()'s result: the buffered flush of a small
+    // file at commit() would fail unseen, and the empty temporary file would take its place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         warn(QFileInfo::exists(target) ? cannotReplace : tr("Échec de la sauvegarde."));
         return false;
     }

@@ -67,12 +67,12 @@ void checkText(Checks &checks, const QByteArray &bytes)
     // Latin: every byte either has its own character or comes back from its escape.
     const QString latin = FF8Text::toString(bytes, false);
     checks.expect(FF8Text::toFF8(latin, false) == bytes.left(decodedLength(bytes)),
-                  "Latin: encoding the decoded text gives back the bytes up to where decoding stopped");
+        "Latin: encoding the decoded text gives back the bytes up to where decoding stopped");
     // Japanese: a character of several tables is encoded with the first one, so only the
     // text is sure to come back.
     const QString japanese = FF8Text::toString(bytes, true);
     checks.expect(FF8Text::toString(FF8Text::toFF8(japanese, true), true) == japanese,
-                  "Japanese: decoding the encoded text gives back the text");
+        "Japanese: decoding the encoded text gives back the text");
 }
 
 // What every writer of a card image relies on after a read: the block of a Final Fantasy VIII
@@ -81,28 +81,30 @@ void checkFF8Block(Checks &checks, const QByteArray &written, const QByteArray &
 {
     checks.expect(written.size() == SaveData::BlockSize, "save(): an FF8 block is 8192 bytes");
     checks.expect(written.left(SaveData::TitleOffset) == read.left(SaveData::TitleOffset),
-                  "save(): header bytes before the title unchanged");
+        "save(): header bytes before the title unchanged");
     checks.expect(written.mid(TitleStartEnd, SaveData::SlotHeaderSize - TitleStartEnd)
-                      == read.mid(TitleStartEnd, SaveData::SlotHeaderSize - TitleStartEnd),
-                  "save(): header bytes after the title start unchanged");
-    checks.expect(written.mid(SaveData::IconOffset, IconAreaSize) == read.mid(SaveData::IconOffset, IconAreaSize),
-                  "save(): icon area unchanged");
+            == read.mid(TitleStartEnd, SaveData::SlotHeaderSize - TitleStartEnd),
+        "save(): header bytes after the title start unchanged");
+    checks.expect(
+        written.mid(SaveData::IconOffset, IconAreaSize) == read.mid(SaveData::IconOffset, IconAreaSize),
+        "save(): icon area unchanged");
     const QByteArray gameData = read.mid(SaveData::GameDataOffset, GameDataSize);
-    checks.expect(written.mid(SaveData::GameDataOffset, GameDataSize) == gameData, "save(): game state unchanged");
+    checks.expect(
+        written.mid(SaveData::GameDataOffset, GameDataSize) == gameData, "save(): game state unchanged");
     const quint16 sum = SaveData::checksum(gameData);
     checks.expect(Bytes::u16(written, SaveData::ChecksumOffset) == sum
-                      && Bytes::u16(written, SaveData::SecondChecksumOffset) == sum,
-                  "save(): both checksums are the game state's");
+            && Bytes::u16(written, SaveData::SecondChecksumOffset) == sum,
+        "save(): both checksums are the game state's");
     checks.expect(Bytes::u16(written, SaveData::MarkerOffset) == SaveData::Marker, "save(): marker written");
     const QByteArray preview = written.mid(SaveData::PreviewOffset, SavePreviewSize);
     const QByteArray readPreview = read.mid(SaveData::PreviewOffset, SavePreviewSize);
     checks.expect(preview.left(PreviewRefreshedFirst) == readPreview.left(PreviewRefreshedFirst)
-                      && preview.mid(PreviewRefreshedEnd, PreviewTimeAndPartyFirst - PreviewRefreshedEnd)
-                          == readPreview.mid(PreviewRefreshedEnd, PreviewTimeAndPartyFirst - PreviewRefreshedEnd)
-                      && preview.mid(PreviewTimeAndPartyEnd) == readPreview.mid(PreviewTimeAndPartyEnd),
-                  "save(): preview bytes that are not refreshed unchanged");
+            && preview.mid(PreviewRefreshedEnd, PreviewTimeAndPartyFirst - PreviewRefreshedEnd)
+                == readPreview.mid(PreviewRefreshedEnd, PreviewTimeAndPartyFirst - PreviewRefreshedEnd)
+            && preview.mid(PreviewTimeAndPartyEnd) == readPreview.mid(PreviewTimeAndPartyEnd),
+        "save(): preview bytes that are not refreshed unchanged");
     checks.expect(written.mid(BlockTailOffset) == QByteArray(SaveData::BlockSize - BlockTailOffset, '\0'),
-                  "save(): zero tail");
+        "save(): zero tail");
 }
 
 // The 128-byte frame a slot writes into a card.
@@ -113,11 +115,11 @@ void checkDirectoryFrame(Checks &checks, const SaveData &save, const QByteArray 
     checks.expect(xorOf(written) == 0, "saveMCHeader(): the check byte is the exclusive-or of the others");
     if (frame.isEmpty()) {
         checks.expect(Bytes::u8(written, 0) == SaveData::StateFree && Bytes::u16(written, 8) == 0xFFFF,
-                      "saveMCHeader(): no frame gives the free frame");
+            "saveMCHeader(): no frame gives the free frame");
     } else {
-        checks.expect(written.left(SaveData::FrameDataSize) == fitted(frame.left(SaveData::FrameDataSize),
-                                                                      SaveData::FrameDataSize),
-                      "saveMCHeader(): the frame cut or padded to 127 bytes");
+        checks.expect(written.left(SaveData::FrameDataSize)
+                == fitted(frame.left(SaveData::FrameDataSize), SaveData::FrameDataSize),
+            "saveMCHeader(): the frame cut or padded to 127 bytes");
     }
 }
 
@@ -137,11 +139,13 @@ QString card(const QByteArray &input, ContainerType::Type type)
     QList<std::optional<QByteArray>> frames;
     QList<std::optional<QByteArray>> blocks;
     for (int k = 0; k < parts.size(); ++k) {
-        const qsizetype frameOffset = headerSize + CardImage::DirectoryOffset + qsizetype(k) * CardImage::FrameSize;
+        const qsizetype frameOffset
+            = headerSize + CardImage::DirectoryOffset + qsizetype(k) * CardImage::FrameSize;
         const qsizetype blockOffset = headerSize + qsizetype(k + 1) * CardImage::BlockSize;
         checks.expect(parts[k].frame == input.mid(frameOffset, CardImage::StoredFrameSize),
-                      "cardSlots: frame k + 1 without its check byte");
-        checks.expect(parts[k].block == input.mid(blockOffset, CardImage::BlockSize), "cardSlots: block k + 1");
+            "cardSlots: frame k + 1 without its check byte");
+        checks.expect(
+            parts[k].block == input.mid(blockOffset, CardImage::BlockSize), "cardSlots: block k + 1");
         saves.push_back(std::make_unique<SaveData>(k, parts[k].block, parts[k].frame));
         SaveData &save = *saves.back();
         checkDirectoryFrame(checks, save, parts[k].frame);
@@ -156,13 +160,16 @@ QString card(const QByteArray &input, ContainerType::Type type)
     if (!image)
         return checks.result();
     checks.expect(image->size() == CardImage::CardSize, "rebuildCardImage: 131072 bytes");
-    checks.expect(image->left(CardImage::FrameSize) == CardImage::cardHeaderFrame(), "rebuildCardImage: header frame");
+    checks.expect(
+        image->left(CardImage::FrameSize) == CardImage::cardHeaderFrame(), "rebuildCardImage: header frame");
     checks.expect(image->mid(CardImage::Block0TailOffset, CardImage::Block0TailSize)
-                      == input.mid(headerSize + CardImage::Block0TailOffset, CardImage::Block0TailSize),
-                  "rebuildCardImage: the rest of block 0 copied");
+            == input.mid(headerSize + CardImage::Block0TailOffset, CardImage::Block0TailSize),
+        "rebuildCardImage: the rest of block 0 copied");
     for (int k = 0; k < parts.size(); ++k) {
-        const QByteArray frame = image->mid(CardImage::DirectoryOffset + k * CardImage::FrameSize, CardImage::FrameSize);
-        checks.expect(frame.left(CardImage::StoredFrameSize) == parts[k].frame, "rebuildCardImage: frame kept");
+        const QByteArray frame
+            = image->mid(CardImage::DirectoryOffset + k * CardImage::FrameSize, CardImage::FrameSize);
+        checks.expect(
+            frame.left(CardImage::StoredFrameSize) == parts[k].frame, "rebuildCardImage: frame kept");
         checks.expect(xorOf(frame) == 0, "rebuildCardImage: frame check byte");
         const QByteArray block = image->mid((k + 1) * CardImage::BlockSize, CardImage::BlockSize);
         if (saves[size_t(k)]->isFF8())
@@ -173,14 +180,15 @@ QString card(const QByteArray &input, ContainerType::Type type)
 
     // In place, the container header is the source's own, integrity fields included.
     const QByteArray ownHeader = input.left(headerSize);
-    checks.expect(CardImage::containerHeader(type, ownHeader) == ownHeader, "containerHeader: own header kept");
+    checks.expect(
+        CardImage::containerHeader(type, ownHeader) == ownHeader, "containerHeader: own header kept");
     if (type == ContainerType::GmeCard) {
         QByteArray comment = ownHeader.mid(CardImage::GmeHeadSize);
         const qsizetype end = comment.indexOf('\0');
         if (end >= 0)
             comment = fitted(comment.left(end), CardImage::GmeCommentSize);
         checks.expect(CardImage::gmeCommentArea(CardImage::gmeComment(ownHeader)) == comment,
-                      "gmeComment: the comment up to its first zero comes back as its area");
+            "gmeComment: the comment up to its first zero comes back as its area");
     }
     return checks.result();
 }
@@ -203,16 +211,16 @@ QString lzs(const QByteArray &input)
     const qsizetype wanted = qMax(0, expected);
     const QByteArray expanded = LZS::decompress(stream, expected);
     checks.expect(expanded.size() >= wanted && expanded.size() <= wanted + LZS::LongestMatch - 1,
-                  "decompress: expectedSize bytes, or up to 17 more");
+        "decompress: expectedSize bytes, or up to 17 more");
     // Asking for fewer bytes stops earlier in the same stream.
     checks.expect(expanded.startsWith(LZS::decompress(stream, expected / 2)),
-                  "decompress: a smaller expectedSize gives a prefix");
-    for (const QByteArray &data : {stream, expanded}) {
+        "decompress: a smaller expectedSize gives a prefix");
+    for (const QByteArray &data : { stream, expanded }) {
         const QByteArray compressed = LZS::compress(data);
         checks.expect(compressed.size() <= data.size() + (data.size() + 7) / 8,
-                      "compress: at most one flag byte per eight bytes more");
+            "compress: at most one flag byte per eight bytes more");
         checks.expect(LZS::decompress(compressed, int(data.size())) == data,
-                      "compress then decompress gives the data back");
+            "compress then decompress gives the data back");
     }
     return checks.result();
 }
@@ -227,7 +235,7 @@ QString ff8text(const QByteArray &input)
         QString(reinterpret_cast<const QChar *>(input.constData()), input.size() / 2),
     };
     for (const QString &text : texts) {
-        for (bool japanese : {false, true}) {
+        for (bool japanese : { false, true }) {
             const QByteArray bytes = FF8Text::toFF8(text, japanese);
             checks.expect(bytes.size() <= 2 * text.size(), "toFF8: at most two bytes per text unit");
             checkText(checks, bytes);
@@ -252,11 +260,12 @@ QString saveData(const QByteArray &input)
     checks.expect(save.isFF8() == marker, "SaveData: FF8 exactly when the marker is there");
     checks.expect(save.isFree() == free, "SaveData: free exactly when the frame says so");
     checks.expect(save.isInvalid() == (!marker && !free && !(longEnough && data.startsWith("SC"))),
-                  "SaveData: invalid exactly when neither FF8, free nor another game's save");
+        "SaveData: invalid exactly when neither FF8, free nor another game's save");
     checks.expect(save.freq() == (Bytes::u8(frame, SaveData::FrameRegion) == 'E' ? 50 : 60),
-                  "SaveData: 50 Hz for a European frame only");
-    checks.expect(save.getSavePreview().size() == SavePreviewSize && save.getGameData().size() == GameDataSize,
-                  "SaveData: preview and game state keep their sizes");
+        "SaveData: 50 Hz for a European frame only");
+    checks.expect(
+        save.getSavePreview().size() == SavePreviewSize && save.getGameData().size() == GameDataSize,
+        "SaveData: preview and game state keep their sizes");
     checkDirectoryFrame(checks, save, frame);
 
     const QByteArray block = save.save();
@@ -265,7 +274,7 @@ QString saveData(const QByteArray &input)
         checks.expect(save.save() == block, "save(): writing again gives the same block");
     } else {
         checks.expect(block.size() == SaveData::BlockSize - IconAreaSize + save.getIcon()->save().size(),
-                      "save(): 8192 bytes less what the icon area lacks");
+            "save(): 8192 bytes less what the icon area lacks");
     }
 
     save.title();
@@ -278,24 +287,25 @@ QString saveData(const QByteArray &input)
     SaveData::setSlotNumber(numbered, id);
     checks.expect(frame.isEmpty() ? numbered.isEmpty()
                                   : numbered.mid(SaveData::FrameSlotNumber, 2)
-                                        == QByteArray::number(id % 100).rightJustified(2, '0'),
-                  "setSlotNumber: the last two digits of the id at bytes 26 and 27");
+                == QByteArray::number(id % 100).rightJustified(2, '0'),
+        "setSlotNumber: the last two digits of the id at bytes 26 and 27");
 
     save.restore();
     checks.expect(!save.isFree(), "restore(): in use");
     if (!frame.isEmpty()) {
         const QByteArray restored = save.saveMCHeader();
         checks.expect(Bytes::u8(restored, 0) == SaveData::StateInUse && Bytes::u32(restored, 4) == 8192
-                          && Bytes::u16(restored, 8) == 0xFFFF,
-                      "restore(): state, size and next block of a save in use");
+                && Bytes::u16(restored, 8) == 0xFFFF,
+            "restore(): state, size and next block of a save in use");
         checks.expect(restored.mid(10, 18) == fitted(frame.mid(10, 18), 18), "restore(): the file name kept");
         checks.expect(restored.mid(28, 99) == QByteArray(99, '\0'), "restore(): reserved bytes cleared");
     }
 
     save.setGameData(data.left(id * 32));
     save.setSavePreview(data.left(id));
-    checks.expect(save.getSavePreview().size() == SavePreviewSize && save.getGameData().size() == GameDataSize,
-                  "setSavePreview, setGameData: the blocks keep their sizes");
+    checks.expect(
+        save.getSavePreview().size() == SavePreviewSize && save.getGameData().size() == GameDataSize,
+        "setSavePreview, setGameData: the blocks keep their sizes");
     return checks.result();
 }
 
@@ -331,12 +341,13 @@ QString psv(const QByteArray &input)
     if (!slot)
         return checks.result();
     checks.expect(slot->frame == input.mid(CardImage::PsvFrameOffset, CardImage::PsvFrameSize)
-                      && slot->block == input.mid(CardImage::PsvHeaderSize, CardImage::BlockSize),
-                  "psvSlot: the 30 frame bytes at 90 and the block at 132");
+            && slot->block == input.mid(CardImage::PsvHeaderSize, CardImage::BlockSize),
+        "psvSlot: the 30 frame bytes at 90 and the block at 132");
 
     SaveData save(0, slot->block, slot->frame);
     checkDirectoryFrame(checks, save, slot->frame);
-    const std::optional<QByteArray> frame = save.hasMCHeader() ? std::optional(save.getMCHeader()) : std::nullopt;
+    const std::optional<QByteArray> frame
+        = save.hasMCHeader() ? std::optional(save.getMCHeader()) : std::nullopt;
     const std::optional<QByteArray> block = save.isFF8() ? std::optional(save.save()) : std::nullopt;
     if (block)
         checkFF8Block(checks, *block, slot->block);
@@ -346,18 +357,19 @@ QString psv(const QByteArray &input)
     if (!rebuilt)
         return checks.result();
     checks.expect(rebuilt->left(CardImage::PsvHeaderSize) == input.left(CardImage::PsvHeaderSize),
-                  "rebuildPsv: header kept byte for byte");
+        "rebuildPsv: header kept byte for byte");
     checks.expect(rebuilt->mid(CardImage::PsvHeaderSize) == block.value_or(slot->block),
-                  "rebuildPsv: the block written, or copied when not FF8");
+        "rebuildPsv: the block written, or copied when not FF8");
 
     // Exported into a card: the single save's frame in frame 1, its block in block 1.
     QByteArray cardFrame = save.saveMCHeader().left(CardImage::StoredFrameSize);
     SaveData::setSlotNumber(cardFrame, 0);
-    const QByteArray image = CardImage::cardImage({cardFrame}, QByteArray(), {block.value_or(slot->block)});
+    const QByteArray image
+        = CardImage::cardImage({ cardFrame }, QByteArray(), { block.value_or(slot->block) });
     const QList<CardImage::Slot> back = CardImage::cardSlots(image, 0);
     checks.expect(back.size() == CardImage::SlotCount && back[0].frame == cardFrame
-                      && back[0].block == block.value_or(slot->block),
-                  "cardImage: the exported slot reads back from the card");
+            && back[0].block == block.value_or(slot->block),
+        "cardImage: the exported slot reads back from the card");
     return checks.result();
 }
 
@@ -365,7 +377,7 @@ QString pcSave(const QByteArray &input)
 {
     Checks checks;
     checks.expect(CardImage::pcSaveBlock(input).has_value() == pcLengthFits(input),
-                  "pcSaveBlock: read exactly when the length is the size minus 4");
+        "pcSaveBlock: read exactly when the length is the size minus 4");
     // Any stream reaches the decoder: a file whose length does not fit is read with one that does.
     QByteArray file = input;
     if (!pcLengthFits(file)) {
@@ -375,14 +387,14 @@ QString pcSave(const QByteArray &input)
     }
     const std::optional<QByteArray> block = CardImage::pcSaveBlock(file);
     checks.expect(block && block->size() >= CardImage::PcExpandedSize
-                      && block->size() <= CardImage::PcExpandedSize + LZS::LongestMatch - 1,
-                  "pcSaveBlock: 5408 bytes, or up to 17 more");
+            && block->size() <= CardImage::PcExpandedSize + LZS::LongestMatch - 1,
+        "pcSaveBlock: 5408 bytes, or up to 17 more");
     if (!block)
         return checks.result();
 
     SaveData save(0, *block, QByteArray());
     checks.expect(save.isFF8() == (Bytes::u16(*block, SaveData::MarkerOffset) == SaveData::Marker),
-                  "SaveData: a PC save is FF8 by its marker");
+        "SaveData: a PC save is FF8 by its marker");
     if (!save.isFF8())
         return checks.result();
     const QByteArray written = save.save();
@@ -391,16 +403,22 @@ QString pcSave(const QByteArray &input)
     // LZS target's.
     const std::optional<QByteArray> again = CardImage::pcSaveBlock(CardImage::pcSaveFile(written));
     checks.expect(again && again->left(CardImage::PcExpandedSize) == written.left(CardImage::PcExpandedSize),
-                  "pcSaveFile: the written file reads back as the block");
+        "pcSaveFile: the written file reads back as the block");
     return checks.result();
 }
 
 const QList<Target> &all()
 {
     static const QList<Target> targets = {
-        {"lzs", lzs},         {"ff8text", ff8text}, {"savedata", saveData},
-        {"card_raw", cardRaw}, {"card_vgs", cardVgs}, {"card_gme", cardGme},
-        {"card_vmp", cardVmp}, {"psv", psv},          {"pcsave", pcSave},
+        { "lzs", lzs },
+        { "ff8text", ff8text },
+        { "savedata", saveData },
+        { "card_raw", cardRaw },
+        { "card_vgs", cardVgs },
+        { "card_gme", cardGme },
+        { "card_vmp", cardVmp },
+        { "psv", psv },
+        { "pcsave", pcSave },
     };
     return targets;
 }

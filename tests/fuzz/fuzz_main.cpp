@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "fuzz_" ORVANE_FUZZ_TARGET;
-    static char *argv[] = {name, nullptr};
+    static char *argv[] = { name, nullptr };
     static QGuiApplication application(argc, argv);
     // The diagnostic line of a block of another size would be printed for almost every input.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
