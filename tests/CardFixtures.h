@@ -22,8 +22,8 @@ inline QByteArray randomBytes(int size, quint32 seed)
 }
 
 // A 128-byte directory frame with its check byte; the file name starts at byte 10.
-inline QByteArray directoryFrame(quint8 state, const QByteArray &fileName = QByteArray(), quint32 size = 8192,
-                                 quint16 next = 0xFFFF)
+inline QByteArray directoryFrame(
+    quint8 state, const QByteArray &fileName = QByteArray(), quint32 size = 8192, quint16 next = 0xFFFF)
 {
     QByteArray bytes(128, '\0');
     Bytes::setU8(bytes, 0, state);

@@ -24,13 +24,13 @@ public:
 
     void warning(QWidget *parent, const QString &title, const QString &text) override
     {
-        warnings.append({parent, title, text});
+        warnings.append({ parent, title, text });
         if (onWarning)
             onWarning();
     }
     void information(QWidget *parent, const QString &title, const QString &text) override
     {
-        informations.append({parent, title, text});
+        informations.append({ parent, title, text });
     }
     QString editComment(QWidget *, const QString &text, bool &cancelled) override
     {
@@ -43,10 +43,10 @@ public:
         ++exportHeaderCalls;
         return onExportHeader ? onExportHeader(saveData) : false;
     }
-    QString saveFileName(QWidget *, const QString &caption, const QString &proposed,
-                         const QString &filter) override
+    QString saveFileName(
+        QWidget *, const QString &caption, const QString &proposed, const QString &filter) override
     {
-        fileDialogs.append({caption, proposed, filter});
+        fileDialogs.append({ caption, proposed, filter });
         return chosenFileName;
     }
 

@@ -103,10 +103,14 @@ void TestCardImage::extensionOfTarget_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("lower-cased") << "/tmp/CARD.VGS" << "vgs";
-    QTest::newRow("last-dot") << "save.gme.bak" << "bak";
-    QTest::newRow("none") << "/tmp/card" << "";
-    QTest::newRow("dot-only-in-folder") << "/tmp/v1.gme/card" << "";
+    QTest::newRow("lower-cased") << "/tmp/CARD.VGS"
+                                 << "vgs";
+    QTest::newRow("last-dot") << "save.gme.bak"
+                              << "bak";
+    QTest::newRow("none") << "/tmp/card"
+                          << "";
+    QTest::newRow("dot-only-in-folder") << "/tmp/v1.gme/card"
+                                        << "";
 }
 
 void TestCardImage::extensionOfTarget()
@@ -287,16 +291,26 @@ void TestCardImage::headerFrameIsMC()
 void TestCardImage::templates()
 {
     QByteArray vgs(64, '\0');
-    vgs.replace(0, 20, QByteArray::fromHex("5667734d" "01000000" "01000000" "01000000" "00020000"));
+    vgs.replace(0, 20,
+        QByteArray::fromHex("5667734d"
+                            "01000000"
+                            "01000000"
+                            "01000000"
+                            "00020000"));
     QCOMPARE(vgsTemplate(), vgs);
 
     QByteArray gme(64, '\0');
     gme.replace(0, 11, "123-456-STD");
-    gme.replace(18, 21, QByteArray::fromHex("0100014d51" "a0a0a0a0a0a0a0a0a0a0a0a0a0a0" "00ff"));
+    gme.replace(18, 21,
+        QByteArray::fromHex("0100014d51"
+                            "a0a0a0a0a0a0a0a0a0a0a0a0a0a0"
+                            "00ff"));
     QCOMPARE(gmeTemplate(), gme);
 
     QByteArray vmp(128, '\0');
-    vmp.replace(0, 8, QByteArray::fromHex("00504d56" "80000000"));
+    vmp.replace(0, 8,
+        QByteArray::fromHex("00504d56"
+                            "80000000"));
     QCOMPARE(vmpTemplate(), vmp);
 }
 
@@ -313,7 +327,8 @@ void TestCardImage::containerHeaderChoosesOwnOrTemplate_data()
     const QByteArray comment = gmeCommentArea(QStringLiteral("Disc 3, before the final boss"));
     QTest::newRow("vgs-own") << int(ContainerType::VgsCard) << ownVgs << false << ownVgs;
     QTest::newRow("vgs-template") << int(ContainerType::VgsCard) << QByteArray() << false << vgsTemplate();
-    QTest::newRow("vmp-own-keeps-integrity-fields") << int(ContainerType::VmpCard) << ownVmp << false << ownVmp;
+    QTest::newRow("vmp-own-keeps-integrity-fields")
+        << int(ContainerType::VmpCard) << ownVmp << false << ownVmp;
     QTest::newRow("vmp-template") << int(ContainerType::VmpCard) << QByteArray() << false << vmpTemplate();
     QTest::newRow("gme-own-with-own-comment") << int(ContainerType::GmeCard) << ownGme << false << ownGme;
     QTest::newRow("gme-own-with-new-comment")

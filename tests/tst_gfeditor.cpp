@@ -1,3 +1,4 @@
+#include "AbilityHelpers.h"
 #include "Bytes.h"
 #include "Config.h"
 #include "Data.h"
@@ -116,6 +117,22 @@ QTreeWidgetItem *rowOf(const QTreeWidget *list, int id)
 QColor colourOf(const QTreeWidgetItem *item, int column)
 {
     return item->foreground(column).color();
+}
+
+// The icon a row shows beside its name, and the resource image it should be.
+QImage iconOf(const QTreeWidgetItem *item)
+{
+    return item->icon(1).pixmap(16).toImage();
+}
+
+QImage resourceIcon(const QString &name)
+{
+    return QIcon(QStringLiteral(":/images/icons/%1.png").arg(name)).pixmap(16).toImage();
+}
+
+QImage classIcon(int id)
+{
+    return resourceIcon(QStringLiteral("capacity%1").arg(abilityType(id)));
 }
 
 // The page over its own copy of the bytes, with every model it builds under a tester.
@@ -574,6 +591,7 @@ void TestGfEditor::extraLearnedAbility()
     QCOMPARE(row->text(2), QStringLiteral("Acquis!"));
     QCOMPARE(colourOf(row, 1), QColor(Qt::darkGray));
     QCOMPARE(colourOf(row, 2), QColor(Qt::darkGray));
+    QCOMPARE(iconOf(row), classIcon(ExtraAbility));
 
     page.selectAbility(ExtraAbility);
     QCOMPARE(page.button("forget")->text(), QStringLiteral("Supprimer"));
@@ -609,6 +627,7 @@ void TestGfEditor::forgettingTheAbilityBeingLearned()
     Page page(bytes);
     QTreeWidgetItem *row = rowOf(page.abilities(), SlotAbility);
     QCOMPARE(colourOf(row, 1), QColor(Qt::darkGreen));
+    QCOMPARE(iconOf(row), resourceIcon(QStringLiteral("learning")));
     QCOMPARE(row->text(2), QStringLiteral("10/60"));
 
     page.selectAbility(SlotAbility);
@@ -620,6 +639,7 @@ void TestGfEditor::forgettingTheAbilityBeingLearned()
     QTreeWidgetItem *forgottenRow = rowOf(page.forgotten(), SlotAbility);
     QVERIFY(forgottenRow);
     QCOMPARE(colourOf(forgottenRow, 1), QColor(Qt::red));
+    QCOMPARE(iconOf(forgottenRow), classIcon(SlotAbility));
     QCOMPARE(page.forgotten()->currentItem(), forgottenRow);
     QVERIFY(page.button("restore")->isEnabled());
     // AP earned toward the slot stays.
@@ -685,6 +705,7 @@ void TestGfEditor::learningStopsOnTheAbilityBeingLearned()
     QTreeWidgetItem *row = rowOf(page.abilities(), SlotAbility);
     QCOMPARE(colourOf(row, 1), QColor(Qt::black));
     QCOMPARE(colourOf(row, 2), QColor(Qt::black));
+    QCOMPARE(iconOf(row), classIcon(SlotAbility));
     GameData expected = bytes;
     Bytes::setU8(expected, rec(Gf, GfRecord::Learning), 0);
     QCOMPARE(hex(page.data), hex(expected));
@@ -700,7 +721,9 @@ void TestGfEditor::learningMovesToAnotherAbility()
     page.button("learn")->click();
     QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Learning))), OtherSlotAbility);
     QCOMPARE(colourOf(rowOf(page.abilities(), OtherSlotAbility), 1), QColor(Qt::darkGreen));
+    QCOMPARE(iconOf(rowOf(page.abilities(), OtherSlotAbility)), resourceIcon(QStringLiteral("learning")));
     QCOMPARE(colourOf(rowOf(page.abilities(), SlotAbility), 1), QColor(Qt::black));
+    QCOMPARE(iconOf(rowOf(page.abilities(), SlotAbility)), classIcon(SlotAbility));
 
     page.selectAbility(ExtraAbility);
     page.button("learn")->click();

@@ -37,8 +37,7 @@ QByteArray otherGameBlock(quint8 blockCount)
     return CardFixtures::otherGameBlock(QByteArray("\x82\x60\x82\x61", 4), 3, blockCount, 2);
 }
 
-template<typename T>
-T *field(HeaderDialog &dialog, const char *name)
+template <typename T> T *field(HeaderDialog &dialog, const char *name)
 {
     T *widget = dialog.findChild<T *>(QLatin1String(name));
     if (!widget)
@@ -54,7 +53,8 @@ QStringList itemTexts(QComboBox *box)
     return texts;
 }
 
-const QStringList ThreeRegions = {QStringLiteral("Japon"), QStringLiteral("Amérique"), QStringLiteral("Europe")};
+const QStringList ThreeRegions
+    = { QStringLiteral("Japon"), QStringLiteral("Amérique"), QStringLiteral("Europe") };
 const QStringList FourRegions = ThreeRegions + QStringList(QStringLiteral("Invalide"));
 
 } // namespace
@@ -105,11 +105,11 @@ void TestHeaderDialog::windowAndLayout()
     QCOMPARE(field<QPushButton>(dialog, "ok")->text(), QStringLiteral("Ok"));
     QCOMPARE(field<QPushButton>(dialog, "close")->text(), QStringLiteral("Fermer"));
     QCOMPARE(itemTexts(field<QComboBox>(dialog, "code")),
-             QStringList({QStringLiteral("SLPSP01880"), QStringLiteral("SLUSP00892"), QStringLiteral("SLESP02080"),
-                          QStringLiteral("SLESP02081"), QStringLiteral("SLESP02082"), QStringLiteral("SLESP02083"),
-                          QStringLiteral("SLPMP87384")}));
+        QStringList({ QStringLiteral("SLPSP01880"), QStringLiteral("SLUSP00892"),
+            QStringLiteral("SLESP02080"), QStringLiteral("SLESP02081"), QStringLiteral("SLESP02082"),
+            QStringLiteral("SLESP02083"), QStringLiteral("SLPMP87384") }));
     QCOMPARE(itemTexts(field<QComboBox>(dialog, "identifier")),
-             QStringList({QStringLiteral("FF0800"), QStringLiteral("042600"), QStringLiteral("052000")}));
+        QStringList({ QStringLiteral("FF0800"), QStringLiteral("042600"), QStringLiteral("052000") }));
     QCOMPARE(field<QComboBox>(dialog, "code")->lineEdit()->maxLength(), 10);
     QCOMPARE(field<QComboBox>(dialog, "identifier")->lineEdit()->maxLength(), 8);
     QVERIFY(field<QPushButton>(dialog, "saveIcon")->isFlat());
@@ -121,10 +121,15 @@ void TestHeaderDialog::cardSlotShowsItsFrame_data()
     QTest::addColumn<QString>("region");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("identifier");
-    QTest::newRow("europe-SLESP02081-FF0803") << QByteArray("BESLESP02081FF0803") << "Europe" << "SLESP02081"
+    QTest::newRow("europe-SLESP02081-FF0803") << QByteArray("BESLESP02081FF0803") << "Europe"
+                                              << "SLESP02081"
                                               << "FF0803";
-    QTest::newRow("japan") << QByteArray("BISLPSP01880FF0800") << "Japon" << "SLPSP01880" << "FF0800";
-    QTest::newRow("america") << QByteArray("BASLUSP00892042612") << "Amérique" << "SLUSP00892" << "042612";
+    QTest::newRow("japan") << QByteArray("BISLPSP01880FF0800") << "Japon"
+                           << "SLPSP01880"
+                           << "FF0800";
+    QTest::newRow("america") << QByteArray("BASLUSP00892042612") << "Amérique"
+                             << "SLUSP00892"
+                             << "042612";
 }
 
 void TestHeaderDialog::cardSlotShowsItsFrame()
@@ -261,10 +266,21 @@ void TestHeaderDialog::exportModeBuildsTheFrame_data()
     QTest::addColumn<QString>("region");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QByteArray>("fileName");
-    QTest::newRow("first-slot-america-SLUSP00892")
-        << 0 << "Amérique" << "SLUSP00892" << QByteArray("BASLUSP00892" "042600", 18);
-    QTest::newRow("europe") << 11 << "Europe" << "SLESP02082" << QByteArray("BESLESP02082" "052011", 18);
-    QTest::newRow("japan") << 29 << "Japon" << "SLPMP87384" << QByteArray("BISLPMP87384" "FF0829", 18);
+    QTest::newRow("first-slot-america-SLUSP00892") << 0 << "Amérique"
+                                                   << "SLUSP00892"
+                                                   << QByteArray("BASLUSP00892"
+                                                                 "042600",
+                                                          18);
+    QTest::newRow("europe") << 11 << "Europe"
+                            << "SLESP02082"
+                            << QByteArray("BESLESP02082"
+                                          "052011",
+                                   18);
+    QTest::newRow("japan") << 29 << "Japon"
+                           << "SLPMP87384"
+                           << QByteArray("BISLPMP87384"
+                                         "FF0829",
+                                  18);
 }
 
 void TestHeaderDialog::exportModeBuildsTheFrame()
@@ -286,7 +302,10 @@ void TestHeaderDialog::exportModeBuildsTheFrame()
 
     dialog.save();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QByteArray expected = QByteArray::fromHex("51000000" "00200000" "ffff") + fileName + QByteArray(2, '\0');
+    QByteArray expected = QByteArray::fromHex("51000000"
+                                              "00200000"
+                                              "ffff")
+        + fileName + QByteArray(2, '\0');
     QCOMPARE(save.getMCHeader(), expected);
     QCOMPARE(save.freq(), region == QLatin1String("Europe") ? 50 : 60);
 }
@@ -297,12 +316,21 @@ void TestHeaderDialog::restoreModeShowsRegionAndCode_data()
     QTest::addColumn<QString>("region");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QByteArray>("written"); // bytes 10 to 29 after "Ok"
-    QTest::newRow("europe-kept") << QByteArray("BESLESP02083FF0805") << "Europe" << "SLESP02083"
-                                 << QByteArray("BESLESP02083" "052005\0\0", 20);
-    QTest::newRow("no-B-opens-on-japan") << QByteArray("\0ESLESP02083FF0805", 18) << "Japon" << "SLESP02083"
-                                         << QByteArray("BISLESP02083" "FF0805\0\0", 20);
-    QTest::newRow("unknown-code-opens-on-the-first") << QByteArray("BESCES-00984GT") << "Europe" << "SLPSP01880"
-                                                     << QByteArray("BESLPSP01880" "052005\0\0", 20);
+    QTest::newRow("europe-kept") << QByteArray("BESLESP02083FF0805") << "Europe"
+                                 << "SLESP02083"
+                                 << QByteArray("BESLESP02083"
+                                               "052005\0\0",
+                                        20);
+    QTest::newRow("no-B-opens-on-japan") << QByteArray("\0ESLESP02083FF0805", 18) << "Japon"
+                                         << "SLESP02083"
+                                         << QByteArray("BISLESP02083"
+                                                       "FF0805\0\0",
+                                                20);
+    QTest::newRow("unknown-code-opens-on-the-first") << QByteArray("BESCES-00984GT") << "Europe"
+                                                     << "SLPSP01880"
+                                                     << QByteArray("BESLPSP01880"
+                                                                   "052005\0\0",
+                                                            20);
 }
 
 void TestHeaderDialog::restoreModeShowsRegionAndCode()
@@ -334,13 +362,20 @@ void TestHeaderDialog::iconExport_data()
     QTest::addColumn<bool>("additional");
     QTest::addColumn<QString>("remembered");
     QTest::addColumn<QString>("proposed"); // %1 stands for the remembered folder
-    QTest::addColumn<QString>("chosen");   // in the test's folder
-    QTest::addColumn<QSize>("written");    // empty: "Format incorrect."
-    QTest::newRow("additional-id-3-proposes-icon4b") << true << "folder" << "%1/icon4b" << "icon4b.png"
-                                                     << QSize(32, 32);
-    QTest::newRow("icon-as-bmp") << false << "folder" << "%1/icon4" << "slot.bmp" << QSize(16, 16);
-    QTest::newRow("icon-as-jpg-without-remembered-folder") << false << "" << "icon4" << "slot.jpeg" << QSize(16, 16);
-    QTest::newRow("name-without-extension") << true << "folder" << "%1/icon4b" << "icon4b" << QSize();
+    QTest::addColumn<QString>("chosen"); // in the test's folder
+    QTest::addColumn<QSize>("written"); // empty: "Format incorrect."
+    QTest::newRow("additional-id-3-proposes-icon4b") << true << "folder"
+                                                     << "%1/icon4b"
+                                                     << "icon4b.png" << QSize(32, 32);
+    QTest::newRow("icon-as-bmp") << false << "folder"
+                                 << "%1/icon4"
+                                 << "slot.bmp" << QSize(16, 16);
+    QTest::newRow("icon-as-jpg-without-remembered-folder") << false << ""
+                                                           << "icon4"
+                                                           << "slot.jpeg" << QSize(16, 16);
+    QTest::newRow("name-without-extension") << true << "folder"
+                                            << "%1/icon4b"
+                                            << "icon4b" << QSize();
 }
 
 void TestHeaderDialog::iconExport()
@@ -366,8 +401,9 @@ void TestHeaderDialog::iconExport()
 
     QCOMPARE(prompts.fileDialogs.size(), 1);
     QCOMPARE(prompts.fileDialogs[0],
-             QStringList({QStringLiteral("Enregistrer sous"), QString(proposed).replace(QLatin1String("%1"), rememberedPath),
-                          QStringLiteral("Image PNG (*.png);;Image JPG (*.jpg *.jpeg);;Image BMP (*.bmp)")}));
+        QStringList({ QStringLiteral("Enregistrer sous"),
+            QString(proposed).replace(QLatin1String("%1"), rememberedPath),
+            QStringLiteral("Image PNG (*.png);;Image JPG (*.jpg *.jpeg);;Image BMP (*.bmp)") }));
     QCOMPARE(Config::stringValue(QStringLiteral("savePathIcon")), folder.path());
     if (written.isEmpty()) {
         QCOMPARE(prompts.warnings.size(), 1);
@@ -381,7 +417,7 @@ void TestHeaderDialog::iconExport()
         QCOMPARE(image.size(), written);
         if (chosen.endsWith(QLatin1String(".png")))
             QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
-                     save.icon(additional).toImage().convertToFormat(QImage::Format_ARGB32));
+                save.icon(additional).toImage().convertToFormat(QImage::Format_ARGB32));
     }
 }
 

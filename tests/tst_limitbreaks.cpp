@@ -239,11 +239,12 @@ void TestLimitBreaks::squallFromBytes_data()
     QTest::addColumn<int>("writtenAuto");
     QTest::addColumn<int>("writtenIndicator");
     QTest::newRow("manual-indicator-40") << 0 << 40 << false << true << true << 40 << true << 0 << 40;
-    QTest::newRow("indicator-off-200-writes-128")
-        << 0 << 200 << false << false << true << 0 << false << 0 << 128;
+    QTest::newRow("indicator-off-200-writes-128-slider-enabled-by-byte-0")
+        << 0 << 200 << false << false << true << 0 << true << 0 << 128;
     QTest::newRow("auto-byte-2-shows-unchecked")
         << 2 << 40 << false << true << false << 40 << true << 0 << 40;
-    QTest::newRow("auto-on-indicator-127") << 1 << 127 << true << true << false << 127 << false << 1 << 127;
+    QTest::newRow("auto-on-indicator-127-slider-enabled-by-indicator")
+        << 1 << 127 << true << true << false << 127 << true << 1 << 127;
     QTest::newRow("auto-byte-3-indicator-off")
         << 3 << 128 << true << false << false << 0 << false << 1 << 128;
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -152,9 +153,18 @@ void TestPersoEditor::open(int character)
 {
     editor->fill(&data, &preview, japanese);
     editor->updateMode();
-    if (testers.isEmpty())
-        testers.append(new QAbstractItemModelTester(widget<QTreeView>(QStringLiteral("magicList"))->model(),
-            QAbstractItemModelTester::FailureReportingMode::QtTest));
+    if (testers.isEmpty()) {
+        // The magic list, the character list and every combo box of the page.
+        QSet<QAbstractItemModel *> models;
+        for (const QAbstractItemView *view : editor->findChildren<QAbstractItemView *>())
+            models.insert(view->model());
+        for (const QComboBox *combo : editor->findChildren<QComboBox *>())
+            models.insert(combo->model());
+        QVERIFY(models.contains(widget<QTreeView>(QStringLiteral("magicList"))->model()));
+        for (QAbstractItemModel *model : std::as_const(models))
+            testers.append(
+                new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    }
     widget<QListWidget>(QStringLiteral("characterList"))->setCurrentRow(character);
 }
 

@@ -10,11 +10,11 @@
 #include "Savecard.h"
 
 #include <QComboBox>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,8 +118,8 @@ QByteArray ownHeader(const QString &ext)
     const int size = headerSize(cardTypeOfExtension(ext));
     QByteArray header = randomBytes(size, 55);
     if (size == GmeHeaderSize)
-        header.replace(GmeHeadSize, GmeCommentSize, gmeCommentArea(QStringLiteral("Mon commentaire"))
-                                                       .replace(20, 10, "not shown!"));
+        header.replace(GmeHeadSize, GmeCommentSize,
+            gmeCommentArea(QStringLiteral("Mon commentaire")).replace(20, 10, "not shown!"));
     return header;
 }
 
@@ -133,14 +133,14 @@ public:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
         if (canCreateIn(path)) {
             // Permissions do not stop the superuser; the immutable attribute does.
-            immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+            immutable = QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), path }) == 0;
         }
         locked = !canCreateIn(path);
     }
     ~LockedFolder()
     {
         if (immutable)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+            QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), path });
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     bool isLocked() const { return locked; }
@@ -244,12 +244,20 @@ void TestSavecard::fixtureCards_data()
     QTest::addColumn<QString>("iconFrames"); // per slot, '-' where there is no icon
     QTest::addColumn<int>("titledSlot");
     QTest::addColumn<QString>("title");
-    QTest::newRow("MemoryCard2-1") << "MemoryCard2-1.mcd" << "OIIIIOIOOOOOOOO" << "1----1-11111111" << 7
-                                   << QStringLiteral("［ＴＥＫＫＥＮ　３］　　５　ＣＨＡＲＡＣＴＥＲＳ　ＬＥＦＴ！");
-    QTest::newRow("m1") << "m1.mcd" << "OOOOOOIIOOOIIOF" << "313133--311--3-" << 0
-                        << QStringLiteral("おーちゃんのお絵かきロジック");
-    QTest::newRow("blank") << "blank.mcd" << "FFFFFFFFFFFFFFF" << "---------------" << 0 << QString();
-    QTest::newRow("epsxe000") << "epsxe000.mcr" << "OOOOOOOFFFFFFFF" << "1111332--------" << 6
+    QTest::newRow("MemoryCard2-1") << "MemoryCard2-1.mcd"
+                                   << "OIIIIOIOOOOOOOO"
+                                   << "1----1-11111111" << 7
+                                   << QStringLiteral(
+                                          "［ＴＥＫＫＥＮ　３］　　５　ＣＨＡＲＡＣＴＥＲＳ　ＬＥＦＴ！");
+    QTest::newRow("m1") << "m1.mcd"
+                        << "OOOOOOIIOOOIIOF"
+                        << "313133--311--3-" << 0 << QStringLiteral("おーちゃんのお絵かきロジック");
+    QTest::newRow("blank") << "blank.mcd"
+                           << "FFFFFFFFFFFFFFF"
+                           << "---------------" << 0 << QString();
+    QTest::newRow("epsxe000") << "epsxe000.mcr"
+                              << "OOOOOOOFFFFFFFF"
+                              << "1111332--------" << 6
                               << QStringLiteral("ＴＨＰＳ２　ＣＡＲＥＥＲー　ＣＡＲＥＥＲ　Ａ");
 }
 
@@ -328,10 +336,10 @@ void TestSavecard::convertBetweenCards_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
-    const QStringList names = {QStringLiteral("a.mcr"), QStringLiteral("a.vgs"), QStringLiteral("a.gme"),
-                               QStringLiteral("a.vmp")};
-    const QStringList targets = {QStringLiteral("b.mcd"), QStringLiteral("b.mem"), QStringLiteral("b.gme"),
-                                 QStringLiteral("b.vmp"), QStringLiteral("b")};
+    const QStringList names = { QStringLiteral("a.mcr"), QStringLiteral("a.vgs"), QStringLiteral("a.gme"),
+        QStringLiteral("a.vmp") };
+    const QStringList targets = { QStringLiteral("b.mcd"), QStringLiteral("b.mem"), QStringLiteral("b.gme"),
+        QStringLiteral("b.vmp"), QStringLiteral("b") };
     for (const QString &source : names) {
         for (const QString &target : targets) {
             const QByteArray row = (source + QStringLiteral("-to-") + target).toLatin1();
@@ -360,7 +368,7 @@ void TestSavecard::convertBetweenCards()
         expectedHeader = (sourceType == Savecard::GmeCard ? sourceHeader.left(64) : gmeTemplate())
             + gmeCommentArea(QStringLiteral("Converti"));
         QCOMPARE(prompts.commentsAsked,
-                 QStringList(sourceType == Savecard::GmeCard ? QStringLiteral("Mon commentaire") : QString()));
+            QStringList(sourceType == Savecard::GmeCard ? QStringLiteral("Mon commentaire") : QString()));
     } else {
         QVERIFY(prompts.commentsAsked.isEmpty());
         if (targetType == sourceType)
@@ -415,12 +423,13 @@ void TestSavecard::readingMessages_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("contents"); // null: no file; "dir": a folder of that name
-    QTest::addColumn<QString>("message");     // %1 stands for the path
+    QTest::addColumn<QString>("message"); // %1 stands for the path
     QTest::newRow("card-gone") << "gone.mcr" << QByteArray() << "Le fichier n'existe plus.\n%1";
     QTest::newRow("psv-gone") << "gone.psv" << QByteArray() << "Le fichier n'existe plus.\n%1";
-    QTest::newRow("card-unreadable") << "folder.mcr" << QByteArray("dir") << "Le fichier est protégé en lecture.";
-    QTest::newRow("gme-one-byte-short") << "short.gme" << QByteArray(3904 + 131072 - 1, '\0')
-                                        << "Fichier trop court";
+    QTest::newRow("card-unreadable") << "folder.mcr" << QByteArray("dir")
+                                     << "Le fichier est protégé en lecture.";
+    QTest::newRow("gme-one-byte-short")
+        << "short.gme" << QByteArray(3904 + 131072 - 1, '\0') << "Fichier trop court";
     QTest::newRow("raw-empty") << "empty.mcr" << QByteArray("") << "Fichier trop court";
     QTest::newRow("psv-8323-bytes") << "short.psv" << QByteArray(8323, '\0') << "Fichier invalide";
     QTest::newRow("save.gme.bak") << "save.gme.bak" << QByteArray(3904 + 131072, '\0')
@@ -445,7 +454,8 @@ void TestSavecard::readingMessages()
     QVERIFY(card.getSaves().isEmpty());
     QCOMPARE(prompts.warnings.size(), 1);
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
-    QCOMPARE(prompts.warnings[0].text, message.contains(QLatin1String("%1")) ? message.arg(path(file)) : message);
+    QCOMPARE(
+        prompts.warnings[0].text, message.contains(QLatin1String("%1")) ? message.arg(path(file)) : message);
     QCOMPARE(prompts.warnings[0].parent, &card);
 }
 
@@ -479,9 +489,9 @@ void TestSavecard::protectedFormatsWarnOnOpening()
     QCOMPARE(prompts.informations.size(), 1);
     QCOMPARE(prompts.informations[0].title, QStringLiteral("Sauvegarde hasardeuse"));
     QCOMPARE(prompts.informations[0].text,
-             QStringLiteral("Le format %1 est protégé, l'enregistrement sera partiel et risque de ne pas "
-                            "fonctionner.")
-                 .arg(ext));
+        QStringLiteral("Le format %1 est protégé, l'enregistrement sera partiel et risque de ne pas "
+                       "fonctionner.")
+            .arg(ext));
     if (ok)
         QCOMPARE(card.count(), ext == QLatin1String("psv") ? 1 : 15);
 }
@@ -506,7 +516,7 @@ void TestSavecard::psvRewriteAndExport()
     QVERIFY(card.sauver(path(QStringLiteral("copy.psv"))));
     QCOMPARE(readAll(path(QStringLiteral("copy.psv"))), original);
 
-    QVERIFY(card.exportCard({0}, path(QStringLiteral("one.mcr"))));
+    QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("one.mcr"))));
     QCOMPARE(prompts.exportHeaderCalls, 0);
     const QByteArray exported = readAll(path(QStringLiteral("one.mcr")));
     QCOMPARE(exported.size(), CardSize);
@@ -541,7 +551,7 @@ void TestSavecard::psvOfAnotherGameKeepsItsBlockOnExport()
     Savecard card(path(QStringLiteral("other.psv")));
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("O"));
 
-    QVERIFY(card.exportCard({0}, path(QStringLiteral("other.mcr"))));
+    QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("other.mcr"))));
     QCOMPARE(readAll(path(QStringLiteral("other.mcr"))).mid(8192, 8192), block);
     QVERIFY(card.sauver());
     QCOMPARE(readAll(path(QStringLiteral("other.psv"))), original);
@@ -550,7 +560,8 @@ void TestSavecard::psvOfAnotherGameKeepsItsBlockOnExport()
 void TestSavecard::psvFrameChangeIsWritten()
 {
     RecordingPrompts prompts;
-    QByteArray original = randomBytes(132, 14) + ff8Block(0, directoryFrame(0x51, "BESLES-02080FF0800").left(30), 15);
+    QByteArray original
+        = randomBytes(132, 14) + ff8Block(0, directoryFrame(0x51, "BESLES-02080FF0800").left(30), 15);
     original.replace(90, 30, directoryFrame(0x51, "BESLES-02080FF0800").left(30));
     QVERIFY(writeAll(path(QStringLiteral("a.psv")), original));
     Savecard card(path(QStringLiteral("a.psv")));
@@ -622,14 +633,18 @@ void TestSavecard::pcFileExportToCardAsksRegionAndCode()
     QVERIFY(writeAll(path(QStringLiteral("save01")), pcSaveFile(block)));
     Savecard card(path(QStringLiteral("save01")));
 
-    QVERIFY(card.exportCard({0}, path(QStringLiteral("card.vgs"))));
+    QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("card.vgs"))));
     QCOMPARE(prompts.exportHeaderCalls, 1);
     const QByteArray written = readAll(path(QStringLiteral("card.vgs")));
     QCOMPARE(written.size(), 64 + CardSize);
     QCOMPARE(written.left(64), vgsTemplate());
     const QByteArray image = written.mid(64);
     QCOMPARE(image.left(128), cardHeaderFrame());
-    QCOMPARE(image.mid(128, 128), directoryFrame(0x51, QByteArray("BASLUSP00892" "042600", 18)));
+    QCOMPARE(image.mid(128, 128),
+        directoryFrame(0x51,
+            QByteArray("BASLUSP00892"
+                       "042600",
+                18)));
     QCOMPARE(image.mid(8192, 8192), card.getSaves().at(0)->save());
     QCOMPARE(gameDataOf(image.mid(8192, 8192)), gameDataOf(block));
     for (int k = 1; k < 15; ++k)
@@ -647,7 +662,7 @@ void TestSavecard::pcFileExportCancelled()
     QVERIFY(writeAll(path(QStringLiteral("save01")), pcSaveFile(ff8Block(0, QByteArray(), 19))));
     QVERIFY(writeAll(path(QStringLiteral("old.mcr")), QByteArray("the old card")));
     Savecard card(path(QStringLiteral("save01")));
-    QVERIFY(!card.exportCard({0}, path(QStringLiteral("old.mcr"))));
+    QVERIFY(!card.exportCard({ 0 }, path(QStringLiteral("old.mcr"))));
     QCOMPARE(prompts.exportHeaderCalls, 1);
     QCOMPARE(readAll(path(QStringLiteral("old.mcr"))), QByteArray("the old card"));
     QVERIFY(!card.getSaves().at(0)->hasMCHeader());
@@ -681,14 +696,22 @@ void TestSavecard::pcFolderExportSlotsThreeAndSeven()
     const QByteArray gameData3 = folder.getSaves().at(3)->getGameData();
     const QByteArray gameData7 = folder.getSaves().at(7)->getGameData();
 
-    QVERIFY(folder.exportCard({3, 7}, path(QStringLiteral("new.gme"))));
+    QVERIFY(folder.exportCard({ 3, 7 }, path(QStringLiteral("new.gme"))));
     QCOMPARE(prompts.commentsAsked, QStringList(QString()));
     const QByteArray written = readAll(path(QStringLiteral("new.gme")));
     QCOMPARE(written.left(3904), gmeTemplate() + gmeCommentArea(QStringLiteral("Deux sauvegardes")));
     const QByteArray image = written.mid(3904);
     QCOMPARE(image.size(), CardSize);
-    QCOMPARE(image.mid(128, 128), directoryFrame(0x51, QByteArray("BASLUSP00892" "042600", 18)));
-    QCOMPARE(image.mid(256, 128), directoryFrame(0x51, QByteArray("BASLUSP00892" "042601", 18)));
+    QCOMPARE(image.mid(128, 128),
+        directoryFrame(0x51,
+            QByteArray("BASLUSP00892"
+                       "042600",
+                18)));
+    QCOMPARE(image.mid(256, 128),
+        directoryFrame(0x51,
+            QByteArray("BASLUSP00892"
+                       "042601",
+                18)));
     QCOMPARE(image.mid(384, 128), freeFrame());
     QCOMPARE(gameDataOf(image.mid(8192, 8192)), gameData3);
     QCOMPARE(gameDataOf(image.mid(2 * 8192, 8192)), gameData7);
@@ -814,7 +837,7 @@ void TestSavecard::gmeCommentCancelledLeavesTarget()
         QVERIFY(writeAll(source, MixedCard().image()));
     }
     Savecard card(source);
-    QVERIFY(fromPcSave ? !card.exportCard({0}, target) : !card.sauver(target));
+    QVERIFY(fromPcSave ? !card.exportCard({ 0 }, target) : !card.sauver(target));
     QCOMPARE(prompts.commentsAsked.size(), 1);
     QCOMPARE(prompts.exportHeaderCalls, 0);
     QCOMPARE(QFile::exists(target), targetExists);
@@ -841,7 +864,8 @@ void TestSavecard::targetThatCannotBeReplaced()
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("locked")));
     const QString source = writer == QLatin1String("sauver-in-place") ? locked + QStringLiteral("/card.mcr")
                                                                       : path(QStringLiteral("card.mcr"));
-    const QString target = writer == QLatin1String("sauver-in-place") ? source : locked + QStringLiteral("/old");
+    const QString target
+        = writer == QLatin1String("sauver-in-place") ? source : locked + QStringLiteral("/old");
     const QByteArray old = randomBytes(5000, 26);
     MixedCard mixed;
     QVERIFY(writeAll(source, mixed.image()));
@@ -866,7 +890,7 @@ void TestSavecard::targetThatCannotBeReplaced()
     else if (writer == QLatin1String("savePC"))
         written = card.savePC(0, target);
     else
-        written = card.exportCard({0}, target);
+        written = card.exportCard({ 0 }, target);
     QVERIFY(!written);
     QCOMPARE(prompts.warningTexts(), QStringList(cannotReplaceText(target)));
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
@@ -928,7 +952,8 @@ void TestSavecard::notificationTexts_data()
     QTest::addColumn<bool>("deleted");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("changed") << false << "Fichier modifié" << "Le fichier '%1' a été modifié par un programme externe.";
+    QTest::newRow("changed") << false << "Fichier modifié"
+                             << "Le fichier '%1' a été modifié par un programme externe.";
     QTest::newRow("deleted") << true << "Fichier supprimé"
                              << "Le fichier '%1' a été supprimé par un programme externe !";
 }

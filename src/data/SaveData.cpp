@@ -1,5 +1,7 @@
 #include "SaveData.h"
 
+#include "AtomicWrite.h"
+
 #include "Bytes.h"
 #include "Config.h"
 #include "Data.h"
@@ -7,7 +9,6 @@
 #include "LZS.h"
 
 #include <QDebug>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
@@ -248,20 +249,10 @@ QByteArray SaveData::save()
 
 bool SaveData::exportPC(const QString &path)
 {
-    // Unbuffered, so that a short write (a full disk) shows in write()'s result: a buffered
-    // QSaveFile drops the rest of a short write at flush and still commits.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
     const QByteArray stream = LZS::compress(save());
     QByteArray bytes(4, '\0');
     Bytes::setU32(bytes, 0, quint32(stream.size()));
-    bytes += stream;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeAtomically(path, bytes + stream) == WriteResult::Written;
 }
 
 quint16 SaveData::checksum(const QByteArray &data)

@@ -4,6 +4,7 @@
 #include "SaveIcon.h"
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QPixmap>
 #include <QString>
 
@@ -125,3 +126,6 @@ private:
 static_assert(SaveData::PreviewOffset + SavePreviewSize == SaveData::GameDataOffset);
 static_assert(SaveData::GameDataOffset + GameDataSize == SaveData::SecondChecksumOffset);
 static_assert(SaveData::IconOffset + SaveIcon::FF8IconSize == SaveData::ChecksumOffset);
+
+// The slot list's signals carry the save they stand for.
+Q_DECLARE_METATYPE(SaveData *)

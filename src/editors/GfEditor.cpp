@@ -1,5 +1,7 @@
 #include "GfEditor.h"
 
+#include "NameField.h"
+
 #include "Bytes.h"
 #include "Config.h"
 #include "Data.h"
@@ -35,29 +37,6 @@ constexpr quint8 SummonBits = 0x0E;      // the other bits belong to other pages
 constexpr int GrieverNameIndex = 12;     // in Data::names
 constexpr int MaxLevel = 100;
 constexpr double MaxExp = 4294967295.0;
-
-QString decodeName(const GameData &data, int offset, bool japanese)
-{
-    return FF8Text::toString(data.mid(offset, GfRecord::NameSize), japanese);
-}
-
-// At most 11 encoded bytes, then zero bytes. The cut never splits a two-byte code: its first
-// byte left alone before the terminator would swallow the terminator as its argument.
-void writeName(GameData &data, int offset, const QString &text, bool japanese)
-{
-    const QByteArray encoded = FF8Text::toFF8(text, japanese);
-    constexpr int MaxLength = GfRecord::NameSize - 1;
-    qsizetype length = 0;
-    while (length < encoded.size()) {
-        const quint8 c = quint8(encoded.at(length));
-        const qsizetype unit = qMin<qsizetype>(c >= 0x01 && c <= 0x1F ? 2 : 1, encoded.size() - length);
-        if (length + unit > MaxLength)
-            break;
-        length += unit;
-    }
-    for (int i = 0; i < GfRecord::NameSize; ++i)
-        Bytes::setU8(data, offset + i, i < length ? quint8(encoded.at(i)) : 0);
-}
 
 QSpinBox *spinBox(int maximum, QWidget *parent)
 {
@@ -287,7 +266,7 @@ void GfEditor::fillPage()
 void GfEditor::showDivers()
 {
     stack->setCurrentIndex(1);
-    shownGrieverName = decodeName(*data, GrieverName, japanese);
+    shownGrieverName = NameField::read(*data, GrieverName, japanese);
     grieverName->setText(shownGrieverName);
     const quint8 flags = Bytes::u8(*data, SummonFlags);
     odin->setChecked(flags & 0x02);
@@ -303,7 +282,7 @@ void GfEditor::showGf(int gf)
     record = GfRecord::offset(gf);
     expPerLevel = GfRecord::expPerLevel(gf);
     available->setChecked(Bytes::bit(*data, record + GfRecord::Available, 0));
-    shownGfName = decodeName(*data, record + GfRecord::Name, japanese);
+    shownGfName = NameField::read(*data, record + GfRecord::Name, japanese);
     name->setText(shownGfName);
     hp->setValue(Bytes::u16(*data, record + GfRecord::Hp));
 
@@ -353,7 +332,7 @@ void GfEditor::save()
 void GfEditor::saveDivers()
 {
     if (grieverName->text() != shownGrieverName)
-        writeName(*data, GrieverName, grieverName->text(), japanese);
+        NameField::write(*data, GrieverName, grieverName->text(), japanese);
     const quint8 others = Bytes::u8(*data, SummonFlags) & quint8(~SummonBits);
     Bytes::setU8(*data, SummonFlags,
                  quint8(others | int(odin->isChecked()) << 1 | int(phoenix->isChecked()) << 2
@@ -366,7 +345,7 @@ void GfEditor::saveGf()
 {
     Bytes::setU8(*data, record + GfRecord::Available, available->isChecked() ? 1 : 0);
     if (name->text() != shownGfName)
-        writeName(*data, record + GfRecord::Name, name->text(), japanese);
+        NameField::write(*data, record + GfRecord::Name, name->text(), japanese);
     Bytes::setU32(*data, record + GfRecord::Exp, quint32(std::trunc(exp->value())));
     Bytes::setU16(*data, record + GfRecord::Hp, quint16(hp->value()));
     Bytes::setU16(*data, record + GfRecord::Kills, quint16(kills->value()));

@@ -128,8 +128,9 @@ void LimitBreakTab::buildSquall()
     indicatorSlider->setObjectName(QStringLiteral("indicatorSlider"));
     indicatorSlider->setRange(0, IndicatorMax);
     indicatorSlider->setValue(indicatorOn ? indicator : 0);
-    // The slider only matters while its value is written: indicator on, gunblade not automatic.
-    indicatorSlider->setEnabled(indicatorOn && !autoBox->isChecked());
+    // Enabled while the gunblade byte is 0, and otherwise while the indicator is on; the two
+    // boxes take over from there.
+    indicatorSlider->setEnabled(autoByte == 0 || indicatorOn);
 
     auto *value = new QLabel(this);
     value->setObjectName(QStringLiteral("indicatorValue"));

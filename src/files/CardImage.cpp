@@ -8,10 +8,10 @@ namespace CardImage {
 namespace {
 
 // Offsets in the VGS, GME and VMP templates.
-constexpr int VgsVersionOffsets[] = {4, 8, 12};
+constexpr int VgsVersionOffsets[] = { 4, 8, 12 };
 constexpr int VgsBlockSizeOffset = 16;
 constexpr quint32 VgsBlockSize = 512;
-constexpr int GmeFlagOffsets[] = {18, 20};
+constexpr int GmeFlagOffsets[] = { 18, 20 };
 constexpr int GmeLetterOffset = 21;
 constexpr int GmeFreeStatesOffset = 23;
 constexpr int GmeFreeStatesCount = 14;
@@ -50,8 +50,13 @@ std::optional<ContainerType::Type> typeOfFileName(const QString &fileName)
         return ContainerType::PcFile;
     const QString ext = extension(name);
     static const QStringList rawCards = {
-        QStringLiteral("mcr"), QStringLiteral("ddf"), QStringLiteral("mc"), QStringLiteral("mcd"),
-        QStringLiteral("mci"), QStringLiteral("ps"),  QStringLiteral("psm"),
+        QStringLiteral("mcr"),
+        QStringLiteral("ddf"),
+        QStringLiteral("mc"),
+        QStringLiteral("mcd"),
+        QStringLiteral("mci"),
+        QStringLiteral("ps"),
+        QStringLiteral("psm"),
     };
     if (rawCards.contains(ext))
         return ContainerType::PsCard;
@@ -103,7 +108,7 @@ QList<Slot> cardSlots(const QByteArray &file, int headerSize)
     for (int k = 0; k < SlotCount; ++k) {
         const qsizetype frame = qsizetype(headerSize) + DirectoryOffset + qsizetype(k) * FrameSize;
         const qsizetype block = qsizetype(headerSize) + qsizetype(k + 1) * BlockSize;
-        parts.append({file.mid(frame, StoredFrameSize), file.mid(block, BlockSize)});
+        parts.append({ file.mid(frame, StoredFrameSize), file.mid(block, BlockSize) });
     }
     return parts;
 }
@@ -112,7 +117,7 @@ std::optional<Slot> psvSlot(const QByteArray &file)
 {
     if (file.size() < PsvFileSize)
         return std::nullopt;
-    return Slot{file.mid(PsvFrameOffset, PsvFrameSize), file.mid(PsvHeaderSize, BlockSize)};
+    return Slot { file.mid(PsvFrameOffset, PsvFrameSize), file.mid(PsvHeaderSize, BlockSize) };
 }
 
 std::optional<QByteArray> pcSaveBlock(const QByteArray &file)
@@ -176,8 +181,8 @@ QByteArray vmpTemplate()
     return header;
 }
 
-QByteArray containerHeader(ContainerType::Type target, const QByteArray &ownHeader,
-                           const std::optional<QByteArray> &commentArea)
+QByteArray containerHeader(
+    ContainerType::Type target, const QByteArray &ownHeader, const std::optional<QByteArray> &commentArea)
 {
     switch (target) {
     case ContainerType::VgsCard:
@@ -213,8 +218,8 @@ QByteArray gmeCommentArea(const QString &text)
     return fitted(text.toLatin1().left(GmeCommentSize), GmeCommentSize);
 }
 
-QByteArray cardImage(const QList<QByteArray> &frames, const QByteArray &block0Tail,
-                     const QList<QByteArray> &blocks)
+QByteArray cardImage(
+    const QList<QByteArray> &frames, const QByteArray &block0Tail, const QList<QByteArray> &blocks)
 {
     QByteArray image = cardHeaderFrame();
     image.reserve(CardSize);
@@ -227,19 +232,19 @@ QByteArray cardImage(const QList<QByteArray> &frames, const QByteArray &block0Ta
 }
 
 std::optional<QByteArray> rebuildCardImage(const QByteArray &source, int sourceHeaderSize,
-                                           const QList<std::optional<QByteArray>> &frames,
-                                           const QList<std::optional<QByteArray>> &blocks)
+    const QList<std::optional<QByteArray>> &frames, const QList<std::optional<QByteArray>> &blocks)
 {
     QList<QByteArray> newFrames;
     QList<QByteArray> newBlocks;
     for (int k = 0; k < SlotCount; ++k) {
         std::optional<QByteArray> frame = frames.value(k);
         if (!frame)
-            frame = sourceBytes(source, qsizetype(sourceHeaderSize) + DirectoryOffset + qsizetype(k) * FrameSize,
-                                FrameSize);
+            frame = sourceBytes(
+                source, qsizetype(sourceHeaderSize) + DirectoryOffset + qsizetype(k) * FrameSize, FrameSize);
         std::optional<QByteArray> block = blocks.value(k);
         if (!block)
-            block = sourceBytes(source, qsizetype(sourceHeaderSize) + qsizetype(k + 1) * BlockSize, BlockSize);
+            block
+                = sourceBytes(source, qsizetype(sourceHeaderSize) + qsizetype(k + 1) * BlockSize, BlockSize);
         if (!frame || !block)
             return std::nullopt;
         newFrames.append(*frame);
@@ -252,8 +257,8 @@ std::optional<QByteArray> rebuildCardImage(const QByteArray &source, int sourceH
     return cardImage(newFrames, *tail, newBlocks);
 }
 
-std::optional<QByteArray> rebuildPsv(const QByteArray &source, const std::optional<QByteArray> &frame,
-                                     const std::optional<QByteArray> &block)
+std::optional<QByteArray> rebuildPsv(
+    const QByteArray &source, const std::optional<QByteArray> &frame, const std::optional<QByteArray> &block)
 {
     std::optional<QByteArray> header = sourceBytes(source, 0, PsvHeaderSize);
     const std::optional<QByteArray> newBlock = block ? block : sourceBytes(source, PsvHeaderSize, BlockSize);

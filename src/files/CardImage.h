@@ -11,12 +11,12 @@
 struct ContainerType
 {
     enum Type {
-        PcFile,   // one PC save file, a name without extension
-        PsCard,   // raw memory-card image
-        VgsCard,  // the image behind a 64-byte VGS header
-        GmeCard,  // the image behind a 64-byte GME header and a 3840-byte comment
-        VmpCard,  // the image behind a 128-byte PlayStation Network card header
-        PsvSave,  // PlayStation Network single save
+        PcFile, // one PC save file, a name without extension
+        PsCard, // raw memory-card image
+        VgsCard, // the image behind a 64-byte VGS header
+        GmeCard, // the image behind a 64-byte GME header and a 3840-byte comment
+        VmpCard, // the image behind a 128-byte PlayStation Network card header
+        PsvSave, // PlayStation Network single save
         PcFolder, // a folder of thirty PC save files
     };
 };
@@ -25,7 +25,7 @@ struct ContainerType
 // PlayStation Network single save and the PC save file.
 namespace CardImage {
 
-constexpr int FrameSize = 128;       // one directory frame
+constexpr int FrameSize = 128; // one directory frame
 constexpr int StoredFrameSize = 127; // a frame without its check byte, as a slot keeps it
 constexpr int SlotCount = 15;
 constexpr int BlockSize = 8192;
@@ -46,7 +46,7 @@ constexpr int PsvFrameOffset = 90; // the first 30 bytes of the slot's directory
 constexpr int PsvFrameSize = 30;
 constexpr int PsvFileSize = PsvHeaderSize + BlockSize;
 
-constexpr int PcLengthSize = 4;      // 32-bit length of the LZS stream that follows
+constexpr int PcLengthSize = 4; // 32-bit length of the LZS stream that follows
 constexpr int PcExpandedSize = 5408; // the block up to the end of the game state
 constexpr int PcFolderSlots = 30;
 // A PC save is a compressed 8 KiB block; a file larger than this is not one.
@@ -91,7 +91,7 @@ QByteArray vmpTemplate();
 // otherwise the template is used. A GME header ends with commentArea when it is given,
 // else with the source's own comment area, else with zeros.
 QByteArray containerHeader(ContainerType::Type target, const QByteArray &ownHeader,
-                           const std::optional<QByteArray> &commentArea = std::nullopt);
+    const std::optional<QByteArray> &commentArea = std::nullopt);
 // The comment of a GME header up to its first zero byte.
 QString gmeComment(const QByteArray &header);
 // A comment as the 3840-byte area: Latin-1, cut or padded with zeros.
@@ -99,18 +99,17 @@ QByteArray gmeCommentArea(const QString &text);
 
 // A 131072-byte card image from 15 directory frames of 128 bytes, the rest of block 0
 // and 15 blocks; each part is cut or padded with zeros to its size.
-QByteArray cardImage(const QList<QByteArray> &frames, const QByteArray &block0Tail,
-                     const QList<QByteArray> &blocks);
+QByteArray cardImage(
+    const QList<QByteArray> &frames, const QByteArray &block0Tail, const QList<QByteArray> &blocks);
 // A card image rebuilt from a source file whose image starts at sourceHeaderSize: every
 // frame and block without a value is copied from the source by position, and so is the rest
 // of block 0. None when the source is too short to give a byte that must be copied.
 std::optional<QByteArray> rebuildCardImage(const QByteArray &source, int sourceHeaderSize,
-                                           const QList<std::optional<QByteArray>> &frames,
-                                           const QList<std::optional<QByteArray>> &blocks);
+    const QList<std::optional<QByteArray>> &frames, const QList<std::optional<QByteArray>> &blocks);
 // A single save rebuilt from its source: the source's 132-byte header with the first 30
 // bytes of frame in place of its own, then block; the source's own frame bytes and block
 // stay where none is given. None when the source is too short.
-std::optional<QByteArray> rebuildPsv(const QByteArray &source, const std::optional<QByteArray> &frame,
-                                     const std::optional<QByteArray> &block);
+std::optional<QByteArray> rebuildPsv(
+    const QByteArray &source, const std::optional<QByteArray> &frame, const std::optional<QByteArray> &block);
 
 } // namespace CardImage

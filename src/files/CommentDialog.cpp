@@ -5,19 +5,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-// The comment dialog belongs to the card's writing flow: its texts are the card's.
-static QString cardText(const char *text)
-{
-    return QCoreApplication::translate("Savecard", text);
-}
-
 CommentDialog::CommentDialog(const QString &text, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , editor(new QPlainTextEdit(text, this))
 {
-    setWindowTitle(cardText("Commentaire"));
-    auto *ok = new QPushButton(cardText("OK"), this);
-    auto *cancel = new QPushButton(cardText("Annuler"), this);
+    // The dialog belongs to the card's writing flow: its texts are the card's.
+    setWindowTitle(QCoreApplication::translate("Savecard", "Commentaire"));
+    auto *ok = new QPushButton(QCoreApplication::translate("Savecard", "OK"), this);
+    auto *cancel = new QPushButton(QCoreApplication::translate("Savecard", "Annuler"), this);
     auto *layout = new QGridLayout(this);
     layout->addWidget(editor, 0, 0, 1, 2);
     layout->addWidget(ok, 1, 0);

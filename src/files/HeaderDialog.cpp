@@ -1,5 +1,6 @@
 #include "HeaderDialog.h"
 
+#include "AtomicWrite.h"
 #include "Bytes.h"
 #include "Config.h"
 #include "Prompts.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -71,14 +71,14 @@ HeaderDialog::HeaderDialog(SaveData *saveData, QWidget *parent, Mode mode)
     code = new QComboBox(memoryCardGroup);
     code->setEditable(true);
     code->lineEdit()->setMaxLength(CodeLength);
-    code->addItems({QStringLiteral("SLPSP01880"), QStringLiteral("SLUSP00892"), QStringLiteral("SLESP02080"),
-                    QStringLiteral("SLESP02081"), QStringLiteral("SLESP02082"), QStringLiteral("SLESP02083"),
-                    QStringLiteral("SLPMP87384")});
+    code->addItems({ QStringLiteral("SLPSP01880"), QStringLiteral("SLUSP00892"), QStringLiteral("SLESP02080"),
+        QStringLiteral("SLESP02081"), QStringLiteral("SLESP02082"), QStringLiteral("SLESP02083"),
+        QStringLiteral("SLPMP87384") });
     identifierLabel = new QLabel(tr("Identifiant :"), memoryCardGroup);
     identifier = new QComboBox(memoryCardGroup);
     identifier->setEditable(true);
     identifier->lineEdit()->setMaxLength(IdentifierLength);
-    identifier->addItems({QStringLiteral("FF0800"), QStringLiteral("042600"), QStringLiteral("052000")});
+    identifier->addItems({ QStringLiteral("FF0800"), QStringLiteral("042600"), QStringLiteral("052000") });
 
     auto *memoryCardLayout = new QGridLayout(memoryCardGroup);
     memoryCardLayout->addWidget(existsLabel, 0, 0);
@@ -182,7 +182,8 @@ void HeaderDialog::fillMemoryCardHeader(const QByteArray &frame)
         return;
 
     const quint8 regionByte = Bytes::u8(frame, SaveData::FrameRegion);
-    const int regionIndex = Bytes::u8(frame, SaveData::FrameFileName) == 'B' ? region->findData(int(regionByte)) : -1;
+    const int regionIndex
+        = Bytes::u8(frame, SaveData::FrameFileName) == 'B' ? region->findData(int(regionByte)) : -1;
     if (regionIndex >= 0) {
         region->setCurrentIndex(regionIndex);
         if (regionIndex != InvalidRegionIndex)
@@ -237,7 +238,8 @@ void HeaderDialog::save()
         // A shorter frame stands for its first bytes, the rest being zero.
         if (frame.size() < EditedFrameSize)
             frame.resize(EditedFrameSize, '\0');
-        Bytes::setU8(frame, SaveData::FrameState, exists->isChecked() ? SaveData::StateInUse : SaveData::StateDeleted);
+        Bytes::setU8(
+            frame, SaveData::FrameState, exists->isChecked() ? SaveData::StateInUse : SaveData::StateDeleted);
         Bytes::setU8(frame, SaveData::FrameFileName, 'B');
         Bytes::setU8(frame, SaveData::FrameRegion, regionByte);
         frame.replace(CodeOffset, CodeLength, codeBytes);
@@ -275,9 +277,10 @@ void HeaderDialog::exportIcon(bool additional)
     if (!folder.isEmpty())
         folder += QLatin1Char('/');
     const QString proposed = folder
-        + QStringLiteral("icon%1%2").arg(saveData->id() + 1).arg(additional ? QStringLiteral("b") : QString());
-    const QString chosen = Prompts::current().saveFileName(
-        this, tr("Enregistrer sous"), proposed,
+        + QStringLiteral("icon%1%2")
+              .arg(saveData->id() + 1)
+              .arg(additional ? QStringLiteral("b") : QString());
+    const QString chosen = Prompts::current().saveFileName(this, tr("Enregistrer sous"), proposed,
         tr("Image PNG (*.png);;Image JPG (*.jpg *.jpeg);;Image BMP (*.bmp)"));
     if (chosen.isEmpty())
         return;
@@ -289,10 +292,8 @@ void HeaderDialog::exportIcon(bool additional)
     QBuffer buffer(&image);
     buffer.open(QIODevice::WriteOnly);
     const QByteArray format = QFileInfo(chosen).suffix().toLower().toLatin1();
-    QSaveFile file(chosen);
     const bool written = saveData->icon(additional).save(&buffer, format.constData())
-        && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(image) == image.size()
-        && file.commit();
+        && writeAtomically(chosen, image) == WriteResult::Written;
     if (!written)
         Prompts::current().warning(this, tr("Erreur"), tr("Format incorrect."));
 }

@@ -4,7 +4,9 @@
 #include "HeaderDialog.h"
 
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 Prompts realDialogs;
@@ -36,10 +38,46 @@ bool Prompts::exportHeader(QWidget *parent, SaveData *saveData)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString Prompts::saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
-                              const QString &filter)
+QString Prompts::saveFileName(
+    QWidget *parent, const QString &caption, const QString &proposed, const QString &filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+}
+
+QString Prompts::exportFileName(QWidget *parent, const QString &caption, const QString &proposed,
+                                const QString &filter, const QString &selectedFilter)
+{
+    QString selected = selectedFilter;
+    return QFileDialog::getSaveFileName(
+        parent, caption, proposed, filter, selectedFilter.isEmpty() ? nullptr : &selected);
+}
+
+QString Prompts::openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                              const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+bool Prompts::question(
+    QWidget *parent, const QString &title, const QString &text, const QString &yesText, const QString &noText)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(yesText, QMessageBox::YesRole);
+    box.addButton(noText, QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    // Escape or the title bar's close button is no answer of yes.
+    return box.clickedButton() == yes;
+}
+
+int Prompts::exec(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+QAction *Prompts::execMenu(QMenu &menu, const QPoint &globalPos)
+{
+    return menu.exec(globalPos);
 }
 
 Prompts &Prompts::current()

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+class QAction;
+class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 class SaveData;
 
@@ -21,8 +25,24 @@ public:
     // into a card are chosen; true when accepted.
     virtual bool exportHeader(QWidget *parent, SaveData *saveData);
     // A save-file dialog; empty when nothing was chosen.
-    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
-                                 const QString &filter);
+    virtual QString saveFileName(
+        QWidget *parent, const QString &caption, const QString &proposed, const QString &filter);
+
+    // The export dialog: a save-file dialog opening on selectedFilter (the first filter
+    // when empty); empty when nothing was chosen.
+    virtual QString exportFileName(QWidget *parent, const QString &caption, const QString &proposed,
+                                   const QString &filter, const QString &selectedFilter);
+
+    // The open-file dialog; empty when nothing was chosen.
+    virtual QString openFileName(
+        QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+    // A question with a yes button (first, default) and a no button; true for yes only.
+    virtual bool question(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+        const QString &noText);
+    // Runs a dialog modally and returns its result code.
+    virtual int exec(QDialog &dialog);
+    // Shows a context menu at a global position; the chosen action, or none.
+    virtual QAction *execMenu(QMenu &menu, const QPoint &globalPos);
 
     static Prompts &current();
     // Puts prompts (not owned) in place of the real dialogs; nullptr brings the real ones back.

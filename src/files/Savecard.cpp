@@ -1,18 +1,18 @@
 #include "Savecard.h"
 
+#include "AtomicWrite.h"
+
 #include "Prompts.h"
 #include "SaveData.h"
+#include "SaveWidget.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
 constexpr int MaxWatchedPaths = 30;
-constexpr int RowWidth = 672;
-constexpr int RowHeight = 106;
 
 } // namespace
 
@@ -62,8 +62,7 @@ Savecard::Savecard(const QString &path, QWidget *parent, bool slotFolder)
     }
 
     if (fileType == PsvSave || fileType == VmpCard) {
-        Prompts::current().information(
-            this, tr("Sauvegarde hasardeuse"),
+        Prompts::current().information(this, tr("Sauvegarde hasardeuse"),
             tr("Le format %1 est protégé, l'enregistrement sera partiel et risque de ne pas fonctionner.")
                 .arg(CardImage::extension(fileName)));
     }
@@ -76,10 +75,46 @@ Savecard::~Savecard()
 
 void Savecard::addSave(const QByteArray &data, const QByteArray &frame)
 {
-    saves.append(new SaveData(int(saves.size()), data, frame));
+    auto *saveData = new SaveData(int(saves.size()), data, frame);
+    saves.append(saveData);
     auto *item = new QListWidgetItem(this);
-    item->setSizeHint(QSize(RowWidth, RowHeight));
+    item->setSizeHint(QSize(SaveWidget::Width, SaveWidget::Height));
     item->setFlags(Qt::NoItemFlags);
+
+    auto *row = new SaveWidget(saveData, this);
+    setItemWidget(item, row);
+    connect(row, &SaveWidget::entered, this, &Savecard::moveCursor);
+    connect(row, &SaveWidget::released, this, &Savecard::released);
+    // A PC save keeps a properties change in memory until the slot is next written.
+    if (fileType != PcFile && fileType != PcFolder)
+        connect(row, &SaveWidget::changed, this, qOverload<>(&Savecard::sauver));
+}
+
+SaveWidget *Savecard::saveWidget(int row) const
+{
+    return qobject_cast<SaveWidget *>(itemWidget(item(row)));
+}
+
+void Savecard::moveCursor(int id)
+{
+    for (int row = 0; row < count(); ++row) {
+        if (row != id)
+            saveWidget(row)->hideCursor();
+    }
+}
+
+void Savecard::setSavedMark(int row, bool on)
+{
+    if (SaveWidget *widget = saveWidget(row)) {
+        widget->setSavedMarker(on);
+        widget->markDirty();
+    }
+}
+
+void Savecard::clearSavedMarks()
+{
+    for (int row = 0; row < count(); ++row)
+        setSavedMark(row, false);
 }
 
 void Savecard::warn(const QString &text)
@@ -105,7 +140,8 @@ bool Savecard::readCard()
     QFile file(path());
     if (!openSource(file, tr("Le fichier est protégé en lecture.")))
         return false;
-    const QList<CardImage::Slot> parts = CardImage::cardSlots(file.read(headerSize + CardImage::CardSize), headerSize);
+    const QList<CardImage::Slot> parts
+        = CardImage::cardSlots(file.read(headerSize + CardImage::CardSize), headerSize);
     if (parts.isEmpty()) {
         warn(tr("Fichier trop court"));
         return false;
@@ -165,10 +201,10 @@ void Savecard::notifyFileChanged(const QString &path)
     notifyEnabled = false;
     if (QFile::exists(path)) {
         Prompts::current().warning(parentWidget(), tr("Fichier modifié"),
-                                   tr("Le fichier '%1' a été modifié par un programme externe.").arg(path));
+            tr("Le fichier '%1' a été modifié par un programme externe.").arg(path));
     } else {
         Prompts::current().warning(parentWidget(), tr("Fichier supprimé"),
-                                   tr("Le fichier '%1' a été supprimé par un programme externe !").arg(path));
+            tr("Le fichier '%1' a été supprimé par un programme externe !").arg(path));
     }
     notifyEnabled = true;
 }
@@ -179,14 +215,15 @@ QByteArray Savecard::editComment(const QString &text, bool &cancelled)
     return cancelled ? QByteArray() : CardImage::gmeCommentArea(edited);
 }
 
-QByteArray Savecard::containerHeader(const QByteArray &source, const QString &ext, bool askComment,
-                                     bool &cancelled)
+QByteArray Savecard::containerHeader(
+    const QByteArray &source, const QString &ext, bool askComment, bool &cancelled)
 {
     cancelled = false;
     const Type target = CardImage::cardTypeOfExtension(ext);
     // The source starts with a header of the target's format only when the open file has
     // that container.
-    const QByteArray ownHeader = target == fileType ? source.left(CardImage::headerSize(target)) : QByteArray();
+    const QByteArray ownHeader
+        = target == fileType ? source.left(CardImage::headerSize(target)) : QByteArray();
     std::optional<QByteArray> comment;
     if (target == GmeCard && askComment) {
         comment = editComment(ownHeader.isEmpty() ? QString() : CardImage::gmeComment(ownHeader), cancelled);
@@ -248,7 +285,8 @@ bool Savecard::sauver(const QString &saveAs)
         return false;
     }
     bool cancelled = false;
-    const QByteArray header = containerHeader(*source, CardImage::extension(target), !saveAs.isEmpty(), cancelled);
+    const QByteArray header
+        = containerHeader(*source, CardImage::extension(target), !saveAs.isEmpty(), cancelled);
     if (cancelled)
         return false;
     return replaceTarget(target, header + *image);
@@ -340,35 +378,23 @@ bool Savecard::replaceTarget(const QString &target, const QByteArray &contents)
     }
     if (!watched.isEmpty())
         watcher.removePath(watched);
-    const bool written = writeAtomically(target, contents);
+    const bool written = writeTarget(target, contents);
     if (!watched.isEmpty())
         watcher.addPath(watched);
     return written;
 }
 
-bool Savecard::writeAtomically(const QString &target, const QByteArray &contents)
+bool Savecard::writeTarget(const QString &target, const QByteArray &contents)
 {
-    // The new file is complete beside the target before it takes the target's name, so a
-    // failure at any step leaves the old file as it was.
-    const QString cannotReplace = tr("Impossible de supprimer le fichier !\n%1\nÉchec de la sauvegarde.\n"
-                                     "Vérifiez que le fichier n'est pas utilisé par un autre programme.")
-                                      .arg(target);
-    QSaveFile file(target);
-    // Unbuffered, so that a full disk shows in write()'s result: the buffered flush of a small
-    // file at commit() would fail unseen, and the empty temporary file would take its place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        warn(QFileInfo::exists(target) ? cannotReplace : tr("Échec de la sauvegarde."));
-        return false;
-    }
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
-        warn(tr("Échec de la sauvegarde."));
-        return false;
-    }
-    if (!file.commit()) {
-        const bool renameFailed = file.error() == QFileDevice::RenameError && QFileInfo::exists(target);
-        warn(renameFailed ? cannotReplace : tr("Échec de la sauvegarde."));
-        return false;
-    }
-    return true;
+    const WriteResult result = writeAtomically(target, contents);
+    if (result == WriteResult::Written)
+        return true;
+    // The new file is complete beside the target before it takes the target's name, so the
+    // old file is as it was whatever went wrong.
+    const bool targetLocked = result != WriteResult::WriteFailed && QFileInfo::exists(target);
+    warn(targetLocked ? tr("Impossible de supprimer le fichier !\n%1\nÉchec de la sauvegarde.\n"
+                           "Vérifiez que le fichier n'est pas utilisé par un autre programme.")
+                            .arg(target)
+                      : tr("Échec de la sauvegarde."));
+    return false;
 }

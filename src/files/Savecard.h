@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardImage.h"
+#include "SaveData.h"
 
 #include <QFileSystemWatcher>
 #include <QList>
@@ -8,7 +9,7 @@
 #include <QString>
 
 class QFile;
-class SaveData;
+class SaveWidget;
 
 // The open file: a memory-card image, a single save, a PC save or a PC save folder, shown
 // as a list with one row per slot. It owns one SaveData per slot and writes them back.
@@ -30,6 +31,12 @@ public:
     // Appends one slot, and its row, with id = the number of slots already present.
     void addSave(const QByteArray &data, const QByteArray &frame);
 
+    // The painted row of a slot, or none for a row that does not exist.
+    SaveWidget *saveWidget(int row) const;
+    // The saved mark of one row, of every row.
+    void setSavedMark(int row, bool on);
+    void clearSavedMarks();
+
     // Writes slot id (-1 means 0) as a PC save file to path, or over the open file when
     // path is empty. True when the file was written.
     bool savePC(int id, const QString &path = QString());
@@ -46,6 +53,12 @@ public slots:
     bool sauver();
     // Tells the user that another program changed or deleted the open file.
     void notifyFileChanged(const QString &path);
+    // Keeps the hover cursor on row id only.
+    void moveCursor(int id);
+
+signals:
+    // A row asks for its save to be edited.
+    void released(SaveData *saveData);
 
 private:
     QString path() const { return folder + fileName; }
@@ -56,11 +69,12 @@ private:
     bool readPcFile();
     void readPcFolder();
     void watch(const QString &path);
-    QByteArray containerHeader(const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
+    QByteArray containerHeader(
+        const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
     QByteArray editComment(const QString &text, bool &cancelled);
     std::optional<QByteArray> sourceBytes(int size);
     bool replaceTarget(const QString &target, const QByteArray &contents);
-    bool writeAtomically(const QString &target, const QByteArray &contents);
+    bool writeTarget(const QString &target, const QByteArray &contents);
 
     QString folder;
     QString fileName;

@@ -1,20 +1,181 @@
 #include "Window.h"
 
 #include "Config.h"
+#include "Data.h"
+#include "Editor.h"
+#include "Prompts.h"
+#include "SaveData.h"
+#include "Savecard.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
-#include <QSize>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QTranslator>
+#include <QUrl>
+#include <QVBoxLayout>
 
 QString currentPath;
+
+namespace {
+
+QString languageFolderOverride;
+
+const QString programIcon = QStringLiteral(":/images/ico.png");
+
+// Menu texts show "&" as a mnemonic unless it is doubled.
+QString menuText(const QString &path)
+{
+    QString text = path;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+QString Window::productName()
+{
+    return QStringLiteral("Orvane");
+}
+
+QString Window::productVersion()
+{
+    return QStringLiteral("1.5.1");
+}
+
+void Window::setLanguageFolder(const QString &folder)
+{
+    languageFolderOverride = folder;
+}
+
+QString Window::languageFolder()
+{
+    return languageFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : languageFolderOverride;
+}
 
 Window::Window(QWidget *parent)
     : QWidget(parent)
 {
     updateTitle(false);
-    setMinimumSize(768, 502);
-    resize(Config::value(QStringLiteral("window_size"), QSize(768, 502)).toSize());
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    resize(Config::value(QStringLiteral("window_size"), QSize(MinimumWidth, MinimumHeight)).toSize());
     if (Config::value(QStringLiteral("window_maximized"), false).toBool())
         setWindowState(Qt::WindowMaximized);
+    setWindowIcon(QIcon(programIcon));
+    setAcceptDrops(true);
+
+    buildMenus();
+
+    placeholder = new QListWidget(this);
+    placeholder->setPalette(QPalette(Qt::black));
+
+    editor = new Editor(this);
+    editor->hide();
+    connect(editor, &Editor::accepted, this, &Window::save);
+    connect(editor, &Editor::rejected, this, &Window::saveView);
+
+    stackedLayout = new QStackedLayout;
+    stackedLayout->addWidget(placeholder);
+    stackedLayout->addWidget(editor);
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addLayout(stackedLayout, 1);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void Window::buildMenus()
+{
+    menuBar = new QMenuBar(this);
+
+    QMenu *menu = menuBar->addMenu(tr("&Fichier"));
+    QAction *action = menu->addAction(
+        QIcon(QStringLiteral(":/images/open.png")), tr("&Ouvrir..."), this, qOverload<>(&Window::open));
+    action->setShortcut(QKeySequence::Open);
+    actionReload = menu->addAction(tr("&Recharger depuis le disque"), this, &Window::reload);
+    actionReload->setShortcut(QKeySequence::Refresh);
+    actionSaveAs = menu->addAction(tr("E&xporter..."), this, &Window::saveAs);
+    actionSaveAs->setShortcut(QKeySequence::SaveAs);
+    menuRecent = menu->addMenu(tr("&Ouverts récemment"));
+    fillRecentMenu();
+    connect(menuRecent, &QMenu::triggered, this, &Window::openRecentFile);
+    menu->addSeparator();
+    actionClose = menu->addAction(tr("&Fermer"), this, &Window::closeFile);
+    actionClose->setShortcut(QKeySequence::Close);
+    action = menu->addAction(tr("&Quitter"), this, &QWidget::close);
+    action->setShortcut(QKeySequence::Quit);
+    setFileActionsEnabled(false);
+
+    const bool hasGame = !Config::gamePath().isEmpty();
+    menuBar->addAction(tr("Slot &1"), this, &Window::slot1)->setEnabled(hasGame);
+    menuBar->addAction(tr("Slot &2"), this, &Window::slot2)->setEnabled(hasGame);
+
+    menu = menuBar->addMenu(tr("&Paramètres"));
+    actionMode = menu->addAction(tr("Mode Avancé"), this, &Window::mode);
+    actionMode->setCheckable(true);
+    actionMode->setChecked(Config::mode());
+
+    menuFrame = menu->addMenu(tr("Images par seconde"));
+    const struct
+    {
+        QString text;
+        int rate;
+        bool checked;
+    } rates[] = {
+        { tr("Auto"), 0, Config::freqAuto() },
+        { tr("NTSC/PC (60 images/s)"), 60, Config::freq(0) == 60 },
+        { tr("PAL (50 images/s)"), 50, Config::freq(0) == 50 },
+    };
+    for (const auto &rate : rates) {
+        action = menuFrame->addAction(rate.text);
+        action->setData(rate.rate);
+        action->setCheckable(true);
+        action->setChecked(rate.checked);
+    }
+    connect(menuFrame, &QMenu::triggered, this, &Window::change_frame);
+
+    actionFont = menu->addAction(tr("Police haute résolution"), this, &Window::font);
+    actionFont->setCheckable(true);
+    actionFont->setChecked(!Config::stringValue(QStringLiteral("font")).isEmpty());
+
+    menuLang = menu->addMenu(tr("&Langues"));
+    fillLanguageMenu();
+    connect(menuLang, &QMenu::triggered, this, &Window::change_language);
+
+    menuBar->addAction(tr("?"), this, &Window::a_propos);
+}
+
+void Window::fillLanguageMenu()
+{
+    const QString lang = Config::stringValue(QStringLiteral("lang"));
+    QAction *action = menuLang->addAction(tr("Français"));
+    action->setData(QStringLiteral("fr"));
+    action->setCheckable(true);
+    action->setChecked(lang == QLatin1String("fr"));
+
+    const QString prefix = QStringLiteral("orvane_");
+    const QDir folder(languageFolder());
+    const QStringList files = folder.entryList({ prefix + QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString code = file.mid(prefix.size()).chopped(3);
+        QTranslator translation;
+        QString name;
+        if (translation.load(file, folder.path()))
+            name = translation.translate("Window", "Français", "Your translation language");
+        // A translation without its own language name still gets a readable entry.
+        action = menuLang->addAction(name.isEmpty() ? code : name);
+        action->setData(code);
+        action->setCheckable(true);
+        action->setChecked(lang == code);
+    }
 }
 
 Window::~Window()
@@ -26,17 +187,303 @@ Window::~Window()
     Config::saveRecentFiles();
 }
 
+bool Window::isEditing() const
+{
+    return stackedLayout->currentWidget() == editor;
+}
+
+void Window::setFileActionsEnabled(bool enabled)
+{
+    actionReload->setEnabled(enabled);
+    actionSaveAs->setEnabled(enabled);
+    actionClose->setEnabled(enabled);
+}
+
 void Window::openFile(const QString &path)
 {
-    currentPath = QDir::cleanPath(path);
+    const QString cleaned = QDir::cleanPath(path);
+    closeFile();
+    saves = new Savecard(cleaned, this, openedAsSlotFolder);
+    currentPath = cleaned;
+    hasFile = true;
+    if (!saves->isOk()) {
+        closeFile();
+        return;
+    }
+    connect(saves, &Savecard::released, this, &Window::editView);
+    stackedLayout->addWidget(saves);
+    stackedLayout->setCurrentWidget(saves);
+    setFileActionsEnabled(true);
     updateTitle(false);
+    if (!openedAsSlotFolder) {
+        Config::addRecentFile(cleaned);
+        fillRecentMenu();
+    }
+}
+
+void Window::open(quint8 slot)
+{
+    const QString gamePath = Config::gamePath();
+    if (slot == 1 || slot == 2) {
+        if (gamePath.isEmpty())
+            return;
+        openedAsSlotFolder = true;
+        openFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot));
+        return;
+    }
+
+    QString folder = Config::stringValue(QStringLiteral("loadPath"));
+    if (folder.isEmpty() && !gamePath.isEmpty())
+        folder = gamePath + QStringLiteral("/Save");
+    const QString answer = Prompts::current().openFileName(this, tr("Ouvrir"), folder,
+        // The question marks are split so that no "??" trigraph forms.
+        tr("Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.psv save?"
+           "? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm);;FF8 "
+           "PC save (save?"
+           "?);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard "
+           "(*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)"));
+    if (answer.isEmpty())
+        return;
+    Config::setValue(QStringLiteral("loadPath"), Config::folderOf(answer));
+    openedAsSlotFolder = false;
+    openFile(answer);
+}
+
+void Window::open()
+{
+    open(0);
+}
+
+void Window::slot1()
+{
+    open(1);
+}
+
+void Window::slot2()
+{
+    open(2);
+}
+
+void Window::openRecentFile(QAction *action)
+{
+    openedAsSlotFolder = false;
+    openFile(Config::recentFile(action->data().toInt()));
+}
+
+void Window::closeFile()
+{
+    stackedLayout->setCurrentWidget(placeholder);
+    editor->hide();
+    if (hasFile) {
+        hasFile = false;
+        delete saves;
+        saves = nullptr;
+    }
+    editedSlot = 0;
+    setFileActionsEnabled(false);
+    currentPath.clear();
+    updateTitle(false);
+}
+
+void Window::reload()
+{
+    const QString path = currentPath;
+    closeFile();
+    openFile(path);
+}
+
+void Window::editView(SaveData *saveData)
+{
+    menuBar->hide();
+    editor->show();
+    editor->setSave(saveData);
+    editedSlot = quint8(saveData->id());
+    stackedLayout->setCurrentWidget(editor);
+    updateTitle(true);
+    setWindowIcon(QIcon(saveData->icon(false)));
+}
+
+void Window::saveView()
+{
+    editor->hide();
+    stackedLayout->setCurrentWidget(saves ? static_cast<QWidget *>(saves) : placeholder);
+    menuBar->show();
+    setWindowIcon(QIcon(programIcon));
+    updateTitle(false);
+}
+
+void Window::mode(bool checked)
+{
+    Config::setValue(QStringLiteral("mode"), checked);
+    if (hasFile)
+        editor->updateMode();
+}
+
+void Window::change_frame(QAction *action)
+{
+    if (action->data().toInt() != 0) {
+        Config::setValue(QStringLiteral("freq"), action->data());
+        Config::setValue(QStringLiteral("freq_auto"), false);
+    } else {
+        Config::setValue(QStringLiteral("freq_auto"), true);
+    }
+    for (QAction *entry : menuFrame->actions())
+        entry->setChecked(false);
+    action->setChecked(true);
+    if (hasFile) {
+        editor->updateTime();
+        saves->clearSavedMarks();
+    }
+}
+
+void Window::font(bool checked)
+{
+    Config::setValue(QStringLiteral("font"), checked ? QStringLiteral("hr") : QString());
+    reloadFontImage();
+    if (hasFile)
+        saves->clearSavedMarks();
+}
+
+void Window::change_language(QAction *action)
+{
+    const QString lang = action->data().toString();
+    Config::setValue(QStringLiteral("lang"), lang);
+    for (QAction *entry : menuLang->actions())
+        entry->setChecked(false);
+    action->setChecked(true);
+
+    QString title = QStringLiteral("Paramètres modifiés");
+    QString text = QStringLiteral("Relancez le programme pour que les paramètres prennent effet.");
+    if (translator && Config::loadTranslation(translator, lang, languageFolder())) {
+        const QString translatedTitle = translator->translate("Window", "Paramètres modifiés");
+        const QString translatedText = translator->translate(
+            "Window", "Relancez le programme pour que les paramètres prennent effet.");
+        // A text the translation leaves out stays in French.
+        if (!translatedTitle.isEmpty())
+            title = translatedTitle;
+        if (!translatedText.isEmpty())
+            text = translatedText;
+    }
+    Data::fill();
+    Prompts::current().information(this, title, text);
+}
+
+QDialog *Window::aboutDialog()
+{
+    auto *about = new QDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
+    about->setFixedSize(224, 248);
+
+    auto *image = new QLabel(about);
+    image->setPixmap(QPixmap(QStringLiteral(":/images/about.png")));
+    image->move(118, 49);
+
+    QFont font;
+    font.setPointSize(12);
+    auto *name = new QLabel(QStringLiteral("%1 %2").arg(productName(), productVersion()), about);
+    name->setFont(font);
+    name->setFixedWidth(200);
+    name->setAlignment(Qt::AlignHCenter);
+
+    font.setPointSize(8);
+    auto *credits = new QLabel(tr("Par l'équipe Orvane\n"
+                                  "Contact : orvane@example.org\n"
+                                  "\n"
+                                  "60% modifiable\n"
+                                  "\n"
+                                  "Merci à :\n"
+                                  " nos testeurs,\n"
+                                  " ceux qui ont noté\n"
+                                  " les octets du jeu\n"
+                                  "\n"
+                                  "Traductions :\n"
+                                  " l'équipe Orvane"),
+        about);
+    credits->setFont(font);
+    credits->move(9, 24);
+
+    auto *qtVersion = new QLabel(
+        QStringLiteral("<font color=\"#AAA\">Qt %1</font>").arg(QLatin1String(qVersion())), about);
+    qtVersion->setFont(font);
+    const QSize versionSize = qtVersion->sizeHint();
+    qtVersion->move(216 - versionSize.width(), 240 - versionSize.height());
+
+    auto *close = new QPushButton(tr("Fermer"), about);
+    close->move(8, 240 - close->sizeHint().height());
+    connect(close, &QPushButton::released, about, &QDialog::close);
+    return about;
+}
+
+void Window::a_propos()
+{
+    QDialog *about = aboutDialog();
+    Prompts::current().exec(*about);
+    delete about;
 }
 
 void Window::updateTitle(bool withSlot)
 {
-    QString title = QStringLiteral("%1 %2").arg(QStringLiteral("Orvane"), QStringLiteral("1.5.1"));
+    QString title = QStringLiteral("%1 %2").arg(productName(), productVersion());
     if (!currentPath.isEmpty())
         title += QStringLiteral(" - ") + currentPath;
-    Q_UNUSED(withSlot)
+    if (withSlot)
+        title += tr(" - slot %1").arg(editedSlot + 1, 2, 10, QLatin1Char('0'));
     setWindowTitle(title);
+}
+
+void Window::fillRecentMenu()
+{
+    menuRecent->clear();
+    for (int i = 0; i < Config::recentFileCount(); ++i) {
+        QAction *action = menuRecent->addAction(
+            tr("%1 : %2").arg(QStringLiteral("%1").arg(i + 1, 2), menuText(Config::recentFile(i))));
+        action->setData(i);
+    }
+    menuRecent->setEnabled(Config::hasRecentFiles());
+}
+
+void Window::showEvent(QShowEvent *event)
+{
+    if (const QScreen *shown = screen()) {
+        const QRect area = shown->geometry();
+        move((area.left() + area.right()) / 2 - width() / 2, (area.top() + area.bottom()) / 2 - height() / 2);
+    }
+    QWidget::showEvent(event);
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    if (isEditing()) {
+        saveView();
+        event->ignore();
+    } else {
+        event->accept();
+    }
+}
+
+void Window::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (isEditing())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void Window::dropEvent(QDropEvent *event)
+{
+    if (isEditing()) {
+        event->ignore();
+        return;
+    }
+    const QList<QUrl> urls = event->mimeData()->urls();
+    // Only local files are opened: a web address's path names no file of this machine.
+    if (!urls.isEmpty() && urls.first().isLocalFile()) {
+        QString path = QDir::cleanPath(urls.first().path());
+        if (!path.startsWith(QDir::rootPath()))
+            path.remove(0, 1);
+        if (path.startsWith(QDir::rootPath())) {
+            openedAsSlotFolder = false;
+            openFile(path);
+        }
+    }
+    event->acceptProposedAction();
 }

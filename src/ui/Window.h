@@ -1,17 +1,105 @@
 #pragma once
 
+#include "SaveData.h"
+
 #include <QWidget>
 
-// The program's only top-level window.
+class Editor;
+class QAction;
+class QDialog;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QStackedLayout;
+class Savecard;
+
+// The program's only top-level window: the menus, the page stack (an empty list while
+// no file is open, the open file's slot list, the edit view), the file flows, the
+// settings menus, the title and the window geometry.
 class Window : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int MinimumWidth = 768;
+    static constexpr int MinimumHeight = 502;
+
     explicit Window(QWidget *parent = nullptr);
     ~Window() override;
 
     void openFile(const QString &path);
     void updateTitle(bool withSlot);
+    void fillRecentMenu();
+    // The slot chooser of a PC save folder: the chosen rows, empty when cancelled.
+    QList<int> selectSlots(bool multiple);
+
+    // The open file, or none.
+    Savecard *savecard() const { return saves; }
+    // Whether the edit view is the page showing.
+    bool isEditing() const;
+
+    // The about box, built but not shown.
+    QDialog *aboutDialog();
+
+    // The folder searched for "orvane_*.qm": the program's own folder unless tests set
+    // another one (an empty folder restores the program's).
+    static void setLanguageFolder(const QString &folder);
+    static QString languageFolder();
+
+    static QString productName();
+    static QString productVersion();
+
+public slots:
+    void editView(SaveData *saveData);
+    void saveView();
+    void slot1();
+    void slot2();
+    void open(quint8 slot);
+    void open();
+    void closeFile();
+    void reload();
+    void openRecentFile(QAction *action);
+    // Writes the open file after an accepted edit; the slot gets its saved mark only when
+    // the writer reports success.
+    void save();
+    // "E&xporter...": true when something was handed to the writers, false when cancelled.
+    bool saveAs();
+    void mode(bool checked);
+    void change_frame(QAction *action);
+    void font(bool checked);
+    void change_language(QAction *action);
+    void a_propos();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildMenus();
+    void fillLanguageMenu();
+    void setFileActionsEnabled(bool enabled);
+
+    enum class Export { Cancelled, Written, Failed };
+    // The export flow behind saveAs(), telling a cancelled export from a failed write.
+    Export exportFile();
+
+    QMenuBar *menuBar;
+    QAction *actionReload;
+    QAction *actionSaveAs;
+    QAction *actionClose;
+    QAction *actionMode;
+    QAction *actionFont;
+    QMenu *menuRecent;
+    QMenu *menuFrame;
+    QMenu *menuLang;
+    QStackedLayout *stackedLayout;
+    Savecard *saves = nullptr;
+    QListWidget *placeholder;
+    Editor *editor;
+    quint8 editedSlot = 0;
+    bool openedAsSlotFolder = false;
+    bool hasFile = false;
 };
 
 // The cleaned path of the open file, empty when none.

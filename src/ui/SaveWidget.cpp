@@ -1,0 +1,412 @@
+#include "SaveWidget.h"
+
+#include "Bytes.h"
+#include "Config.h"
+#include "Data.h"
+#include "FF8Text.h"
+#include "GlyphWidths.h"
+#include "HeaderDialog.h"
+#include "Prompts.h"
+#include "SaveData.h"
+#include "SaveIcon.h"
+#include "Window.h"
+
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <iterator>
+
+namespace {
+
+// Places over the panel, in its own coordinates: the hover cursor hangs out on the left.
+constexpr QRect cursorArea(-36, 16, 48, 30);
+constexpr QPoint iconPlace(36, 43);
+constexpr QPoint markerPlace(656, 3);
+
+constexpr quint8 NoPortrait = 0xFF;
+
+constexpr int HighestLocationName = 250;
+
+// Glyph cells of the font sheet: 21 columns of 24 × 24 pixels, 231 cells per table.
+constexpr int GlyphCell = 24;
+constexpr int SheetColumns = 21;
+constexpr int CellsPerTable = 231;
+constexpr int GlyphTables = 5;
+constexpr int GlyphsPerTable = 224;
+static_assert(sizeof(glyphWidths) == GlyphTables * GlyphsPerTable);
+
+// Game text bytes of the Latin tables.
+constexpr quint8 FirstCharacter = 32;
+constexpr quint8 FirstUnusedCharacter = 227;
+constexpr quint8 FirstLetterPair = 232;
+constexpr quint8 LastStopCode = 2;
+constexpr quint8 FirstKanjiPrefix = 25; // 25, 26, 27 lead to tables 2, 3, 4
+constexpr quint8 LastKanjiPrefix = 27;
+constexpr int FirstKanjiTable = 2;
+
+// Bytes 0xE8 to 0xFF stand for two letters, drawn as two glyphs of table 0.
+// clang-format off
+constexpr quint8 letterPairs[24][2] = {
+    { 71, 76 }, { 67, 0 }, { 76, 67 }, { 82, 77 }, { 80, 67 }, { 44, 52 },  // in e_ ne to re HP
+    { 74, 0 }, { 74, 74 }, { 43, 42 }, { 76, 82 }, { 71, 74 }, { 77, 0 },   // l_ ll GF nt il o_
+    { 67, 68 }, { 77, 76 }, { 0, 85 }, { 0, 80 }, { 85, 71 }, { 68, 71 },   // ef on _w _r wi fi
+    { 41, 39 }, { 81, 0 }, { 63, 80 }, { 42, 41 }, { 0, 55 }, { 63, 69 },   // EC s_ ar FE _S ag
+};
+// clang-format on
+static_assert(FirstLetterPair + std::size(letterPairs) == 256);
+
+// Face, shadow, mid-tone and the transparent fourth entry of each digit colour.
+constexpr QRgb digitPalettes[6][4] = {
+    { 0xFFEEEEEE, 0xFF414131, 0xFFA4A4A4, 0x00000000 }, // white
+    { 0xFFFF1818, 0xFF202020, 0xFF8B1818, 0x00000000 }, // red
+    { 0xFF6AB4EE, 0xFF292929, 0xFF527394, 0x00000000 }, // blue
+    { 0xFFDEDE08, 0xFF292929, 0xFF838318, 0x00000000 }, // yellow
+    { 0xFF00FF00, 0xFF393931, 0xFF00BD00, 0x00000000 }, // green
+    { 0xFFFF00FF, 0xFF292929, 0xFF941094, 0x00000000 }, // purple
+};
+
+// Digit sheet: ten digits 14 × 16, 14 pixels apart, drawn 16 pixels apart.
+constexpr int DigitWidth = 14;
+constexpr int DigitHeight = 16;
+constexpr int DigitAdvance = 16;
+// Large slot-number digits: 16 × 22, 16 pixels apart.
+constexpr int TitleDigitWidth = 16;
+constexpr int TitleDigitHeight = 22;
+
+// Characters whose names the player chose and the save stores.
+bool hasStoredName(quint8 character)
+{
+    return character == 0 || character == 4 || character == 12 || character == 14 || character == 15;
+}
+
+// The pixel rows and columns of an inclusive span, filled with one colour.
+void fillSpan(QPainter &painter, int x1, int y1, int x2, int y2, const QColor &colour)
+{
+    painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), colour);
+}
+
+QImage image(const QString &name)
+{
+    return QImage(QStringLiteral(":/images/") + name);
+}
+
+} // namespace
+
+SaveWidget::SaveWidget(SaveData *saveData, QWidget *parent)
+    : QWidget(parent)
+    , saveData(saveData)
+{
+    connect(saveData->getIcon(), &SaveIcon::nextIcon, this, &SaveWidget::refreshIcon);
+}
+
+void SaveWidget::markDirty()
+{
+    dirty = true;
+    update();
+}
+
+void SaveWidget::showCursor()
+{
+    cursorShown = true;
+    update(cursorArea.translated(panelLeft(), 0));
+}
+
+void SaveWidget::hideCursor()
+{
+    cursorShown = false;
+    update(cursorArea.translated(panelLeft(), 0));
+}
+
+bool SaveWidget::showsAnimatedIcon() const
+{
+    return !saveData->isFF8() && !saveData->isFree() && !saveData->isInvalid();
+}
+
+void SaveWidget::refreshIcon()
+{
+    if (showsAnimatedIcon())
+        repaint(QRect(iconPlace + QPoint(panelLeft(), 0), QSize(SaveIcon::FrameWidth, SaveIcon::FrameWidth)));
+}
+
+void SaveWidget::paintEvent(QPaintEvent *)
+{
+    if (dirty) {
+        cache = QPixmap(Width, Height);
+        cache.fill(Qt::transparent);
+        QPainter cachePainter(&cache);
+        drawSlot(cachePainter, *saveData);
+        dirty = false;
+    }
+    QPainter painter(this);
+    const QPoint origin(panelLeft(), 0);
+    painter.drawPixmap(origin, cache);
+    if (cursorShown)
+        painter.drawImage(origin + cursorArea.topLeft(), image(QStringLiteral("cursor.png")));
+    if (showsAnimatedIcon())
+        painter.drawPixmap(origin + iconPlace, saveData->icon(false));
+    if (saveData->isFF8() && savedMarker)
+        painter.drawImage(origin + markerPlace, image(QStringLiteral("save.png")));
+}
+
+void SaveWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        markDirty();
+    else
+        QWidget::changeEvent(event);
+}
+
+void SaveWidget::enterEvent(QEnterEvent *)
+{
+    showCursor();
+    emit entered(saveData->id());
+}
+
+void SaveWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !saveData->isFF8())
+        return;
+    if (saveData->isFree())
+        repairQuestion();
+    else
+        emit released(saveData);
+}
+
+void SaveWidget::repairQuestion()
+{
+    if (!Prompts::current().question(this, tr("Sauvegarde supprimée"),
+            tr("Cette sauvegarde a été supprimée, voulez-vous tenter de la réparer ? (succès non garanti)"),
+            tr("Oui"), tr("Non")))
+        return;
+    HeaderDialog dialog(saveData, this, HeaderDialog::Restore);
+    if (Prompts::current().exec(dialog) != QDialog::Accepted)
+        return;
+    saveData->restore();
+    emit changed();
+}
+
+void SaveWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (saveData->isFree() || saveData->isInvalid())
+        return;
+    QMenu menu(this);
+    QAction *exportAction = saveData->isFF8() ? menu.addAction(tr("Exporter en sauv. PC...")) : nullptr;
+    QAction *propertiesAction = menu.addAction(tr("Propriétés..."));
+    QAction *chosen = Prompts::current().execMenu(menu, event->globalPos());
+    if (chosen && chosen == exportAction)
+        exportPC();
+    else if (chosen == propertiesAction)
+        properties();
+}
+
+void SaveWidget::properties()
+{
+    HeaderDialog dialog(saveData, this, HeaderDialog::Properties);
+    if (Prompts::current().exec(dialog) == QDialog::Accepted)
+        emit changed();
+}
+
+void SaveWidget::exportPC()
+{
+    QString folder = Config::stringValue(QStringLiteral("savePath"));
+    if (folder.isEmpty())
+        folder = currentPath.left(currentPath.lastIndexOf(QLatin1Char('/')) + 1);
+    else
+        folder += QLatin1Char('/');
+    const QString proposed
+        = folder + QStringLiteral("save%1").arg(saveData->id() + 1, 2, 10, QLatin1Char('0'));
+    const QString answer
+        = Prompts::current().saveFileName(this, tr("Enregistrer sous"), proposed, tr("FF8 PC save (*)"));
+    if (answer.isEmpty())
+        return;
+    Config::setValue(QStringLiteral("savePath"), Config::folderOf(answer));
+    if (!saveData->exportPC(answer)) {
+        Prompts::current().warning(
+            this, tr("Échec"), tr("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
+    }
+}
+
+int SaveWidget::hoursColour(quint32 hours)
+{
+    return int(qMin<quint32>(hours / 100, 5));
+}
+
+void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
+{
+    const QPixmap texture(QStringLiteral(":/images/menu-fond%1.png")
+                              .arg(save.isInvalid() || save.isFree() ? QStringLiteral("2") : QString()));
+    painter.setBrush(texture.isNull() ? QBrush() : QBrush(texture));
+    drawFrame(painter, Width, Height);
+
+    const QImage titleDigits = image(QStringLiteral("numbers_title.png"));
+    const int number = (save.id() + 1) % 100;
+    painter.drawImage(QPoint(4, 0), titleDigits,
+        QRect(TitleDigitWidth * (number / 10), 0, TitleDigitWidth, TitleDigitHeight));
+    painter.drawImage(QPoint(20, 0), titleDigits,
+        QRect(TitleDigitWidth * (number % 10), 0, TitleDigitWidth, TitleDigitHeight));
+
+    if (!save.isFF8()) {
+        if (save.isFree()) {
+            drawGameText(painter, 36, 43, tr("Bloc Disponible"), TranslationTables);
+        } else if (save.isInvalid()) {
+            drawGameText(painter, 36, 43, tr("Sauvegarde invalide"), TranslationTables);
+        } else {
+            painter.drawPixmap(iconPlace, save.icon(false));
+            const QString title = save.title();
+            if (!title.isEmpty()) {
+                painter.setPen(QColor(255, 255, 255));
+                painter.drawText(QPoint(68, 59), title);
+            }
+        }
+        return;
+    }
+
+    const SavePreview preview = save.getSavePreview();
+    quint8 leader = Bytes::u8(preview, PreviewMap::Portraits + 2);
+    bool leaderFound = false;
+    for (int k = 0; k < 3; ++k) {
+        const quint8 portrait = Bytes::u8(preview, PreviewMap::Portraits + k);
+        if (portrait == NoPortrait)
+            continue;
+        painter.drawImage(44 + 68 * k, 4, image(QStringLiteral("icons/perso%1.png").arg(portrait & 0x0F)));
+        if (!leaderFound) {
+            leader = portrait;
+            leaderFound = true;
+        }
+    }
+    const TextMode nameMode = !hasStoredName(leader) ? TranslationTables
+        : save.isJapanese()                          ? JapaneseTables
+                                                     : LatinTables;
+    drawGameText(painter, 271, 8, save.perso(leader), nameMode);
+    drawGameText(painter, 271, 36,
+        tr("NV%1").arg(Bytes::u8(preview, PreviewMap::LeaderLevel), 3, 10, QLatin1Char(' ')), LatinTables);
+
+    const QString labels = Config::stringValue(QStringLiteral("lang")) == QLatin1String("fr")
+        ? QStringLiteral("fr")
+        : QStringLiteral("en");
+    const QImage discLabel = image(QStringLiteral("disc_%1.png").arg(labels));
+    painter.drawImage(391, 38, discLabel);
+    drawNumber(painter, 395 + discLabel.width(), 38, Bytes::u32(preview, PreviewMap::Disc) + 1, 1,
+        QLatin1Char(' '), 0);
+    painter.drawImage(511, 16, image(QStringLiteral("play_%1.png").arg(labels)));
+
+    const quint32 counter = Bytes::u32(preview, PreviewMap::PlayTime);
+    const quint32 hours = Config::timeHigh(counter, quint32(save.freq()));
+    const quint32 minutes = Config::timeMid(counter, quint32(save.freq()));
+    const int colour = hoursColour(hours);
+    drawNumber(painter, 576, 16, hours, 2, QLatin1Char(' '), colour);
+    QImage colon = image(QStringLiteral("deux-points.png"));
+    recolour(colon, colour);
+    painter.drawImage(612, 18, colon);
+    drawNumber(painter, 624, 16, minutes, 2, QLatin1Char('0'), colour);
+
+    painter.drawImage(640, 44, image(QStringLiteral("gils.png")));
+    drawNumber(painter, 511, 40, Bytes::u32(preview, PreviewMap::Gil), 8, QLatin1Char(' '), 0);
+
+    painter.save();
+    painter.translate(256, 62);
+    painter.setBrush(Qt::NoBrush);
+    drawFrame(painter, 416, 44);
+    const quint16 location = Bytes::u16(preview, PreviewMap::Location);
+    const QString place = location > HighestLocationName ? QStringLiteral("??? (%1)").arg(location)
+                                                         : Data::locations.value(location);
+    drawGameText(painter, 12, 12, place, TranslationTables);
+    painter.restore();
+}
+
+void SaveWidget::drawFrame(QPainter &painter, int w, int h)
+{
+    // Filled with the current brush inside a two-pixel border, as a pen of width 2
+    // around (1, 1)–(w − 2, h − 2) with mitre joins draws it.
+    if (painter.brush().style() != Qt::NoBrush)
+        painter.fillRect(QRect(QPoint(2, 2), QPoint(w - 3, h - 3)), painter.brush());
+    const QColor border(41, 41, 41);
+    fillSpan(painter, 0, 0, w - 1, 1, border);
+    fillSpan(painter, 0, h - 2, w - 1, h - 1, border);
+    fillSpan(painter, 0, 2, 1, h - 3, border);
+    fillSpan(painter, w - 2, 2, w - 1, h - 3, border);
+
+    const QColor light(132, 132, 132);
+    fillSpan(painter, 4, 2, w - 5, 3, light);
+    fillSpan(painter, 2, 4, 3, h - 5, light);
+
+    const QColor dark(58, 58, 58);
+    fillSpan(painter, 4, h - 4, w - 3, h - 3, dark);
+    fillSpan(painter, w - 4, 4, w - 3, h - 5, dark);
+
+    fillSpan(painter, 2, 2, 3, 3, QColor(99, 99, 99));
+
+    const QColor corner(82, 82, 82);
+    fillSpan(painter, w - 4, 2, w - 3, 3, corner);
+    fillSpan(painter, 2, h - 4, 3, h - 3, corner);
+}
+
+void SaveWidget::recolour(QImage &image, int colour)
+{
+    if (image.colorCount() == 0)
+        return;
+    const QRgb *palette = digitPalettes[colour >= 0 && colour <= 5 ? colour : 0];
+    // An image with more entries keeps its size; the extra entries become transparent.
+    QList<QRgb> table(qMax<qsizetype>(4, image.colorCount()), 0x00000000);
+    std::copy(palette, palette + 4, table.begin());
+    image.setColorTable(table);
+}
+
+void SaveWidget::drawNumber(
+    QPainter &painter, int x, int y, quint32 value, int digits, QChar fill, int colour)
+{
+    QImage &sheet = numbersImage();
+    recolour(sheet, colour);
+    const QString text = QStringLiteral("%1").arg(value, digits, 10, fill).right(digits);
+    for (int k = 0; k < text.size(); ++k) {
+        const int d = text.at(k).digitValue();
+        if (d >= 0 && d <= 9)
+            painter.drawImage(
+                QPoint(x + DigitAdvance * k, y), sheet, QRect(DigitWidth * d, 0, DigitWidth, DigitHeight));
+    }
+}
+
+void SaveWidget::drawGameText(QPainter &painter, int x, int y, const QString &text, TextMode mode)
+{
+    const bool japanese = mode == JapaneseTables || (mode == TranslationTables && Config::japaneseEncoding());
+    const QByteArray bytes = FF8Text::toFF8(text, japanese);
+    for (qsizetype i = 0; i < bytes.size();) {
+        const quint8 c = quint8(bytes.at(i));
+        if (c >= FirstCharacter) {
+            if (japanese) {
+                drawGlyph(painter, x, y, c - FirstCharacter, 1);
+            } else if (c >= FirstLetterPair) {
+                for (const quint8 glyph : letterPairs[c - FirstLetterPair])
+                    drawGlyph(painter, x, y, glyph, 0);
+            } else if (c < FirstUnusedCharacter) {
+                drawGlyph(painter, x, y, c - FirstCharacter, 0);
+            }
+            ++i;
+        } else if (c <= LastStopCode) {
+            return;
+        } else if (c >= FirstKanjiPrefix && c <= LastKanjiPrefix) {
+            if (i + 1 >= bytes.size())
+                return;
+            drawGlyph(painter, x, y, quint8(bytes.at(i + 1)) - FirstCharacter,
+                FirstKanjiTable + c - FirstKanjiPrefix);
+            i += 2;
+        } else {
+            // A control code and its argument.
+            i += 2;
+        }
+    }
+}
+
+void SaveWidget::drawGlyph(QPainter &painter, int &x, int y, int glyph, int table)
+{
+    // A prefix followed by a control byte names no glyph: nothing is drawn.
+    if (glyph < 0 || glyph >= GlyphsPerTable || table < 0 || table >= GlyphTables)
+        return;
+    const int n = glyph + CellsPerTable * table;
+    painter.drawImage(QPoint(x, y), fontImage(),
+        QRect((n % SheetColumns) * GlyphCell, (n / SheetColumns) * GlyphCell, GlyphCell, GlyphCell));
+    x += 2 * glyphWidths[table][glyph];
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "SaveData.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QImage;
+class QPainter;
+
+// One slot of the open file, painted the way the game's save screen shows it: a
+// bevelled panel with the slot number, portraits, leader, disc, play time, gil and
+// location, or another game's icon and title, or a one-line message.
+class SaveWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int Width = 672;
+    static constexpr int Height = 106;
+
+    // How drawGameText chooses the character tables.
+    enum TextMode : quint8 { TranslationTables = 0, LatinTables = 1, JapaneseTables = 2 };
+
+    explicit SaveWidget(SaveData *saveData, QWidget *parent = nullptr);
+
+    SaveData *save() const { return saveData; }
+    bool hasSavedMarker() const { return savedMarker; }
+    void setSavedMarker(bool on) { savedMarker = on; }
+    bool isCursorShown() const { return cursorShown; }
+
+    // The cached picture is rebuilt before the next paint.
+    void markDirty();
+    void showCursor();
+    void hideCursor();
+    // Left edge of the panel in widget coordinates: the panel is centred.
+    int panelLeft() const { return width() / 2 - Width / 2; }
+
+    // The slot's panel in its own coordinates, 672 × 106, without cursor, animated
+    // icon and saved marker.
+    static void drawSlot(QPainter &painter, const SaveData &save);
+    static void drawFrame(QPainter &painter, int w, int h);
+    static void drawNumber(
+        QPainter &painter, int x, int y, quint32 value, int digits, QChar fill, int colour);
+    // Replaces the colour table of a four-colour digit image by the palette of colour.
+    static void recolour(QImage &image, int colour);
+    static void drawGameText(QPainter &painter, int x, int y, const QString &text, TextMode mode);
+    // Draws glyph of the font sheet's table at (x, y) and advances x by its width.
+    static void drawGlyph(QPainter &painter, int &x, int y, int glyph, int table);
+    // The colour index of the play time: one more for each hundred hours, up to 5.
+    static int hoursColour(quint32 hours);
+
+signals:
+    void released(SaveData *saveData);
+    void entered(int id);
+    void changed();
+
+public slots:
+    void exportPC();
+    void properties();
+    void refreshIcon();
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void repairQuestion();
+    // Another game's save with its icon, which animates over the cache.
+    bool showsAnimatedIcon() const;
+
+    SaveData *saveData;
+    bool savedMarker = false;
+    bool cursorShown = false;
+    bool dirty = true;
+    QPixmap cache;
+};

@@ -1,0 +1,202 @@
+#include "Window.h"
+
+#include "CardImage.h"
+#include "Config.h"
+#include "Prompts.h"
+#include "SaveData.h"
+#include "Savecard.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct ExportFilters
+{
+    QString list;
+    QString preselected;
+};
+
+ExportFilters exportFilters(Savecard::Type type)
+{
+    const QString ps = Window::tr("PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm)");
+    const QString vgs = Window::tr("VGS memorycard (*.vgs *.mem)");
+    const QString gme = Window::tr("GME memorycard (*.gme)");
+    const QString vmp = Window::tr("PSN memorycard (*.vmp)");
+    const QString pc = Window::tr("FF8 PC save (*)");
+    const QString psv = Window::tr("PSN save (*.psv)");
+    const QStringList cards = { ps, vgs, gme, vmp };
+    const auto join = [](const QStringList &filters) { return filters.join(QStringLiteral(";;")); };
+    switch (type) {
+    case Savecard::PcFile:
+    case Savecard::PcFolder:
+        return { join(QStringList { pc } + cards), QString() };
+    case Savecard::PsvSave:
+        return { join(QStringList { psv } + cards), QString() };
+    case Savecard::PsCard:
+        return { join(cards), ps };
+    case Savecard::VgsCard:
+        return { join(cards), vgs };
+    case Savecard::GmeCard:
+        return { join(cards), gme };
+    case Savecard::VmpCard:
+        return { join(cards), vmp };
+    }
+    return { join(cards), QString() };
+}
+
+bool isCardFileName(const QString &path)
+{
+    const std::optional<Savecard::Type> type = CardImage::typeOfFileName(path);
+    return type == Savecard::PsCard || type == Savecard::VgsCard || type == Savecard::GmeCard
+        || type == Savecard::VmpCard;
+}
+
+} // namespace
+
+void Window::save()
+{
+    if (!saves)
+        return;
+    bool written = false;
+    switch (openedAsSlotFolder ? Savecard::PcFolder : saves->type()) {
+    case Savecard::PcFolder:
+        written = saves->savePCInFolder(editedSlot);
+        break;
+    case Savecard::VmpCard:
+    case Savecard::PsvSave: {
+        // The protected formats are written under a new name; a cancelled export keeps the
+        // edit view open, with the edit already held by the save.
+        const Export exported = exportFile();
+        if (exported == Export::Cancelled)
+            return;
+        written = exported == Export::Written;
+        break;
+    }
+    case Savecard::PcFile:
+        written = saves->savePC(0, QString());
+        break;
+    case Savecard::PsCard:
+    case Savecard::VgsCard:
+    case Savecard::GmeCard:
+        written = saves->sauver(QString());
+        break;
+    }
+    saveView();
+    // The writer has told the user why it failed; the edit stays in memory for the next
+    // write, and a mark from an earlier write no longer stands for what the slot holds.
+    saves->setSavedMark(editedSlot, written);
+}
+
+bool Window::saveAs()
+{
+    return exportFile() != Export::Cancelled;
+}
+
+Window::Export Window::exportFile()
+{
+    if (!saves)
+        return Export::Cancelled;
+    const Savecard::Type type = openedAsSlotFolder ? Savecard::PcFolder : saves->type();
+    const ExportFilters filters = exportFilters(type);
+    const QString savePath = Config::stringValue(QStringLiteral("savePath"));
+    // A PC save folder proposes the folder itself: its file name is only the last one read
+    // or written.
+    const QString proposed = (savePath.isEmpty() ? saves->dirname() : savePath + QLatin1Char('/'))
+        + (type == Savecard::PcFolder ? QString() : saves->name());
+
+    QString answer;
+    // Until a name is chosen and, for the protected formats, confirmed.
+    for (;;) {
+        answer = Prompts::current().exportFileName(
+            this, tr("Exporter"), proposed, filters.list, filters.preselected);
+        if (answer.isEmpty())
+            return Export::Cancelled;
+        const QString extension = CardImage::extension(answer);
+        if (extension != QLatin1String("vmp") && extension != QLatin1String("psv"))
+            break;
+        const bool confirmed = Prompts::current().question(this, tr("Sauvegarde hasardeuse"),
+            tr("Le format %1 est protégé, l'enregistrement sera partiel et risque de ne pas fonctionner.\n"
+               "Continuer quand même ?")
+                .arg(extension),
+            tr("Oui"), tr("Non"));
+        if (confirmed)
+            break;
+    }
+    Config::setValue(QStringLiteral("savePath"), Config::folderOf(answer));
+
+    bool written = false;
+    if (isCardFileName(answer)) {
+        switch (type) {
+        case Savecard::PcFolder: {
+            const QList<int> chosen = selectSlots(true);
+            if (chosen.isEmpty())
+                return Export::Cancelled;
+            written = saves->exportCard(chosen, answer);
+            break;
+        }
+        case Savecard::PcFile:
+        case Savecard::PsvSave:
+            written = saves->exportCard({ 0 }, answer);
+            break;
+        case Savecard::PsCard:
+        case Savecard::VgsCard:
+        case Savecard::GmeCard:
+        case Savecard::VmpCard:
+            written = saves->sauver(answer);
+            break;
+        }
+    } else if (type == Savecard::PcFolder) {
+        const QList<int> chosen = selectSlots(false);
+        if (chosen.isEmpty())
+            return Export::Cancelled;
+        saves->setName(CardImage::pcSaveName(chosen.first()));
+        written = saves->savePC(chosen.first(), answer);
+    } else if (type == Savecard::PcFile) {
+        written = saves->savePC(0, answer);
+    } else {
+        written = saves->sauver(answer);
+    }
+    return written ? Export::Written : Export::Failed;
+}
+
+QList<int> Window::selectSlots(bool multiple)
+{
+    if (!saves)
+        return {};
+    QDialog dialog(
+        this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto *label = new QLabel(multiple
+            ? tr("Sélectionnez jusqu'à 15 slots à placer\n dans le nouveau fichier memory card :")
+            : tr("Sélectionnez 1 slot à exporter :"),
+        &dialog);
+    auto *list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("slots"));
+    list->setSelectionMode(
+        multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    const QList<SaveData *> all = saves->getSaves();
+    for (int row = 0; row < all.size(); ++row) {
+        auto *item = new QListWidgetItem(tr("Slot %1 (%2)").arg(row + 1).arg(all.at(row)->title()), list);
+        // Only the game's own saves can go into a card: the others are shown greyed.
+        if (!all.at(row)->isFF8())
+            item->setFlags(Qt::NoItemFlags);
+    }
+    auto *ok = new QPushButton(tr("OK"), &dialog);
+    connect(ok, &QPushButton::released, &dialog, &QDialog::accept);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(list);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+
+    if (Prompts::current().exec(dialog) != QDialog::Accepted)
+        return {};
+    QList<int> chosen;
+    for (const QModelIndex &index : list->selectionModel()->selectedIndexes()) {
+        if (all.value(index.row()) && all.at(index.row())->isFF8())
+            chosen.append(index.row());
+    }
+    return chosen;
+}

@@ -1,0 +1,416 @@
+#include "AllEditor.h"
+#include "Bytes.h"
+#include "CWEditor.h"
+#include "CardFixtures.h"
+#include "Config.h"
+#include "ConfigEditor.h"
+#include "Data.h"
+#include "DiversEditor.h"
+#include "Editor.h"
+#include "FF8Text.h"
+#include "GfEditor.h"
+#include "HexView.h"
+#include "ItemEditor.h"
+#include "PageTestData.h"
+#include "PersoEditor.h"
+#include "SaveData.h"
+#include "SlotFixtures.h"
+#include "TTriadEditor.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedLayout>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<SaveData> makeSave(const QByteArray &block, char region = SaveData::RegionEurope)
+{
+    return std::make_unique<SaveData>(0, block, SlotFixtures::cardFrame(SaveData::StateInUse, region));
+}
+
+struct View
+{
+    Editor editor;
+    QListWidget *sections = editor.findChild<QListWidget *>(QStringLiteral("sections"));
+    QPushButton *saveButton = editor.findChild<QPushButton *>(QStringLiteral("save"));
+    QPushButton *cancelButton = editor.findChild<QPushButton *>(QStringLiteral("cancel"));
+    QStackedLayout *stack = editor.findChild<QStackedLayout *>();
+    AllEditor *hexPage = editor.findChild<AllEditor *>();
+
+    QWidget *page() const { return stack->currentWidget(); }
+    QTabBar *hexTabs() const { return hexPage->findChild<QTabBar *>(QStringLiteral("tabs")); }
+    HexView *hexView() const { return hexPage->findChild<HexView *>(QStringLiteral("hexView")); }
+    int visibleRows() const
+    {
+        int rows = 0;
+        for (int row = 0; row < sections->count(); ++row)
+            rows += sections->item(row)->isHidden() ? 0 : 1;
+        return rows;
+    }
+};
+
+} // namespace
+
+class TestEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void sectionsShowTheirPages();
+    void cancelLeavesTheSaveAsItWas_data();
+    void cancelLeavesTheSaveAsItWas();
+    void untouchedSaveWritesTheCopiesBack_data();
+    void untouchedSaveWritesTheCopiesBack();
+    void pageEditsReachTheSave();
+    void hexEditsAgainstThePages_data();
+    void hexEditsAgainstThePages();
+    void hexDigitsGoIntoTheCopyAtOnce();
+    void hexaEditShowsWhatThePagesWrote();
+    void advancedModeShowsHexaEdit();
+    void modeOffOnHexaEditShowsGForces();
+    void nothingHappensBeforeTheFirstSave();
+    void secondSaveOpensOnTheLastSection_data();
+    void secondSaveOpensOnTheLastSection();
+    void frameRateChangeShowsAtOnce();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestEditor::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
+    Data::fill();
+}
+
+void TestEditor::init()
+{
+    Config::setValue(QStringLiteral("mode"), true);
+    Config::setValue(QStringLiteral("freq_auto"), true);
+}
+
+void TestEditor::sectionsShowTheirPages()
+{
+    View view;
+    QCOMPARE(view.sections->width(), 96);
+    QCOMPARE(view.sections->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(view.saveButton->text(), QStringLiteral("&Sauver"));
+    QCOMPARE(view.saveButton->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(view.cancelButton->text(), QStringLiteral("Annuler"));
+    const QStringList texts = { QStringLiteral("G-Forces"), QStringLiteral("Personnages"),
+        QStringLiteral("Objets"), QStringLiteral("Triple Triad"), QStringLiteral("Chocobo World"),
+        QStringLiteral("Divers"), QStringLiteral("Configuration"), QStringLiteral("HexaEdit") };
+    const QList<const QMetaObject *> pages = { &GfEditor::staticMetaObject, &PersoEditor::staticMetaObject,
+        &ItemEditor::staticMetaObject, &TTriadEditor::staticMetaObject, &CWEditor::staticMetaObject,
+        &DiversEditor::staticMetaObject, &ConfigEditor::staticMetaObject, &AllEditor::staticMetaObject };
+    QCOMPARE(view.sections->count(), int(Editor::SectionCount));
+    QCOMPARE(view.stack->count(), int(Editor::SectionCount));
+    QCOMPARE(view.sections->currentRow(), int(Editor::GForces));
+    auto save = makeSave(CardFixtures::rawFF8Block(1));
+    view.editor.setSave(save.get());
+    for (int row = Editor::SectionCount - 1; row >= 0; --row) {
+        QCOMPARE(view.sections->item(row)->text(), texts.at(row));
+        view.sections->setCurrentRow(row);
+        QCOMPARE(view.page()->metaObject(), pages.at(row));
+    }
+}
+
+void TestEditor::cancelLeavesTheSaveAsItWas_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<char>("region");
+    QTest::newRow("european-save") << 11u << SaveData::RegionEurope;
+    QTest::newRow("japanese-save") << 12u << SaveData::RegionJapan;
+    QTest::newRow("american-save") << 13u << 'A';
+}
+
+void TestEditor::cancelLeavesTheSaveAsItWas()
+{
+    QFETCH(quint32, seed);
+    QFETCH(char, region);
+    const QByteArray block = CardFixtures::rawFF8Block(seed);
+    auto save = makeSave(block, region);
+    auto untouched = makeSave(block, region);
+    View view;
+    QSignalSpy accepted(&view.editor, &Editor::accepted);
+    QSignalSpy rejected(&view.editor, &Editor::rejected);
+    view.editor.setSave(save.get());
+
+    auto *boko = view.editor.findChild<CWEditor *>()->findChild<QLineEdit *>(QStringLiteral("name"));
+    const QString shownName = boko->text();
+    boko->setText(QStringLiteral("Koko"));
+    auto *money
+        = view.editor.findChild<DiversEditor *>()->findChild<QDoubleSpinBox *>(QStringLiteral("money"));
+    const double shownMoney = money->value();
+    money->setValue(shownMoney == 12345 ? 54321 : 12345);
+    view.sections->setCurrentRow(Editor::HexaEdit);
+    QTest::keyClicks(view.hexView(), QStringLiteral("0123456789"));
+
+    view.cancelButton->click();
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(save->getGameData(), untouched->getGameData());
+    QCOMPARE(save->getSavePreview(), untouched->getSavePreview());
+    QCOMPARE(differingOffsets(save->save(), untouched->save()), QList<int>());
+
+    view.editor.setSave(save.get());
+    QCOMPARE(boko->text(), shownName);
+    QCOMPARE(money->value(), shownMoney);
+    QCOMPARE(view.hexView()->data(), untouched->getGameData());
+}
+
+void TestEditor::untouchedSaveWritesTheCopiesBack_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<bool>("firstNormalised");
+    QByteArray zero(SaveData::BlockSize, '\0');
+    Bytes::setU16(zero, SaveData::MarkerOffset, SaveData::Marker);
+    QTest::newRow("zero-game-state") << zero << false;
+    // Random state holds values that some pages rebuild on purpose on their first save
+    // (flags written as 0 or 1, unused bits cleared); what they write comes back unchanged.
+    for (quint32 seed = 21; seed <= 24; ++seed)
+        QTest::addRow("random-state-%u-written-once", seed) << CardFixtures::rawFF8Block(seed) << true;
+}
+
+void TestEditor::untouchedSaveWritesTheCopiesBack()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(bool, firstNormalised);
+    auto save = makeSave(block);
+    View view;
+    QSignalSpy accepted(&view.editor, &Editor::accepted);
+    if (firstNormalised) {
+        view.editor.setSave(save.get());
+        view.saveButton->click();
+    }
+    const GameData data = save->getGameData();
+    const SavePreview preview = save->getSavePreview();
+    for (int section = 0; section < Editor::SectionCount; ++section) {
+        view.editor.setSave(save.get());
+        view.sections->setCurrentRow(section);
+        view.saveButton->click();
+        QCOMPARE(differingOffsets(save->getGameData(), data), QList<int>());
+        QCOMPARE(differingOffsets(save->getSavePreview(), preview), QList<int>());
+    }
+    QCOMPARE(accepted.count(), Editor::SectionCount + (firstNormalised ? 1 : 0));
+}
+
+void TestEditor::pageEditsReachTheSave()
+{
+    auto save = makeSave(CardFixtures::rawFF8Block(31));
+    View view;
+    QSignalSpy accepted(&view.editor, &Editor::accepted);
+    view.editor.setSave(save.get());
+    view.editor.findChild<CWEditor *>()
+        ->findChild<QLineEdit *>(QStringLiteral("name"))
+        ->setText(QStringLiteral("Koko"));
+    view.editor.findChild<DiversEditor *>()
+        ->findChild<QDoubleSpinBox *>(QStringLiteral("money"))
+        ->setValue(4321);
+    QVERIFY(Bytes::u32(save->getGameData(), GameDataMap::Gil) != 4321);
+    view.saveButton->click();
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(Bytes::u32(save->getGameData(), GameDataMap::Gil), 4321u);
+    QCOMPARE(save->getSavePreview().mid(PreviewMap::BokoName, PreviewMap::NameSize),
+        FF8Text::toFF8(QStringLiteral("Koko"), false).leftJustified(PreviewMap::NameSize, '\0'));
+}
+
+void TestEditor::hexEditsAgainstThePages_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("typedValueStays");
+    QTest::newRow("money-in-divers-1-keeps-the-divers-page-value")
+        << int(AllEditor::Misc1) << 24 << GameDataMap::Gil << false;
+    QTest::newRow("game-time-in-divers-2-keeps-the-divers-page-value")
+        << int(AllEditor::Misc2) << 0 << GameDataMap::PlayTime << false;
+    // The GF page keeps an untouched name's stored bytes, so a byte typed there stays.
+    QTest::newRow("griever-name-keeps-the-typed-value")
+        << int(AllEditor::Misc1) << 8 << GameDataMap::GrieverName << true;
+    QTest::newRow("unknown-area-keeps-the-typed-value")
+        << int(AllEditor::Unknown) << 17 << GameDataMap::Unknown + 17 << true;
+    QTest::newRow("chocobo-world-keeps-the-typed-value")
+        << int(AllEditor::ChocoboWorld) << 0 << GameDataMap::ChocoboWorld << true;
+}
+
+void TestEditor::hexEditsAgainstThePages()
+{
+    QFETCH(int, tab);
+    QFETCH(int, address);
+    QFETCH(int, offset);
+    QFETCH(bool, typedValueStays);
+    QByteArray block = CardFixtures::rawFF8Block(41);
+    auto save = makeSave(block);
+    View view;
+    // Written once by the pages, so that only the typed byte can differ afterwards.
+    view.editor.setSave(save.get());
+    view.saveButton->click();
+    const GameData before = save->getGameData();
+    const quint8 typed = quint8(Bytes::u8(before, offset) ^ 0x5A);
+
+    view.editor.setSave(save.get());
+    view.sections->setCurrentRow(Editor::HexaEdit);
+    view.hexTabs()->setCurrentIndex(tab);
+    for (int half = 0; half < 2 * address; ++half)
+        QTest::keyClick(view.hexView(), Qt::Key_Right);
+    QTest::keyClicks(view.hexView(), QStringLiteral("%1").arg(typed, 2, 16, QLatin1Char('0')));
+    view.saveButton->click();
+
+    GameData expected = before;
+    if (typedValueStays)
+        Bytes::setU8(expected, offset, typed);
+    QCOMPARE(differingOffsets(save->getGameData(), expected), QList<int>());
+}
+
+void TestEditor::hexDigitsGoIntoTheCopyAtOnce()
+{
+    auto save = makeSave(CardFixtures::rawFF8Block(51));
+    const GameData stored = save->getGameData();
+    View view;
+    view.editor.setSave(save.get());
+    view.sections->setCurrentRow(Editor::HexaEdit);
+    view.hexTabs()->setCurrentIndex(AllEditor::ChocoboWorld);
+    QSignalSpy changed(view.hexView(), &HexView::dataChanged);
+    QTest::keyClicks(view.hexView(), QStringLiteral("A"));
+    QCOMPARE(changed.count(), 1);
+    QTest::keyClicks(view.hexView(), QStringLiteral("B"));
+    QCOMPARE(changed.count(), 2);
+
+    // Leaving the section and coming back shows the copy again.
+    view.sections->setCurrentRow(Editor::GForces);
+    view.hexTabs()->setCurrentIndex(AllEditor::Everything);
+    view.sections->setCurrentRow(Editor::HexaEdit);
+    QCOMPARE(quint8(view.hexView()->data().at(GameDataMap::ChocoboWorld)), quint8(0xAB));
+    QCOMPARE(view.hexView()->data().size(), GameDataSize);
+    QCOMPARE(save->getGameData(), stored);
+
+    view.saveButton->click();
+    QCOMPARE(Bytes::u8(save->getGameData(), GameDataMap::ChocoboWorld), quint8(0xAB));
+}
+
+// A save whose export was cancelled stays in the edit view with the pages' work in the copy.
+void TestEditor::hexaEditShowsWhatThePagesWrote()
+{
+    auto save = makeSave(CardFixtures::rawFF8Block(55));
+    View view;
+    view.editor.setSave(save.get());
+    view.sections->setCurrentRow(Editor::HexaEdit);
+    view.sections->setCurrentRow(Editor::Divers);
+    view.editor.findChild<DiversEditor *>()
+        ->findChild<QDoubleSpinBox *>(QStringLiteral("money"))
+        ->setValue(4321);
+    view.saveButton->click();
+    view.sections->setCurrentRow(Editor::HexaEdit);
+    QCOMPARE(view.hexTabs()->currentIndex(), int(AllEditor::Everything));
+    QCOMPARE(Bytes::u32(view.hexView()->data(), GameDataMap::Gil), 4321u);
+}
+
+void TestEditor::advancedModeShowsHexaEdit()
+{
+    auto save = makeSave(CardFixtures::rawFF8Block(61));
+    View view;
+    Config::setValue(QStringLiteral("mode"), false);
+    view.editor.setSave(save.get());
+    QCOMPARE(view.visibleRows(), 7);
+    QVERIFY(view.sections->item(Editor::HexaEdit)->isHidden());
+    Config::setValue(QStringLiteral("mode"), true);
+    view.editor.updateMode();
+    QCOMPARE(view.visibleRows(), 8);
+}
+
+void TestEditor::modeOffOnHexaEditShowsGForces()
+{
+    auto save = makeSave(CardFixtures::rawFF8Block(62));
+    View view;
+    view.editor.setSave(save.get());
+    view.sections->setCurrentRow(Editor::HexaEdit);
+    QCOMPARE(view.page(), view.hexPage);
+    Config::setValue(QStringLiteral("mode"), false);
+    view.editor.updateMode();
+    QCOMPARE(view.sections->currentRow(), int(Editor::GForces));
+    QCOMPARE(view.page()->metaObject(), &GfEditor::staticMetaObject);
+    QVERIFY(view.sections->item(Editor::HexaEdit)->isHidden());
+
+    view.sections->setCurrentRow(Editor::Divers);
+    Config::setValue(QStringLiteral("mode"), true);
+    view.editor.updateMode();
+    Config::setValue(QStringLiteral("mode"), false);
+    view.editor.updateMode();
+    QCOMPARE(view.sections->currentRow(), int(Editor::Divers));
+}
+
+void TestEditor::nothingHappensBeforeTheFirstSave()
+{
+    View view;
+    QSignalSpy accepted(&view.editor, &Editor::accepted);
+    Config::setValue(QStringLiteral("mode"), false);
+    view.editor.updateMode();
+    view.editor.updateTime();
+    QVERIFY(!view.sections->item(Editor::HexaEdit)->isHidden());
+    view.saveButton->click();
+    QCOMPARE(accepted.count(), 0);
+}
+
+void TestEditor::secondSaveOpensOnTheLastSection_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("objets-after-cancel") << int(Editor::Objets) << false;
+    QTest::newRow("chocobo-world-after-save") << int(Editor::ChocoboWorld) << true;
+    QTest::newRow("hexaedit-after-save") << int(Editor::HexaEdit) << true;
+}
+
+void TestEditor::secondSaveOpensOnTheLastSection()
+{
+    QFETCH(int, section);
+    QFETCH(bool, accept);
+    auto first = makeSave(CardFixtures::rawFF8Block(71));
+    auto second = makeSave(CardFixtures::rawFF8Block(72));
+    View view;
+    view.editor.setSave(first.get());
+    view.sections->setCurrentRow(section);
+    (accept ? view.saveButton : view.cancelButton)->click();
+    view.editor.setSave(second.get());
+    QCOMPARE(view.sections->currentRow(), section);
+    QCOMPARE(view.stack->currentIndex(), section);
+    if (section == Editor::HexaEdit)
+        QCOMPARE(view.hexView()->data(), second->getGameData());
+}
+
+void TestEditor::frameRateChangeShowsAtOnce()
+{
+    // A European save (50 frames a second) of 10 minutes, 7 seconds and 3 frames.
+    constexpr quint32 time = (10 * 60 + 7) * 50 + 3;
+    QByteArray block = CardFixtures::rawFF8Block(81);
+    Bytes::setU32(block, SaveData::GameDataOffset + GameDataMap::PlayTime, time);
+    auto save = makeSave(block);
+    View view;
+    view.editor.setSave(save.get());
+    auto *divers = view.editor.findChild<DiversEditor *>();
+    auto *minutes = divers->findChild<QSpinBox *>(QStringLiteral("minutes"));
+    auto *seconds = divers->findChild<QSpinBox *>(QStringLiteral("seconds"));
+    auto *frames = divers->findChild<QSpinBox *>(QStringLiteral("frames"));
+    QCOMPARE(QList<int>({ minutes->value(), seconds->value(), frames->value() }), QList<int>({ 10, 7, 3 }));
+
+    Config::setValue(QStringLiteral("freq_auto"), false);
+    Config::setValue(QStringLiteral("freq"), 60);
+    view.editor.updateTime();
+    const int atSixty[] = { int(time / 3600), int(time / 60 % 60), int(time % 60) };
+    QCOMPARE(QList<int>({ minutes->value(), seconds->value(), frames->value() }),
+        QList<int>({ atSixty[0], atSixty[1], atSixty[2] }));
+}
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"

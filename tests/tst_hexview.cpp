@@ -1,0 +1,399 @@
+#include "HexLayout.h"
+#include "HexView.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+
+using Position = HexLayout::Position;
+Q_DECLARE_METATYPE(HexLayout::Move)
+Q_DECLARE_METATYPE(HexLayout::Half)
+
+namespace QTest {
+template <> char *toString(const Position &position)
+{
+    return qstrdup(QStringLiteral("byte %1 %2")
+                       .arg(position.byte)
+                       .arg(position.half == HexLayout::High ? QStringLiteral("high") : QStringLiteral("low"))
+                       .toUtf8()
+                       .constData());
+}
+} // namespace QTest
+
+namespace {
+constexpr auto High = HexLayout::High;
+constexpr auto Low = HexLayout::Low;
+
+QByteArray countingBytes(int count)
+{
+    QByteArray bytes(count, '\0');
+    for (int i = 0; i < count; ++i)
+        bytes[i] = char(i * 7);
+    return bytes;
+}
+} // namespace
+
+class TestHexView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rowsAndAddressWidth_data();
+    void rowsAndAddressWidth();
+    void moves_data();
+    void moves();
+    void movesNeverLeaveTheBytes_data();
+    void movesNeverLeaveTheBytes();
+    void digitsAdvanceWithinTheBytes();
+    void hitTest_data();
+    void hitTest();
+    void firstRowShowing_data();
+    void firstRowShowing();
+    void withDigit_data();
+    void withDigit();
+
+    void setDataPutsCursorOnFirstByteSilently();
+    void typedDigitsFillHighThenLowHalf();
+    void typingAtTheEndKeepsTheLength();
+    void otherKeysChangeNothing_data();
+    void otherKeysChangeNothing();
+    void navigationKeys_data();
+    void navigationKeys();
+    void emptyViewIgnoresTyping();
+};
+
+void TestHexView::rowsAndAddressWidth_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("empty") << 0 << 0 << 4;
+    QTest::newRow("one-byte") << 1 << 1 << 4;
+    QTest::newRow("one-full-row") << 16 << 1 << 4;
+    QTest::newRow("one-byte-on-second-row") << 17 << 2 << 4;
+    QTest::newRow("game-state-block") << 4944 << 309 << 4;
+    QTest::newRow("last-address-ffff") << 0x10000 << 4096 << 4;
+    QTest::newRow("last-address-10000") << 0x10001 << 4097 << 5;
+}
+
+void TestHexView::rowsAndAddressWidth()
+{
+    QFETCH(int, count);
+    HexLayout layout;
+    layout.setByteCount(count);
+    QTEST(layout.rowCount(), "rows");
+    QTEST(layout.addressDigits(), "digits");
+    QCOMPARE(layout.charColumn(0), layout.hexColumn(HexLayout::BytesPerRow - 1, High) + 4);
+    QCOMPARE(layout.lineWidth(), layout.charColumn(HexLayout::BytesPerRow));
+}
+
+void TestHexView::moves_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Position>("from");
+    QTest::addColumn<HexLayout::Move>("move");
+    QTest::addColumn<int>("pageRows");
+    QTest::addColumn<Position>("to");
+
+    QTest::newRow("right-high-to-low")
+        << 64 << Position { 5, High } << HexLayout::Right << 4 << Position { 5, Low };
+    QTest::newRow("right-low-to-next-byte")
+        << 64 << Position { 5, Low } << HexLayout::Right << 4 << Position { 6, High };
+    QTest::newRow("right-on-last-half-stays")
+        << 64 << Position { 63, Low } << HexLayout::Right << 4 << Position { 63, Low };
+    QTest::newRow("left-low-to-high")
+        << 64 << Position { 5, Low } << HexLayout::Left << 4 << Position { 5, High };
+    QTest::newRow("left-high-to-previous-byte")
+        << 64 << Position { 5, High } << HexLayout::Left << 4 << Position { 4, Low };
+    QTest::newRow("left-on-first-half-stays")
+        << 64 << Position { 0, High } << HexLayout::Left << 4 << Position { 0, High };
+    QTest::newRow("down-one-row") << 64 << Position { 5, Low } << HexLayout::Down << 4
+                                  << Position { 21, Low };
+    QTest::newRow("down-into-short-last-row-clamps")
+        << 40 << Position { 30, High } << HexLayout::Down << 4 << Position { 39, High };
+    QTest::newRow("down-on-last-row-stays")
+        << 40 << Position { 33, High } << HexLayout::Down << 4 << Position { 33, High };
+    QTest::newRow("up-one-row") << 64 << Position { 21, High } << HexLayout::Up << 4 << Position { 5, High };
+    QTest::newRow("up-on-first-row-stays")
+        << 64 << Position { 5, Low } << HexLayout::Up << 4 << Position { 5, Low };
+    QTest::newRow("page-down") << 4944 << Position { 3, High } << HexLayout::PageDown << 10
+                               << Position { 163, High };
+    QTest::newRow("page-down-clamps-to-last-byte")
+        << 4944 << Position { 4900, Low } << HexLayout::PageDown << 10 << Position { 4943, Low };
+    QTest::newRow("page-up") << 4944 << Position { 323, High } << HexLayout::PageUp << 10
+                             << Position { 163, High };
+    QTest::newRow("page-up-keeps-the-column-on-first-row")
+        << 4944 << Position { 100, Low } << HexLayout::PageUp << 10 << Position { 4, Low };
+    QTest::newRow("page-of-no-rows-moves-one-row")
+        << 64 << Position { 3, High } << HexLayout::PageDown << 0 << Position { 19, High };
+    QTest::newRow("row-start") << 64 << Position { 37, Low } << HexLayout::RowStart << 4
+                               << Position { 32, High };
+    QTest::newRow("row-end") << 64 << Position { 33, High } << HexLayout::RowEnd << 4 << Position { 47, Low };
+    QTest::newRow("row-end-of-short-last-row")
+        << 40 << Position { 33, High } << HexLayout::RowEnd << 4 << Position { 39, Low };
+    QTest::newRow("first") << 4944 << Position { 2000, Low } << HexLayout::First << 4 << Position { 0, High };
+    QTest::newRow("last") << 4944 << Position { 17, High } << HexLayout::Last << 4 << Position { 4943, Low };
+    QTest::newRow("single-byte-down")
+        << 1 << Position { 0, Low } << HexLayout::Down << 4 << Position { 0, Low };
+    QTest::newRow("empty-last") << 0 << Position { 0, High } << HexLayout::Last << 4 << Position { 0, High };
+}
+
+void TestHexView::moves()
+{
+    QFETCH(int, count);
+    QFETCH(Position, from);
+    QFETCH(HexLayout::Move, move);
+    QFETCH(int, pageRows);
+    HexLayout layout;
+    layout.setByteCount(count);
+    layout.setCursor(from);
+    QCOMPARE(layout.cursor(), from);
+    layout.move(move, pageRows);
+    QTEST(layout.cursor(), "to");
+}
+
+void TestHexView::movesNeverLeaveTheBytes_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one-byte") << 1;
+    QTest::newRow("short-row") << 5;
+    QTest::newRow("chocobo-world-area") << 64;
+    QTest::newRow("ragged-last-row") << 1537;
+    QTest::newRow("game-state-block") << 4944;
+}
+
+void TestHexView::movesNeverLeaveTheBytes()
+{
+    QFETCH(int, count);
+    HexLayout layout;
+    layout.setByteCount(count);
+    QRandomGenerator random { quint32(count) };
+    int reachedLast = 0;
+    for (int step = 0; step < 5000; ++step) {
+        const auto move = HexLayout::Move(random.bounded(int(HexLayout::Last) + 1));
+        layout.move(move, random.bounded(1, 40));
+        if (random.bounded(4) == 0)
+            layout.advance();
+        const Position at = layout.cursor();
+        QVERIFY2(at.byte >= 0 && at.byte < count, qPrintable(QString::number(at.byte)));
+        if (at.byte == count - 1)
+            ++reachedLast;
+    }
+    QVERIFY(reachedLast > 0);
+}
+
+void TestHexView::digitsAdvanceWithinTheBytes()
+{
+    HexLayout layout;
+    layout.setByteCount(2);
+    const QList<Position> expected = { { 0, Low }, { 1, High }, { 1, Low }, { 1, Low }, { 1, Low } };
+    for (const Position &next : expected) {
+        layout.advance();
+        QCOMPARE(layout.cursor(), next);
+    }
+    layout.setByteCount(2);
+    QCOMPARE(layout.cursor(), Position());
+    layout.setCursor({ 99, Low });
+    QCOMPARE(layout.cursor(), (Position { 1, Low }));
+    layout.setCursor({ -3, Low });
+    QCOMPARE(layout.cursor(), Position());
+}
+
+void TestHexView::hitTest_data()
+{
+    HexLayout layout;
+    const int hex = layout.hexColumn(0, High);
+    const int chars = layout.charColumn(0);
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("hit");
+    QTest::addColumn<Position>("position");
+    QTest::newRow("first-high-digit") << 64 << hex << 0 << true << Position { 0, High };
+    QTest::newRow("first-low-digit") << 64 << hex + 1 << 0 << true << Position { 0, Low };
+    QTest::newRow("blank-after-a-byte-is-its-low-half") << 64 << hex + 2 << 0 << true << Position { 0, Low };
+    QTest::newRow("third-byte-second-row") << 64 << hex + 6 << 1 << true << Position { 18, High };
+    QTest::newRow("character-column") << 64 << chars + 15 << 3 << true << Position { 63, High };
+    QTest::newRow("address-column") << 64 << 0 << 0 << false << Position();
+    QTest::newRow("gap-before-characters") << 64 << chars - 1 << 0 << false << Position();
+    QTest::newRow("right-of-characters") << 64 << chars + 16 << 0 << false << Position();
+    QTest::newRow("below-last-row") << 64 << hex << 4 << false << Position();
+    QTest::newRow("above-first-row") << 64 << hex << -1 << false << Position();
+    QTest::newRow("past-the-end-of-short-row") << 40 << hex + 3 * 9 << 2 << false << Position();
+    QTest::newRow("last-byte-of-short-row") << 40 << hex + 3 * 7 + 1 << 2 << true << Position { 39, Low };
+}
+
+void TestHexView::hitTest()
+{
+    QFETCH(int, count);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(bool, hit);
+    HexLayout layout;
+    layout.setByteCount(count);
+    const auto position = layout.hitTest(column, row);
+    QCOMPARE(position.has_value(), hit);
+    if (hit)
+        QTEST(*position, "position");
+}
+
+void TestHexView::firstRowShowing_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<int>("visibleRows");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("already-shown") << 12 << 10 << 5 << 10;
+    QTest::newRow("above-the-window") << 3 << 10 << 5 << 3;
+    QTest::newRow("just-below-the-window") << 15 << 10 << 5 << 11;
+    QTest::newRow("far-below-the-window") << 300 << 0 << 20 << 281;
+    QTest::newRow("window-of-no-rows") << 7 << 0 << 0 << 7;
+}
+
+void TestHexView::firstRowShowing()
+{
+    QFETCH(int, row);
+    QFETCH(int, firstRow);
+    QFETCH(int, visibleRows);
+    QTEST(HexLayout::firstRowShowing(row, firstRow, visibleRows), "expected");
+}
+
+void TestHexView::withDigit_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<HexLayout::Half>("half");
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("high-half") << 0x12 << High << 0xA << 0xA2;
+    QTest::newRow("low-half") << 0x12 << Low << 0xB << 0x1B;
+    QTest::newRow("high-zero") << 0xFF << High << 0 << 0x0F;
+    QTest::newRow("low-zero") << 0xFF << Low << 0 << 0xF0;
+}
+
+void TestHexView::withDigit()
+{
+    QFETCH(int, byte);
+    QFETCH(HexLayout::Half, half);
+    QFETCH(int, digit);
+    QTEST(int(HexLayout::withDigit(static_cast<unsigned char>(byte), half, digit)), "expected");
+}
+
+void TestHexView::setDataPutsCursorOnFirstByteSilently()
+{
+    HexView view;
+    QSignalSpy changed(&view, &HexView::dataChanged);
+    view.setData(countingBytes(64));
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(view.cursorPosition(), (Position { 63, Low }));
+    const QByteArray other = countingBytes(32);
+    view.setData(other);
+    QCOMPARE(view.cursorPosition(), Position());
+    QCOMPARE(view.data(), other);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestHexView::typedDigitsFillHighThenLowHalf()
+{
+    HexView view;
+    QByteArray bytes = countingBytes(64);
+    view.setData(bytes);
+    QSignalSpy changed(&view, &HexView::dataChanged);
+    QTest::keyClicks(&view, QStringLiteral("a"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(quint8(view.data().at(0)), quint8(0xA0 | (bytes.at(0) & 0x0F)));
+    QTest::keyClicks(&view, QStringLiteral("B"));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(quint8(view.data().at(0)), quint8(0xAB));
+    QCOMPARE(view.cursorPosition(), (Position { 1, High }));
+    QTest::keyClicks(&view, QStringLiteral("3c"));
+    QCOMPARE(changed.count(), 4);
+    bytes[0] = char(0xAB);
+    bytes[1] = char(0x3C);
+    QCOMPARE(view.data(), bytes);
+}
+
+void TestHexView::typingAtTheEndKeepsTheLength()
+{
+    HexView view;
+    view.setData(countingBytes(64));
+    QSignalSpy changed(&view, &HexView::dataChanged);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_Left);
+    QTest::keyClicks(&view, QStringLiteral("12345"));
+    QCOMPARE(view.data().size(), 64);
+    QCOMPARE(quint8(view.data().at(63)), quint8(0x15));
+    QCOMPARE(view.data().left(63), countingBytes(64).left(63));
+    QCOMPARE(changed.count(), 5);
+    QCOMPARE(view.cursorPosition(), (Position { 63, Low }));
+}
+
+void TestHexView::otherKeysChangeNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter-beyond-f") << int(Qt::Key_G) << int(Qt::NoModifier) << QStringLiteral("g");
+    QTest::newRow("control-a") << int(Qt::Key_A) << int(Qt::ControlModifier) << QStringLiteral("a");
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << QStringLiteral(" ");
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QString();
+    QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << QString();
+    QTest::newRow("insert") << int(Qt::Key_Insert) << int(Qt::NoModifier) << QString();
+}
+
+void TestHexView::otherKeysChangeNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    HexView view;
+    const QByteArray bytes = countingBytes(40);
+    view.setData(bytes);
+    QSignalSpy changed(&view, &HexView::dataChanged);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QCoreApplication::sendEvent(&view, &press);
+    QCOMPARE(view.data(), bytes);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(view.cursorPosition(), Position());
+}
+
+void TestHexView::navigationKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<Position>("to");
+    QTest::newRow("right-right") << QList<int> { Qt::Key_Right, Qt::Key_Right } << Position { 1, High };
+    QTest::newRow("down-then-end") << QList<int> { Qt::Key_Down, Qt::Key_End } << Position { 31, Low };
+    QTest::newRow("end-then-home") << QList<int> { Qt::Key_End, Qt::Key_Home } << Position { 0, High };
+    QTest::newRow("page-down-past-the-end")
+        << QList<int> { Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown } << Position { 39, High };
+    // The clamped page down lands on byte 39, whose column page up keeps.
+    QTest::newRow("page-down-then-up-keeps-the-column")
+        << QList<int> { Qt::Key_PageDown, Qt::Key_PageUp } << Position { 7, High };
+    QTest::newRow("up-and-left-at-the-start")
+        << QList<int> { Qt::Key_Up, Qt::Key_Left } << Position { 0, High };
+}
+
+void TestHexView::navigationKeys()
+{
+    QFETCH(QList<int>, keys);
+    HexView view;
+    view.resize(600, 400);
+    view.setData(countingBytes(40));
+    for (int key : keys)
+        QTest::keyClick(&view, Qt::Key(key));
+    QTEST(view.cursorPosition(), "to");
+    QCOMPARE(view.data(), countingBytes(40));
+}
+
+void TestHexView::emptyViewIgnoresTyping()
+{
+    HexView view;
+    view.setData(QByteArray());
+    QSignalSpy changed(&view, &HexView::dataChanged);
+    QTest::keyClicks(&view, QStringLiteral("ab"));
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(view.data().isEmpty());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(view.cursorPosition(), Position());
+}
+
+QTEST_MAIN(TestHexView)
+#include "tst_hexview.moc"

@@ -1,0 +1,602 @@
+#include "Config.h"
+#include "Data.h"
+#include "GlyphWidths.h"
+#include "SaveData.h"
+#include "SaveWidget.h"
+#include "SlotFixtures.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace SlotFixtures;
+
+Q_DECLARE_METATYPE(std::shared_ptr<SaveData>)
+
+namespace {
+
+constexpr int CacheWidth = SaveWidget::Width;
+constexpr int CacheHeight = SaveWidget::Height;
+
+QImage transparentImage(int w = CacheWidth, int h = CacheHeight)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage renderSlot(const SaveData &save)
+{
+    QImage image = transparentImage();
+    QPainter painter(&image);
+    SaveWidget::drawSlot(painter, save);
+    return image;
+}
+
+std::shared_ptr<SaveData> ff8Save(
+    int id, const Preview &preview, char region = 'A', quint8 state = SaveData::StateInUse)
+{
+    return std::make_shared<SaveData>(id, ff8Block(previewBytes(preview)), cardFrame(state, region));
+}
+
+// The digit sheet in the palette of one colour, as 32-bit pixels.
+QImage digitSheet(int colour)
+{
+    QImage sheet = numbersImage();
+    SaveWidget::recolour(sheet, colour);
+    return sheet.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Reads back the digits painted at (x, y): cell k lies at x + advance × k; a digit is
+// there when every opaque pixel of its glyph in the sheet is found unchanged. Where no
+// glyph matches, a space. Independent of what the sheet's digits look like.
+QString readDigits(
+    const QImage &picture, int x, int y, int count, const QImage &sheet, int glyphWidth, int advance)
+{
+    QString digits;
+    for (int k = 0; k < count; ++k) {
+        int best = -1;
+        int bestOpaque = 0;
+        for (int d = 0; d <= 9; ++d) {
+            int opaque = 0;
+            bool matches = true;
+            for (int py = 0; py < sheet.height() && matches; ++py) {
+                for (int px = 0; px < glyphWidth && matches; ++px) {
+                    const QRgb s = sheet.pixel(glyphWidth * d + px, py);
+                    if (qAlpha(s) != 255)
+                        continue;
+                    ++opaque;
+                    matches = picture.pixel(x + advance * k + px, y + py) == s;
+                }
+            }
+            if (matches && opaque > bestOpaque) {
+                best = d;
+                bestOpaque = opaque;
+            }
+        }
+        digits += best < 0 ? QLatin1Char(' ') : QLatin1Char(char('0' + best));
+    }
+    return digits;
+}
+
+QString smallDigits(const QImage &picture, int x, int y, int count, int colour)
+{
+    return readDigits(picture, x, y, count, digitSheet(colour), 14, 16);
+}
+
+// Whether every opaque pixel of overlay drawn at (x, y) is found in picture.
+bool holdsImage(const QImage &picture, int x, int y, const QImage &overlay)
+{
+    const QImage pixels = overlay.convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    for (int py = 0; py < pixels.height(); ++py) {
+        for (int px = 0; px < pixels.width(); ++px) {
+            const QRgb s = pixels.pixel(px, py);
+            if (qAlpha(s) != 255)
+                continue;
+            ++opaque;
+            if (picture.pixel(x + px, y + py) != s)
+                return false;
+        }
+    }
+    return opaque > 0;
+}
+
+QString referencePath(const QString &name)
+{
+    return QStringLiteral(ORVANE_TEST_DATA "/slots/%1.png").arg(name);
+}
+
+// Pixels that differ between two images of the same size, outside the excluded area.
+int differingPixels(const QImage &a, const QImage &b, const QRect &excluded, QPoint *first)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (excluded.contains(x, y) || a.pixel(x, y) == b.pixel(x, y))
+                continue;
+            if (count++ == 0)
+                *first = QPoint(x, y);
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class TestSaveWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void rendering_data();
+    void rendering();
+    void frameBevel();
+    void hoursColour_data();
+    void hoursColour();
+    void playTime_data();
+    void playTime();
+    void gilDigits_data();
+    void gilDigits();
+    void discDigitFollowsLabel_data();
+    void discDigitFollowsLabel();
+    void slotNumber_data();
+    void slotNumber();
+    void noPartyShowsNoPortraitAndNoName();
+    void gameText_data();
+    void gameText();
+    void japaneseTablesDrawTableOne();
+    void cursorAndSavedMarker_data();
+    void cursorAndSavedMarker();
+    void iconAnimatesOverTheCache();
+    void cacheRebuiltOnlyWhenMarkedDirty();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestSaveWidget::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
+    Data::fill();
+    QVERIFY(!numbersImage().isNull());
+    QVERIFY(numbersImage().colorCount() >= 4);
+}
+
+void TestSaveWidget::init()
+{
+    Config::settings()->clear();
+    Config::setValue(QStringLiteral("lang"), QStringLiteral("fr"));
+}
+
+void TestSaveWidget::rendering_data()
+{
+    QTest::addColumn<std::shared_ptr<SaveData>>("save");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QRect>("excluded");
+
+    Preview party;
+    party.location = 1;
+    party.gil = 123456789;
+    party.playTime = (123 * 60 + 5) * 60;
+    party.level = 57;
+    party.portraits[0] = 0;
+    party.portraits[1] = 4;
+    party.portraits[2] = 5;
+    party.squall = QStringLiteral("Squall");
+    party.disc = 1;
+    QTest::newRow("ff8-party-123h05-123456789-gil")
+        << ff8Save(0, party) << QStringLiteral("ff8-party") << QRect();
+
+    Preview european;
+    european.location = 300;
+    european.gil = 0;
+    european.playTime = 3050;
+    european.level = 7;
+    european.portraits[0] = 8;
+    european.portraits[1] = 9;
+    european.portraits[2] = 10;
+    QTest::newRow("european-save-at-50-fps")
+        << ff8Save(6, european, 'E') << QStringLiteral("ff8-european") << QRect();
+
+    Preview deleted;
+    deleted.location = 250;
+    deleted.gil = 1;
+    deleted.playTime = 512 * 60 * 60;
+    deleted.level = 100;
+    deleted.portraits[0] = 3;
+    deleted.portraits[1] = 0xFF;
+    deleted.portraits[2] = 2;
+    deleted.disc = 3;
+    QTest::newRow("deleted-ff8-save-on-darker-background")
+        << ff8Save(11, deleted, 'A', SaveData::StateDeleted) << QStringLiteral("ff8-deleted") << QRect();
+
+    // The title is drawn with the system's default font: left out.
+    QTest::newRow("other-game-three-frame-icon") << std::make_shared<SaveData>(
+        2, otherGameBlock(3, QByteArrayLiteral("ORVANE TEST GAME")), cardFrame(SaveData::StateInUse))
+                                                 << QStringLiteral("other-game") << QRect(60, 34, 606, 40);
+
+    QTest::newRow("free-block") << std::make_shared<SaveData>(
+        13, QByteArray(), cardFrame(SaveData::StateFree))
+                                << QStringLiteral("free") << QRect();
+
+    QTest::newRow("invalid-slot") << std::make_shared<SaveData>(
+        14, QByteArray(SaveData::BlockSize, '\x5A'), cardFrame(SaveData::StateInUse))
+                                  << QStringLiteral("invalid") << QRect();
+}
+
+void TestSaveWidget::rendering()
+{
+    QFETCH(std::shared_ptr<SaveData>, save);
+    QFETCH(QString, reference);
+    QFETCH(QRect, excluded);
+
+    const QImage picture = renderSlot(*save);
+    if (qEnvironmentVariableIsSet("ORVANE_UPDATE_SLOT_PICTURES")) {
+        QDir().mkpath(QStringLiteral(ORVANE_TEST_DATA "/slots"));
+        QVERIFY(picture.save(referencePath(reference)));
+        QSKIP("reference picture written");
+    }
+    const QImage expected = QImage(referencePath(reference)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!expected.isNull(), qPrintable(referencePath(reference)));
+    QCOMPARE(expected.size(), picture.size());
+    QPoint first;
+    const int differing = differingPixels(picture, expected, excluded, &first);
+    QVERIFY2(differing == 0,
+        qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
+                       .arg(differing)
+                       .arg(first.x())
+                       .arg(first.y())));
+}
+
+void TestSaveWidget::frameBevel()
+{
+    QImage image = transparentImage(40, 30);
+    QPainter painter(&image);
+    painter.setBrush(QColor(1, 2, 3));
+    SaveWidget::drawFrame(painter, 40, 30);
+    painter.end();
+
+    const auto rgb = [&](int x, int y) { return QColor(image.pixel(x, y)); };
+    QCOMPARE(rgb(0, 0), QColor(41, 41, 41));
+    QCOMPARE(rgb(39, 29), QColor(41, 41, 41));
+    QCOMPARE(rgb(20, 1), QColor(41, 41, 41));
+    QCOMPARE(rgb(4, 2), QColor(132, 132, 132));
+    QCOMPARE(rgb(35, 3), QColor(132, 132, 132));
+    QCOMPARE(rgb(36, 3), QColor(82, 82, 82));
+    QCOMPARE(rgb(4, 4), QColor(1, 2, 3));
+    QCOMPARE(rgb(2, 25), QColor(132, 132, 132));
+    QCOMPARE(rgb(37, 26), QColor(58, 58, 58));
+    QCOMPARE(rgb(4, 27), QColor(58, 58, 58));
+    QCOMPARE(rgb(36, 4), QColor(58, 58, 58));
+    QCOMPARE(rgb(3, 3), QColor(99, 99, 99));
+    QCOMPARE(rgb(37, 2), QColor(82, 82, 82));
+    QCOMPARE(rgb(2, 27), QColor(82, 82, 82));
+    QCOMPARE(rgb(20, 15), QColor(1, 2, 3));
+
+    QImage unfilled = transparentImage(40, 30);
+    QPainter outline(&unfilled);
+    outline.setBrush(Qt::NoBrush);
+    SaveWidget::drawFrame(outline, 40, 30);
+    outline.end();
+    QCOMPARE(qAlpha(unfilled.pixel(20, 15)), 0);
+    QCOMPARE(QColor(unfilled.pixel(0, 15)), QColor(41, 41, 41));
+}
+
+void TestSaveWidget::hoursColour_data()
+{
+    QTest::addColumn<quint32>("hours");
+    QTest::addColumn<int>("colour");
+    QTest::newRow("99-hours-white") << 99u << 0;
+    QTest::newRow("100-hours-red") << 100u << 1;
+    QTest::newRow("123-hours-red") << 123u << 1;
+    QTest::newRow("299-hours-blue") << 299u << 2;
+    QTest::newRow("300-hours-yellow") << 300u << 3;
+    QTest::newRow("450-hours-green") << 450u << 4;
+    QTest::newRow("512-hours-purple") << 512u << 5;
+    QTest::newRow("1193046-hours-purple") << 1193046u << 5;
+}
+
+void TestSaveWidget::hoursColour()
+{
+    QFETCH(quint32, hours);
+    QFETCH(int, colour);
+    QCOMPARE(SaveWidget::hoursColour(hours), colour);
+}
+
+void TestSaveWidget::playTime_data()
+{
+    QTest::addColumn<char>("region");
+    QTest::addColumn<quint32>("counter");
+    QTest::addColumn<int>("forcedRate");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<int>("colour");
+
+    QTest::newRow("123h05-red") << 'A' << quint32((123 * 60 + 5) * 60) << 0 << QStringLiteral("23")
+                                << QStringLiteral("05") << 1;
+    QTest::newRow("99h59-white") << 'A' << quint32((99 * 60 + 59) * 60) << 0 << QStringLiteral("99")
+                                 << QStringLiteral("59") << 0;
+    QTest::newRow("512h00-purple") << 'A' << quint32(512 * 60 * 60) << 0 << QStringLiteral("12")
+                                   << QStringLiteral("00") << 5;
+    QTest::newRow("0h00-hour-digit-blank")
+        << 'A' << 0u << 0 << QStringLiteral(" 0") << QStringLiteral("00") << 0;
+    QTest::newRow("european-3050-auto-is-1h01")
+        << 'E' << 3050u << 0 << QStringLiteral(" 1") << QStringLiteral("01") << 0;
+    QTest::newRow("european-3050-forced-60-is-0h50")
+        << 'E' << 3050u << 60 << QStringLiteral(" 0") << QStringLiteral("50") << 0;
+    QTest::newRow("american-3050-forced-50-is-1h01")
+        << 'A' << 3050u << 50 << QStringLiteral(" 1") << QStringLiteral("01") << 0;
+}
+
+void TestSaveWidget::playTime()
+{
+    QFETCH(char, region);
+    QFETCH(quint32, counter);
+    QFETCH(int, forcedRate);
+    QFETCH(QString, hours);
+    QFETCH(QString, minutes);
+    QFETCH(int, colour);
+
+    if (forcedRate != 0) {
+        Config::setValue(QStringLiteral("freq_auto"), false);
+        Config::setValue(QStringLiteral("freq"), forcedRate);
+    }
+    Preview preview;
+    preview.playTime = counter;
+    const QImage picture = renderSlot(*ff8Save(0, preview, region));
+    QCOMPARE(smallDigits(picture, 576, 16, 2, colour), hours);
+    QCOMPARE(smallDigits(picture, 624, 16, 2, colour), minutes);
+
+    QImage colon(QStringLiteral(":/images/deux-points.png"));
+    SaveWidget::recolour(colon, colour);
+    QVERIFY(holdsImage(picture, 612, 18, colon));
+}
+
+void TestSaveWidget::gilDigits_data()
+{
+    QTest::addColumn<quint32>("gil");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("123456789-shows-last-eight") << 123456789u << QStringLiteral("23456789");
+    QTest::newRow("0-at-the-eighth-place") << 0u << QStringLiteral("       0");
+    QTest::newRow("12345") << 12345u << QStringLiteral("   12345");
+    QTest::newRow("largest") << 4294967295u << QStringLiteral("94967295");
+}
+
+void TestSaveWidget::gilDigits()
+{
+    QFETCH(quint32, gil);
+    QFETCH(QString, digits);
+    Preview preview;
+    preview.gil = gil;
+    QCOMPARE(smallDigits(renderSlot(*ff8Save(0, preview)), 511, 40, 8, 0), digits);
+
+    // drawNumber alone, on nothing: the cells one place beside are empty.
+    QImage alone = transparentImage(200, 20);
+    QPainter painter(&alone);
+    SaveWidget::drawNumber(painter, 16, 2, gil, 8, QLatin1Char(' '), 0);
+    painter.end();
+    QCOMPARE(smallDigits(alone, 16, 2, 8, 0), digits);
+    QCOMPARE(smallDigits(alone, 0, 2, 1, 0), QStringLiteral(" "));
+    QCOMPARE(alone.copy(16 + 8 * 16, 0, 200 - 16 - 8 * 16, 20), transparentImage(200 - 16 - 8 * 16, 20));
+}
+
+void TestSaveWidget::discDigitFollowsLabel_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<quint32>("disc");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("digit");
+    QTest::newRow("french-label-disc-0-shows-1")
+        << QStringLiteral("fr") << 0u << QStringLiteral("disc_fr.png") << QStringLiteral("1");
+    QTest::newRow("english-label-disc-3-shows-4")
+        << QStringLiteral("en") << 3u << QStringLiteral("disc_en.png") << QStringLiteral("4");
+    QTest::newRow("no-language-set-uses-english")
+        << QString() << 1u << QStringLiteral("disc_en.png") << QStringLiteral("2");
+}
+
+void TestSaveWidget::discDigitFollowsLabel()
+{
+    QFETCH(QString, lang);
+    QFETCH(quint32, disc);
+    QFETCH(QString, label);
+    QFETCH(QString, digit);
+    if (lang.isEmpty())
+        Config::settings()->remove(QStringLiteral("lang"));
+    else
+        Config::setValue(QStringLiteral("lang"), lang);
+
+    Preview preview;
+    preview.disc = disc;
+    const QImage picture = renderSlot(*ff8Save(0, preview));
+    const QImage labelImage(QStringLiteral(":/images/") + label);
+    QVERIFY(holdsImage(picture, 391, 38, labelImage));
+    QCOMPARE(smallDigits(picture, 395 + labelImage.width(), 38, 1, 0), digit);
+}
+
+void TestSaveWidget::slotNumber_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("first-slot-01") << 0 << QStringLiteral("01");
+    QTest::newRow("slot-numbered-7-shows-0-and-7") << 6 << QStringLiteral("07");
+    QTest::newRow("fifteenth-slot") << 14 << QStringLiteral("15");
+    QTest::newRow("thirtieth-pc-save") << 29 << QStringLiteral("30");
+}
+
+void TestSaveWidget::slotNumber()
+{
+    QFETCH(int, id);
+    QFETCH(QString, number);
+    const QImage sheet
+        = QImage(QStringLiteral(":/images/numbers_title.png")).convertToFormat(QImage::Format_ARGB32);
+    const SaveData free(id, QByteArray(), cardFrame(SaveData::StateFree));
+    QCOMPARE(readDigits(renderSlot(free), 4, 0, 2, sheet, 16, 16), number);
+}
+
+void TestSaveWidget::noPartyShowsNoPortraitAndNoName()
+{
+    Preview empty;
+    empty.portraits[0] = empty.portraits[1] = empty.portraits[2] = 0xFF;
+    const QImage picture = renderSlot(*ff8Save(0, empty));
+
+    // Where the portraits and the leader's name go, only the panel itself shows.
+    QImage panel = transparentImage();
+    QPainter painter(&panel);
+    painter.setBrush(QPixmap(QStringLiteral(":/images/menu-fond.png")));
+    SaveWidget::drawFrame(painter, CacheWidth, CacheHeight);
+    painter.end();
+    const QRect portraits(44, 4, 204, 96);
+    const QRect name(271, 8, 110, 26);
+    QCOMPARE(picture.copy(portraits), panel.copy(portraits));
+    QCOMPARE(picture.copy(name), panel.copy(name));
+
+    Preview squall = empty;
+    squall.portraits[0] = 0;
+    const QImage withSquall = renderSlot(*ff8Save(0, squall));
+    QVERIFY(holdsImage(withSquall, 44, 4, QImage(QStringLiteral(":/images/icons/perso0.png"))));
+    QVERIFY(withSquall.copy(name) != panel.copy(name));
+}
+
+void TestSaveWidget::gameText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("glyphs");
+
+    QTest::newRow("letters") << QStringLiteral("Ab") << QList<int> { 37, 64 };
+    QTest::newRow("byte-e8-draws-i-and-n") << QStringLiteral("{in}") << QList<int> { 71, 76 };
+    QTest::newRow("pair-with-space") << QStringLiteral("A{e }B") << QList<int> { 37, 67, 0, 38 };
+    QTest::newRow("bytes-227-to-231-draw-nothing") << QStringLiteral("A{xE3}{xE7}B") << QList<int> { 37, 38 };
+    QTest::newRow("zero-byte-stops") << QStringLiteral("A{x00}B") << QList<int> { 37 };
+    QTest::newRow("line-break-stops") << QStringLiteral("A\nB") << QList<int> { 37 };
+    QTest::newRow("control-code-and-argument-skipped")
+        << QStringLiteral("A{x0641}B") << QList<int> { 37, 38 };
+    QTest::newRow("kanji-prefix-at-the-end-stops") << QStringLiteral("A{x19}") << QList<int> { 37 };
+}
+
+void TestSaveWidget::gameText()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, glyphs);
+
+    QImage drawn = transparentImage(400, 24);
+    QPainter painter(&drawn);
+    SaveWidget::drawGameText(painter, 5, 0, text, SaveWidget::LatinTables);
+    painter.end();
+
+    // The same glyphs copied from the font sheet, each after the advance of the one before.
+    QImage expected = transparentImage(400, 24);
+    QPainter copier(&expected);
+    int x = 5;
+    for (const int glyph : glyphs) {
+        copier.drawImage(QPoint(x, 0), fontImage(), QRect((glyph % 21) * 24, (glyph / 21) * 24, 24, 24));
+        x += 2 * glyphWidths[0][glyph];
+    }
+    copier.end();
+    QCOMPARE(drawn, expected);
+}
+
+void TestSaveWidget::japaneseTablesDrawTableOne()
+{
+    const QString text = FF8Text::toString(QByteArray("\xE8"), true);
+    QImage drawn = transparentImage(48, 24);
+    QPainter painter(&drawn);
+    SaveWidget::drawGameText(painter, 0, 0, text, SaveWidget::JapaneseTables);
+    painter.end();
+
+    const int n = 200 + 231;
+    QImage expected = transparentImage(48, 24);
+    QPainter copier(&expected);
+    copier.drawImage(QPoint(0, 0), fontImage(), QRect((n % 21) * 24, (n / 21) * 24, 24, 24));
+    copier.end();
+    QCOMPARE(drawn, expected);
+    QVERIFY(drawn != transparentImage(48, 24));
+
+    // A kanji prefix before a control byte names no glyph: nothing is drawn.
+    QImage nothing = transparentImage(48, 24);
+    QPainter prefix(&nothing);
+    SaveWidget::drawGameText(prefix, 0, 0, QStringLiteral("{x1905}"), SaveWidget::JapaneseTables);
+    prefix.end();
+    QCOMPARE(nothing, transparentImage(48, 24));
+}
+
+void TestSaveWidget::cursorAndSavedMarker_data()
+{
+    QTest::addColumn<bool>("ff8");
+    QTest::addColumn<bool>("cursor");
+    QTest::addColumn<bool>("marker");
+    QTest::newRow("ff8-cursor-and-marker") << true << true << true;
+    QTest::newRow("ff8-neither") << true << false << false;
+    QTest::newRow("ff8-marker-only") << true << false << true;
+    QTest::newRow("other-game-marker-not-drawn") << false << true << true;
+}
+
+void TestSaveWidget::cursorAndSavedMarker()
+{
+    QFETCH(bool, ff8);
+    QFETCH(bool, cursor);
+    QFETCH(bool, marker);
+
+    SaveData save(3, ff8 ? ff8Block(previewBytes(Preview())) : otherGameBlock(1, "GAME"),
+        cardFrame(SaveData::StateInUse));
+    SaveWidget widget(&save);
+    widget.resize(800, CacheHeight);
+    QCOMPARE(widget.panelLeft(), 64);
+    if (cursor)
+        widget.showCursor();
+    widget.setSavedMarker(marker);
+    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+
+    // The panel is the cache, centred; the cursor and the marker lie outside this band.
+    QCOMPARE(shown.copy(64 + 20, 0, 620, CacheHeight), renderSlot(save).copy(20, 0, 620, CacheHeight));
+    QCOMPARE(holdsImage(shown, 64 - 36, 16, QImage(QStringLiteral(":/images/cursor.png"))), cursor);
+    QCOMPARE(holdsImage(shown, 64 + 656, 3, QImage(QStringLiteral(":/images/save.png"))), ff8 && marker);
+    QCOMPARE(widget.isCursorShown(), cursor);
+    widget.hideCursor();
+    QVERIFY(!widget.isCursorShown());
+    QVERIFY(!holdsImage(widget.grab().toImage().convertToFormat(QImage::Format_ARGB32), 64 - 36, 16,
+        QImage(QStringLiteral(":/images/cursor.png"))));
+}
+
+void TestSaveWidget::iconAnimatesOverTheCache()
+{
+    SaveData save(0, otherGameBlock(3, "GAME"), cardFrame(SaveData::StateInUse));
+    SaveWidget widget(&save);
+    widget.resize(CacheWidth, CacheHeight);
+    const QImage first = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(holdsImage(first, 36, 43, save.icon(false).toImage()));
+
+    save.getIcon()->nextFrame();
+    const QImage second = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(holdsImage(second, 36, 43, save.icon(false).toImage()));
+    QVERIFY(first.copy(36, 43, 16, 16) != second.copy(36, 43, 16, 16));
+    QCOMPARE(first.copy(0, 0, 36, CacheHeight), second.copy(0, 0, 36, CacheHeight));
+}
+
+void TestSaveWidget::cacheRebuiltOnlyWhenMarkedDirty()
+{
+    Preview preview;
+    preview.playTime = 3050;
+    SaveData save(0, ff8Block(previewBytes(preview)), cardFrame(SaveData::StateInUse, 'E'));
+    SaveWidget widget(&save);
+    widget.resize(CacheWidth, CacheHeight);
+    const auto minutes = [&] {
+        return smallDigits(widget.grab().toImage().convertToFormat(QImage::Format_ARGB32), 624, 16, 2, 0);
+    };
+    QCOMPARE(minutes(), QStringLiteral("01"));
+
+    Config::setValue(QStringLiteral("freq_auto"), false);
+    Config::setValue(QStringLiteral("freq"), 60);
+    QCOMPARE(minutes(), QStringLiteral("01"));
+    widget.markDirty();
+    QCOMPARE(minutes(), QStringLiteral("50"));
+}
+
+QTEST_MAIN(TestSaveWidget)
+#include "tst_savewidget.moc"

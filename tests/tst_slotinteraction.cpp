@@ -1,0 +1,357 @@
+#include "Config.h"
+#include "HeaderDialog.h"
+#include "LZS.h"
+#include "SaveData.h"
+#include "SaveWidget.h"
+#include "SlotFixtures.h"
+#include "UiPrompts.h"
+#include "Window.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace SlotFixtures;
+
+namespace {
+
+enum class Kind { FF8, DeletedFF8, OtherGame, Free, Invalid };
+
+std::unique_ptr<SaveData> makeSave(Kind kind, int id = 0)
+{
+    switch (kind) {
+    case Kind::FF8:
+        return std::make_unique<SaveData>(
+            id, ff8Block(previewBytes(Preview())), cardFrame(SaveData::StateInUse));
+    case Kind::DeletedFF8:
+        return std::make_unique<SaveData>(
+            id, ff8Block(previewBytes(Preview())), cardFrame(SaveData::StateDeleted));
+    case Kind::OtherGame:
+        return std::make_unique<SaveData>(id, otherGameBlock(2, "GAME"), cardFrame(SaveData::StateInUse));
+    case Kind::Free:
+        return std::make_unique<SaveData>(id, QByteArray(), cardFrame(SaveData::StateFree));
+    case Kind::Invalid:
+        break;
+    }
+    return std::make_unique<SaveData>(
+        id, QByteArray(SaveData::BlockSize, '\x33'), cardFrame(SaveData::StateInUse));
+}
+
+void release(QWidget &widget, Qt::MouseButton button)
+{
+    QMouseEvent event(
+        QEvent::MouseButtonRelease, QPointF(100, 50), QPointF(100, 50), button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+void contextMenu(QWidget &widget)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 50), QPoint(300, 300));
+    QApplication::sendEvent(&widget, &event);
+}
+
+const QString exportText = QStringLiteral("Exporter en sauv. PC...");
+const QString propertiesText = QStringLiteral("Propriétés...");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestSlotInteraction : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void enterShowsCursorAndTellsTheList();
+    void release_data();
+    void release();
+    void repairQuestion_data();
+    void repairQuestion();
+    void contextMenu_data();
+    void contextMenu();
+    void properties_data();
+    void properties();
+    void exportProposesName_data();
+    void exportProposesName();
+    void exportRemembersFolder();
+    void exportCancelledChangesNothing();
+    void exportFailureWarns();
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<UiPrompts> prompts;
+};
+
+void TestSlotInteraction::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
+}
+
+void TestSlotInteraction::init()
+{
+    Config::settings()->clear();
+    currentPath.clear();
+    prompts = std::make_unique<UiPrompts>();
+}
+
+void TestSlotInteraction::cleanup()
+{
+    prompts.reset();
+}
+
+void TestSlotInteraction::enterShowsCursorAndTellsTheList()
+{
+    auto save = makeSave(Kind::OtherGame, 4);
+    SaveWidget widget(save.get());
+    QSignalSpy entered(&widget, &SaveWidget::entered);
+    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&widget, &event);
+    QVERIFY(widget.isCursorShown());
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(entered.at(0).at(0).toInt(), 4);
+}
+
+void TestSlotInteraction::release_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("asksRepair");
+
+    QTest::newRow("left-on-ff8-opens-the-edit-view") << Kind::FF8 << Qt::LeftButton << true << false;
+    QTest::newRow("middle-on-ff8-does-nothing") << Kind::FF8 << Qt::MiddleButton << false << false;
+    QTest::newRow("right-on-ff8-does-nothing") << Kind::FF8 << Qt::RightButton << false << false;
+    QTest::newRow("left-on-deleted-ff8-asks-repair") << Kind::DeletedFF8 << Qt::LeftButton << false << true;
+    QTest::newRow("right-on-deleted-ff8-does-nothing")
+        << Kind::DeletedFF8 << Qt::RightButton << false << false;
+    QTest::newRow("left-on-other-game-does-nothing") << Kind::OtherGame << Qt::LeftButton << false << false;
+    QTest::newRow("left-on-free-block-does-nothing") << Kind::Free << Qt::LeftButton << false << false;
+    QTest::newRow("left-on-invalid-slot-does-nothing") << Kind::Invalid << Qt::LeftButton << false << false;
+}
+
+void TestSlotInteraction::release()
+{
+    QFETCH(Kind, kind);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, opens);
+    QFETCH(bool, asksRepair);
+
+    auto save = makeSave(kind);
+    SaveWidget widget(save.get());
+    QSignalSpy released(&widget, &SaveWidget::released);
+    ::release(widget, button);
+    QCOMPARE(released.count(), opens ? 1 : 0);
+    if (opens)
+        QCOMPARE(released.at(0).at(0).value<SaveData *>(), save.get());
+    QCOMPARE(prompts->questions.size(), asksRepair ? 1 : 0);
+}
+
+void TestSlotInteraction::repairQuestion_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("dialogResult");
+    QTest::addColumn<bool>("repaired");
+
+    QTest::newRow("non-leaves-everything") << false << int(QDialog::Accepted) << false;
+    QTest::newRow("oui-then-cancel-leaves-it-deleted") << true << int(QDialog::Rejected) << false;
+    QTest::newRow("oui-then-ok-restores-and-changes") << true << int(QDialog::Accepted) << true;
+}
+
+void TestSlotInteraction::repairQuestion()
+{
+    QFETCH(bool, yes);
+    QFETCH(int, dialogResult);
+    QFETCH(bool, repaired);
+
+    auto save = makeSave(Kind::DeletedFF8);
+    const QByteArray frameBefore = save->getMCHeader();
+    SaveWidget widget(save.get());
+    QSignalSpy changed(&widget, &SaveWidget::changed);
+    QSignalSpy released(&widget, &SaveWidget::released);
+    prompts->answerYes = yes;
+    bool restoreMode = false;
+    prompts->onExec = [&](QDialog &dialog) {
+        // The repair dialog chooses region and code only: the slot header stays hidden.
+        for (const QGroupBox *group : dialog.findChildren<QGroupBox *>()) {
+            if (group->title() == QLatin1String("Slot header"))
+                restoreMode = group->isHidden();
+        }
+        return dialogResult;
+    };
+
+    ::release(widget, Qt::LeftButton);
+    QCOMPARE(prompts->questions.size(), 1);
+    QCOMPARE(prompts->questions.at(0).parent, &widget);
+    QCOMPARE(prompts->questions.at(0).title, QStringLiteral("Sauvegarde supprimée"));
+    QCOMPARE(prompts->questions.at(0).text,
+        QStringLiteral("Cette sauvegarde a été supprimée, voulez-vous tenter de la réparer ? "
+                       "(succès non garanti)"));
+    QCOMPARE(prompts->questionButtons, QStringList({ QStringLiteral("Oui"), QStringLiteral("Non") }));
+    QCOMPARE(prompts->dialogs, yes ? QStringList { QStringLiteral("HeaderDialog") } : QStringList());
+    QCOMPARE(restoreMode, yes);
+    QCOMPARE(released.count(), 0);
+
+    QCOMPARE(changed.count(), repaired ? 1 : 0);
+    QCOMPARE(save->isFree(), !repaired);
+    if (repaired)
+        QCOMPARE(quint8(save->getMCHeader().at(0)), SaveData::StateInUse);
+    else
+        QCOMPARE(save->getMCHeader(), frameBefore);
+}
+
+void TestSlotInteraction::contextMenu_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QList<QStringList>>("menus");
+    QTest::newRow("ff8-export-and-properties")
+        << Kind::FF8 << QList<QStringList> { { exportText, propertiesText } };
+    QTest::newRow("other-game-properties-only")
+        << Kind::OtherGame << QList<QStringList> { { propertiesText } };
+    QTest::newRow("deleted-ff8-no-menu") << Kind::DeletedFF8 << QList<QStringList>();
+    QTest::newRow("free-block-no-menu") << Kind::Free << QList<QStringList>();
+    QTest::newRow("invalid-slot-no-menu") << Kind::Invalid << QList<QStringList>();
+}
+
+void TestSlotInteraction::contextMenu()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QList<QStringList>, menus);
+    auto save = makeSave(kind);
+    SaveWidget widget(save.get());
+    ::contextMenu(widget);
+    QCOMPARE(prompts->menus, menus);
+    QVERIFY(prompts->dialogs.isEmpty());
+    QVERIFY(prompts->fileDialogs.isEmpty());
+}
+
+void TestSlotInteraction::properties_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("accepted-emits-changed") << int(QDialog::Accepted) << 1;
+    QTest::newRow("closed-emits-nothing") << int(QDialog::Rejected) << 0;
+}
+
+void TestSlotInteraction::properties()
+{
+    QFETCH(int, result);
+    QFETCH(int, changes);
+    auto save = makeSave(Kind::OtherGame);
+    SaveWidget widget(save.get());
+    QSignalSpy changed(&widget, &SaveWidget::changed);
+    bool fullDialog = false;
+    prompts->onExec = [&](QDialog &dialog) {
+        for (const QGroupBox *group : dialog.findChildren<QGroupBox *>()) {
+            if (group->title() == QLatin1String("Slot header"))
+                fullDialog = !group->isHidden();
+        }
+        return result;
+    };
+    prompts->menuChoice = propertiesText;
+    ::contextMenu(widget);
+    QCOMPARE(prompts->dialogs, QStringList { QStringLiteral("HeaderDialog") });
+    QVERIFY(fullDialog);
+    QCOMPARE(changed.count(), changes);
+}
+
+void TestSlotInteraction::exportProposesName_data()
+{
+    QTest::addColumn<QString>("openFile");
+    QTest::addColumn<QString>("savePath");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("ninth-slot-in-the-open-file's-folder")
+        << QStringLiteral("/cards/mine/card.mcr") << QString() << 8 << QStringLiteral("/cards/mine/save09");
+    QTest::newRow("remembered-folder") << QStringLiteral("/cards/mine/card.mcr") << QStringLiteral("/exports")
+                                       << 0 << QStringLiteral("/exports/save01");
+    QTest::newRow("open-file-without-folder")
+        << QStringLiteral("card.mcr") << QString() << 14 << QStringLiteral("save15");
+}
+
+void TestSlotInteraction::exportProposesName()
+{
+    QFETCH(QString, openFile);
+    QFETCH(QString, savePath);
+    QFETCH(int, id);
+    QFETCH(QString, proposed);
+    currentPath = openFile;
+    if (!savePath.isEmpty())
+        Config::setValue(QStringLiteral("savePath"), savePath);
+    auto save = makeSave(Kind::FF8, id);
+    SaveWidget widget(save.get());
+    prompts->menuChoice = exportText;
+    ::contextMenu(widget);
+    QCOMPARE(prompts->fileDialogs.size(), 1);
+    QCOMPARE(prompts->fileDialogs.at(0),
+        QStringList({ QStringLiteral("Enregistrer sous"), proposed, QStringLiteral("FF8 PC save (*)") }));
+    QCOMPARE(Config::stringValue(QStringLiteral("savePath")), savePath);
+}
+
+void TestSlotInteraction::exportRemembersFolder()
+{
+    currentPath = QStringLiteral("/cards/mine/card.mcr");
+    auto save = makeSave(Kind::FF8, 8);
+    SaveWidget widget(save.get());
+    const QString target = dir.filePath(QStringLiteral("pc/save09"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pc")));
+    prompts->chosenFileName = target;
+    widget.exportPC();
+    QVERIFY(prompts->warnings.isEmpty());
+    QCOMPARE(Config::stringValue(QStringLiteral("savePath")), dir.filePath(QStringLiteral("pc")));
+
+    // The file is a PC save of this slot: length, then the compressed block.
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(qsizetype(Bytes::u32(bytes, 0)), bytes.size() - 4);
+    QCOMPARE(LZS::decompress(bytes.mid(4), SaveData::BlockSize).left(SaveData::ReadSize),
+        save->save().left(SaveData::ReadSize));
+
+    widget.exportPC();
+    QCOMPARE(prompts->fileDialogs.size(), 2);
+    QCOMPARE(prompts->fileDialogs.at(1).at(1), dir.filePath(QStringLiteral("pc/save09")));
+}
+
+void TestSlotInteraction::exportCancelledChangesNothing()
+{
+    currentPath = dir.filePath(QStringLiteral("card.mcr"));
+    auto save = makeSave(Kind::FF8);
+    SaveWidget widget(save.get());
+    prompts->chosenFileName.clear();
+    widget.exportPC();
+    QCOMPARE(prompts->fileDialogs.size(), 1);
+    QVERIFY(!Config::settings()->contains(QStringLiteral("savePath")));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("save01"))));
+    QVERIFY(prompts->warnings.isEmpty());
+}
+
+void TestSlotInteraction::exportFailureWarns()
+{
+    auto save = makeSave(Kind::FF8);
+    SaveWidget widget(save.get());
+    const QByteArray before = save->save();
+    prompts->chosenFileName = dir.filePath(QStringLiteral("missing-folder/save01"));
+    widget.exportPC();
+    QCOMPARE(prompts->warnings.size(), 1);
+    QCOMPARE(prompts->warnings.at(0).parent, &widget);
+    QCOMPARE(prompts->warnings.at(0).title, QStringLiteral("Échec"));
+    QCOMPARE(prompts->warnings.at(0).text,
+        QStringLiteral("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
+    QCOMPARE(save->save(), before);
+}
+
+QTEST_MAIN(TestSlotInteraction)
+#include "tst_slotinteraction.moc"

@@ -1,0 +1,732 @@
+#include "Config.h"
+#include "SaveData.h"
+#include "SaveWidget.h"
+#include "Savecard.h"
+#include "SlotFixtures.h"
+#include "UiPrompts.h"
+#include "Window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QUrl>
+
+#include <memory>
+
+using namespace SlotFixtures;
+
+namespace {
+
+QAction *findAction(const QWidget &window, const QString &text)
+{
+    for (QAction *action : window.findChildren<QAction *>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QMenu *findMenu(const QWidget &window, const QString &title)
+{
+    for (QMenu *menu : window.findChildren<QMenu *>()) {
+        if (menu->title() == title)
+            return menu;
+    }
+    return nullptr;
+}
+
+QStringList texts(const QMenu *menu)
+{
+    QStringList list;
+    for (const QAction *action : menu->actions())
+        list.append(action->text());
+    return list;
+}
+
+QList<bool> checks(const QMenu *menu)
+{
+    QList<bool> list;
+    for (const QAction *action : menu->actions())
+        list.append(action->isChecked());
+    return list;
+}
+
+QByteArray ff8Card(int ff8Slots)
+{
+    QList<CardSlot> entries;
+    for (int i = 0; i < ff8Slots; ++i)
+        entries.append({ cardFrame(SaveData::StateInUse), ff8Block(previewBytes(Preview())) });
+    return cardImage(entries);
+}
+
+void clickSlot(Window &window, int row)
+{
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.savecard()->saveWidget(row), &click);
+}
+
+// The application delivers drops only inside a drag the platform runs: the handlers
+// are called as it would call them.
+class DropTarget : public Window
+{
+public:
+    using Window::dragEnterEvent;
+    using Window::dropEvent;
+};
+
+// A drop of URLs on the window; whether the event was accepted.
+bool drop(DropTarget &window, const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDropEvent event(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    event.setAccepted(false);
+    window.dropEvent(&event);
+    return event.isAccepted();
+}
+
+bool dragEnterAccepted(DropTarget &window)
+{
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(QStringLiteral("/a.mcr")) });
+    QDragEnterEvent event(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    event.setAccepted(false);
+    window.dragEnterEvent(&event);
+    return event.isAccepted();
+}
+
+// "?\?" keeps the two question marks from forming a trigraph.
+const QString openFilter = QStringLiteral(
+    "Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.psv save?\? *.mem *.vgs "
+    "*.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm);;FF8 PC save (save?\?);;FF8 "
+    "vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 "
+    "memorycard (*.psv);;Tous les fichiers (*)");
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsEmpty();
+    void gameFolderEnablesSlotEntries_data();
+    void gameFolderEnablesSlotEntries();
+    void frameRateEntries_data();
+    void frameRateEntries();
+    void openDialog_data();
+    void openDialog();
+    void openDialogCancelled();
+    void openingSameFileTwiceKeepsOneRecentEntry();
+    void recentEntriesAlignNumbers();
+    void openRecentEntry();
+    void unreadableFileLeavesEmptyList_data();
+    void unreadableFileLeavesEmptyList();
+    void slotFolderIsNotRecent();
+    void reloadReadsTheFileAgain();
+    void closeFile();
+    void editViewAndBack();
+    void closeFromEditViewReturnsToList();
+    void frameRateOrFontClearsSavedMarks_data();
+    void frameRateOrFontClearsSavedMarks();
+    void fontSwitchStoresSetting();
+    void modeSwitchStoresSetting();
+    void dropOpensFile();
+    void dropWhileEditingIsIgnored();
+    void dropOfWebAddressOpensNothing();
+    void languageMenu();
+    void languageChangeMessage_data();
+    void languageChangeMessage();
+    void aboutBox();
+    void centredOnShow();
+    void geometryStoredOnDestruction_data();
+    void geometryStoredOnDestruction();
+    void quitEntryCloses();
+
+private:
+    QString path(const QString &name) const { return QDir::cleanPath(dir.filePath(name)); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<QSettings> gameStore;
+    std::unique_ptr<UiPrompts> prompts;
+};
+
+void TestWindow::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    Config::init(path(QStringLiteral("Orvane.ini")));
+    gameStore = std::make_unique<QSettings>(path(QStringLiteral("game.ini")), QSettings::IniFormat);
+    Config::setGamePathStore(gameStore.get());
+    Window::setLanguageFolder(QStringLiteral(ORVANE_TEST_LANGUAGES));
+    QVERIFY(writeFile(path(QStringLiteral("a.mcr")), ff8Card(3)));
+    QVERIFY(writeFile(path(QStringLiteral("b.mcr")), ff8Card(5)));
+}
+
+void TestWindow::init()
+{
+    Config::settings()->clear();
+    Config::clearRecentFiles();
+    gameStore->clear();
+    Config::setGamePathStore(gameStore.get());
+    prompts = std::make_unique<UiPrompts>();
+}
+
+void TestWindow::cleanup()
+{
+    prompts.reset();
+}
+
+void TestWindow::startsEmpty()
+{
+    Window window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
+    QCOMPARE(window.minimumSize(), QSize(768, 502));
+    QCOMPARE(window.size(), QSize(768, 502));
+    QVERIFY(!window.savecard());
+    QVERIFY(!window.isEditing());
+    QCOMPARE(texts(findMenu(window, QStringLiteral("&Fichier"))),
+        QStringList({ QStringLiteral("&Ouvrir..."), QStringLiteral("&Recharger depuis le disque"),
+            QStringLiteral("E&xporter..."), QStringLiteral("&Ouverts récemment"), QString(),
+            QStringLiteral("&Fermer"), QStringLiteral("&Quitter") }));
+    const QMenuBar *bar = window.findChild<QMenuBar *>();
+    QVERIFY(bar);
+    QStringList barEntries;
+    for (const QAction *action : bar->actions())
+        barEntries.append(action->text());
+    QCOMPARE(barEntries,
+        QStringList({ QStringLiteral("&Fichier"), QStringLiteral("Slot &1"), QStringLiteral("Slot &2"),
+            QStringLiteral("&Paramètres"), QStringLiteral("?") }));
+    QVERIFY(findAction(window, QStringLiteral("&Ouvrir..."))->isEnabled());
+    QCOMPARE(findAction(window, QStringLiteral("&Ouvrir..."))->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(findAction(window, QStringLiteral("&Quitter"))->shortcut(), QKeySequence(QKeySequence::Quit));
+    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
+             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
+        QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
+    QVERIFY(!findMenu(window, QStringLiteral("&Ouverts récemment"))->isEnabled());
+    QVERIFY(!findAction(window, QStringLiteral("Mode Avancé"))->isChecked());
+    QVERIFY(!findAction(window, QStringLiteral("Police haute résolution"))->isChecked());
+}
+
+void TestWindow::gameFolderEnablesSlotEntries_data()
+{
+    QTest::addColumn<QString>("gamePath");
+    QTest::newRow("no-game-installed") << QString();
+    QTest::newRow("game-installed") << QStringLiteral("/games/ff8");
+}
+
+void TestWindow::gameFolderEnablesSlotEntries()
+{
+    QFETCH(QString, gamePath);
+    if (!gamePath.isEmpty())
+        gameStore->setValue(QStringLiteral("1.00/AppPath"), gamePath);
+    Config::setGamePathStore(gameStore.get());
+    Window window;
+    QCOMPARE(findAction(window, QStringLiteral("Slot &1"))->isEnabled(), !gamePath.isEmpty());
+    QCOMPARE(findAction(window, QStringLiteral("Slot &2"))->isEnabled(), !gamePath.isEmpty());
+    // Without a game, the slot entries open nothing.
+    window.slot1();
+    QCOMPARE(window.savecard() != nullptr, !gamePath.isEmpty());
+}
+
+void TestWindow::frameRateEntries_data()
+{
+    QTest::addColumn<QVariant>("freqAuto");
+    QTest::addColumn<QVariant>("freq");
+    QTest::addColumn<QList<bool>>("checked");
+    QTest::newRow("nothing-stored-is-auto") << QVariant() << QVariant() << QList<bool> { true, false, false };
+    QTest::newRow("forced-60") << QVariant(false) << QVariant(60) << QList<bool> { false, true, false };
+    QTest::newRow("forced-50") << QVariant(false) << QVariant(50) << QList<bool> { false, false, true };
+    QTest::newRow("forced-55-is-60") << QVariant(false) << QVariant(55) << QList<bool> { false, true, false };
+    QTest::newRow("auto-with-50-stored")
+        << QVariant(true) << QVariant(50) << QList<bool> { true, false, false };
+}
+
+void TestWindow::frameRateEntries()
+{
+    QFETCH(QVariant, freqAuto);
+    QFETCH(QVariant, freq);
+    QFETCH(QList<bool>, checked);
+    if (freqAuto.isValid())
+        Config::setValue(QStringLiteral("freq_auto"), freqAuto);
+    if (freq.isValid())
+        Config::setValue(QStringLiteral("freq"), freq);
+    Window window;
+    QMenu *menu = findMenu(window, QStringLiteral("Images par seconde"));
+    QCOMPARE(texts(menu),
+        QStringList({ QStringLiteral("Auto"), QStringLiteral("NTSC/PC (60 images/s)"),
+            QStringLiteral("PAL (50 images/s)") }));
+    QCOMPARE(checks(menu), checked);
+
+    // Choosing an entry checks it alone, clicking the checked one too.
+    menu->actions().at(2)->trigger();
+    QCOMPARE(checks(menu), QList<bool>({ false, false, true }));
+    QCOMPARE(Config::freq(0), 50u);
+    menu->actions().at(2)->trigger();
+    QCOMPARE(checks(menu), QList<bool>({ false, false, true }));
+    menu->actions().at(1)->trigger();
+    QCOMPARE(checks(menu), QList<bool>({ false, true, false }));
+    QCOMPARE(Config::freq(0), 60u);
+    QVERIFY(!Config::freqAuto());
+    menu->actions().at(0)->trigger();
+    QCOMPARE(checks(menu), QList<bool>({ true, false, false }));
+    QVERIFY(Config::freqAuto());
+    QCOMPARE(Config::value(QStringLiteral("freq")).toInt(), 60);
+}
+
+void TestWindow::openDialog_data()
+{
+    QTest::addColumn<QString>("loadPath");
+    QTest::addColumn<QString>("gamePath");
+    QTest::addColumn<QString>("startFolder");
+    QTest::newRow("nothing-known-toolkit-default") << QString() << QString() << QString();
+    QTest::newRow("game-save-folder")
+        << QString() << QStringLiteral("/games/ff8") << QStringLiteral("/games/ff8/Save");
+    QTest::newRow("remembered-folder-first")
+        << QStringLiteral("/cards") << QStringLiteral("/games/ff8") << QStringLiteral("/cards");
+}
+
+void TestWindow::openDialog()
+{
+    QFETCH(QString, loadPath);
+    QFETCH(QString, gamePath);
+    QFETCH(QString, startFolder);
+    if (!loadPath.isEmpty())
+        Config::setValue(QStringLiteral("loadPath"), loadPath);
+    if (!gamePath.isEmpty())
+        gameStore->setValue(QStringLiteral("1.00/AppPath"), gamePath);
+    Config::setGamePathStore(gameStore.get());
+
+    Window window;
+    prompts->chosenOpenFile = path(QStringLiteral("a.mcr"));
+    findAction(window, QStringLiteral("&Ouvrir..."))->trigger();
+    QCOMPARE(prompts->openDialogs.size(), 1);
+    QCOMPARE(prompts->openDialogs.at(0), QStringList({ QStringLiteral("Ouvrir"), startFolder, openFilter }));
+    QCOMPARE(Config::stringValue(QStringLiteral("loadPath")), dir.path());
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->count(), 15);
+    QCOMPARE(currentPath, path(QStringLiteral("a.mcr")));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("a.mcr")));
+    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
+             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
+        QVERIFY2(findAction(window, text)->isEnabled(), qPrintable(text));
+}
+
+void TestWindow::openDialogCancelled()
+{
+    Config::setValue(QStringLiteral("loadPath"), QStringLiteral("/cards"));
+    Window window;
+    window.openFile(path(QStringLiteral("a.mcr")));
+    prompts->chosenOpenFile.clear();
+    window.open();
+    QCOMPARE(prompts->openDialogs.size(), 1);
+    QCOMPARE(Config::stringValue(QStringLiteral("loadPath")), QStringLiteral("/cards"));
+    QCOMPARE(currentPath, path(QStringLiteral("a.mcr")));
+}
+
+void TestWindow::openingSameFileTwiceKeepsOneRecentEntry()
+{
+    Window window;
+    window.openFile(path(QStringLiteral("a.mcr")));
+    window.openFile(path(QStringLiteral("b.mcr")));
+    // The same file through a path that cleaning makes equal.
+    window.openFile(dir.path() + QStringLiteral("/./sub/../a.mcr"));
+    QCOMPARE(Config::recentFileCount(), 2);
+    QCOMPARE(Config::recentFile(0), path(QStringLiteral("a.mcr")));
+    QCOMPARE(Config::recentFile(1), path(QStringLiteral("b.mcr")));
+    QMenu *recent = findMenu(window, QStringLiteral("&Ouverts récemment"));
+    QVERIFY(recent->isEnabled());
+    QCOMPARE(texts(recent),
+        QStringList({ QStringLiteral(" 1 : ") + path(QStringLiteral("a.mcr")),
+            QStringLiteral(" 2 : ") + path(QStringLiteral("b.mcr")) }));
+    QCOMPARE(recent->actions().at(1)->data().toInt(), 1);
+}
+
+void TestWindow::recentEntriesAlignNumbers()
+{
+    for (int i = 12; i >= 1; --i)
+        Config::addRecentFile(QStringLiteral("/cards/%1 & co.mcr").arg(i));
+    Window window;
+    const QStringList entries = texts(findMenu(window, QStringLiteral("&Ouverts récemment")));
+    QCOMPARE(entries.size(), 12);
+    QCOMPARE(entries.at(0), QStringLiteral(" 1 : /cards/1 && co.mcr"));
+    QCOMPARE(entries.at(8), QStringLiteral(" 9 : /cards/9 && co.mcr"));
+    QCOMPARE(entries.at(9), QStringLiteral("10 : /cards/10 && co.mcr"));
+    QCOMPARE(entries.at(11), QStringLiteral("12 : /cards/12 && co.mcr"));
+}
+
+void TestWindow::openRecentEntry()
+{
+    Config::addRecentFile(path(QStringLiteral("b.mcr")));
+    Config::addRecentFile(path(QStringLiteral("a.mcr")));
+    Window window;
+    findMenu(window, QStringLiteral("&Ouverts récemment"))->actions().at(1)->trigger();
+    QCOMPARE(currentPath, path(QStringLiteral("b.mcr")));
+    QCOMPARE(Config::recentFile(0), path(QStringLiteral("b.mcr")));
+    QCOMPARE(texts(findMenu(window, QStringLiteral("&Ouverts récemment"))).at(0),
+        QStringLiteral(" 1 : ") + path(QStringLiteral("b.mcr")));
+}
+
+void TestWindow::unreadableFileLeavesEmptyList_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("missing-card") << QStringLiteral("missing.mcr") << QByteArray();
+    QTest::newRow("card-too-short") << QStringLiteral("short.mcr") << QByteArray(1000, 'x');
+    QTest::newRow("unknown-extension") << QStringLiteral("card.txt") << QByteArray(131072, '\0');
+}
+
+void TestWindow::unreadableFileLeavesEmptyList()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    if (!bytes.isEmpty())
+        QVERIFY(writeFile(path(name), bytes));
+
+    Window window;
+    window.openFile(path(QStringLiteral("a.mcr")));
+    window.openFile(path(name));
+    QCOMPARE(prompts->warnings.size(), 1);
+    QCOMPARE(prompts->warnings.at(0).title, QStringLiteral("Erreur"));
+    QVERIFY(!window.savecard());
+    QVERIFY(!window.isEditing());
+    QVERIFY(currentPath.isEmpty());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
+    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
+             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
+        QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
+    QCOMPARE(Config::recentFileCount(), 1);
+    QCOMPARE(Config::recentFile(0), path(QStringLiteral("a.mcr")));
+}
+
+void TestWindow::slotFolderIsNotRecent()
+{
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("game/Save/Slot2")));
+    QVERIFY(writeFile(path(QStringLiteral("game/Save/Slot2/save03")),
+        CardImage::pcSaveFile(ff8Block(previewBytes(Preview())))));
+    gameStore->setValue(QStringLiteral("1.00/AppPath"), path(QStringLiteral("game")));
+    Config::setGamePathStore(gameStore.get());
+    Window window;
+    findAction(window, QStringLiteral("Slot &2"))->trigger();
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->type(), Savecard::PcFolder);
+    QCOMPARE(window.savecard()->count(), 30);
+    QVERIFY(window.savecard()->getSaves().at(2)->isFF8());
+    QCOMPARE(currentPath, path(QStringLiteral("game/Save/Slot2")));
+    QCOMPARE(Config::recentFileCount(), 0);
+
+    // Reloading keeps reading it as a folder.
+    window.reload();
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->type(), Savecard::PcFolder);
+    QCOMPARE(Config::recentFileCount(), 0);
+}
+
+void TestWindow::reloadReadsTheFileAgain()
+{
+    const QString file = path(QStringLiteral("reload.mcr"));
+    QVERIFY(writeFile(file, ff8Card(1)));
+    Window window;
+    window.openFile(file);
+    QVERIFY(!window.savecard()->getSaves().at(1)->isFF8());
+    QVERIFY(writeFile(file, ff8Card(2)));
+    findAction(window, QStringLiteral("&Recharger depuis le disque"))->trigger();
+    QVERIFY(window.savecard());
+    QVERIFY(window.savecard()->getSaves().at(1)->isFF8());
+    QCOMPARE(currentPath, file);
+    QCOMPARE(Config::recentFileCount(), 1);
+}
+
+void TestWindow::closeFile()
+{
+    Window window;
+    window.openFile(path(QStringLiteral("a.mcr")));
+    findAction(window, QStringLiteral("&Fermer"))->trigger();
+    QVERIFY(!window.savecard());
+    QVERIFY(currentPath.isEmpty());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
+    QVERIFY(!findAction(window, QStringLiteral("&Fermer"))->isEnabled());
+    QCOMPARE(Config::recentFileCount(), 1);
+}
+
+void TestWindow::editViewAndBack()
+{
+    DropTarget window;
+    window.show();
+    window.openFile(path(QStringLiteral("b.mcr")));
+    clickSlot(window, 3);
+    QVERIFY(window.isEditing());
+    QVERIFY(window.findChild<QMenuBar *>()->isHidden());
+    QCOMPARE(window.windowTitle(),
+        QStringLiteral("Orvane 1.5.1 - %1 - slot 04").arg(path(QStringLiteral("b.mcr"))));
+    QVERIFY(!dragEnterAccepted(window));
+
+    window.saveView();
+    QVERIFY(!window.isEditing());
+    QVERIFY(!window.findChild<QMenuBar *>()->isHidden());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("b.mcr")));
+    QVERIFY(window.savecard()->isVisible());
+    QVERIFY(dragEnterAccepted(window));
+}
+
+void TestWindow::closeFromEditViewReturnsToList()
+{
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openFile(path(QStringLiteral("a.mcr")));
+    clickSlot(window, 0);
+    QVERIFY(window.isEditing());
+
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.isEditing());
+    QVERIFY(window.savecard()->isVisible());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("a.mcr")));
+
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
+}
+
+void TestWindow::frameRateOrFontClearsSavedMarks_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("frame-rate-pal") << QStringLiteral("PAL (50 images/s)");
+    QTest::newRow("frame-rate-auto") << QStringLiteral("Auto");
+    QTest::newRow("high-resolution-font") << QStringLiteral("Police haute résolution");
+}
+
+void TestWindow::frameRateOrFontClearsSavedMarks()
+{
+    QFETCH(QString, entry);
+    Window window;
+    window.openFile(path(QStringLiteral("b.mcr")));
+    window.savecard()->setSavedMark(2, true);
+    window.savecard()->setSavedMark(4, true);
+    findAction(window, entry)->trigger();
+    for (int row = 0; row < window.savecard()->count(); ++row)
+        QVERIFY2(!window.savecard()->saveWidget(row)->hasSavedMarker(), qPrintable(QString::number(row)));
+}
+
+void TestWindow::fontSwitchStoresSetting()
+{
+    Window window;
+    QAction *font = findAction(window, QStringLiteral("Police haute résolution"));
+    font->trigger();
+    QCOMPARE(Config::stringValue(QStringLiteral("font")), QStringLiteral("hr"));
+    QCOMPARE(fontImage(), QImage(QStringLiteral(":/images/fonthr.png")));
+    font->trigger();
+    QCOMPARE(Config::stringValue(QStringLiteral("font")), QString());
+    QCOMPARE(fontImage(), QImage(QStringLiteral(":/images/font.png")));
+
+    Config::setValue(QStringLiteral("font"), QStringLiteral("hr"));
+    Window again;
+    QVERIFY(findAction(again, QStringLiteral("Police haute résolution"))->isChecked());
+    Config::setValue(QStringLiteral("font"), QString());
+    reloadFontImage();
+}
+
+void TestWindow::modeSwitchStoresSetting()
+{
+    Window window;
+    QAction *mode = findAction(window, QStringLiteral("Mode Avancé"));
+    mode->trigger();
+    QVERIFY(Config::mode());
+    mode->trigger();
+    QVERIFY(!Config::mode());
+}
+
+void TestWindow::dropOpensFile()
+{
+    DropTarget window;
+    QVERIFY(dragEnterAccepted(window));
+    QVERIFY(drop(window,
+        { QUrl::fromLocalFile(path(QStringLiteral("b.mcr"))),
+            QUrl::fromLocalFile(path(QStringLiteral("a.mcr"))) }));
+    QCOMPARE(currentPath, path(QStringLiteral("b.mcr")));
+    QCOMPARE(Config::recentFile(0), path(QStringLiteral("b.mcr")));
+}
+
+void TestWindow::dropWhileEditingIsIgnored()
+{
+    DropTarget window;
+    window.openFile(path(QStringLiteral("a.mcr")));
+    const Savecard *card = window.savecard();
+    clickSlot(window, 1);
+    QVERIFY(window.isEditing());
+    QVERIFY(!drop(window, { QUrl::fromLocalFile(path(QStringLiteral("b.mcr"))) }));
+    QVERIFY(window.isEditing());
+    QCOMPARE(window.savecard(), card);
+    QCOMPARE(currentPath, path(QStringLiteral("a.mcr")));
+    QCOMPARE(Config::recentFileCount(), 1);
+}
+
+void TestWindow::dropOfWebAddressOpensNothing()
+{
+    DropTarget window;
+    QVERIFY(drop(window, { QUrl(QStringLiteral("https://example.org") + path(QStringLiteral("a.mcr"))) }));
+    QVERIFY(!window.savecard());
+    QVERIFY(prompts->warnings.isEmpty());
+}
+
+void TestWindow::languageMenu()
+{
+    Config::setValue(QStringLiteral("lang"), QStringLiteral("de"));
+    Window window;
+    QMenu *menu = findMenu(window, QStringLiteral("&Langues"));
+    QCOMPARE(texts(menu),
+        QStringList({ QStringLiteral("Français"), QStringLiteral("Deutsch"), QStringLiteral("xx") }));
+    QStringList codes;
+    for (const QAction *action : menu->actions()) {
+        codes.append(action->data().toString());
+        QVERIFY(action->isCheckable());
+    }
+    QCOMPARE(codes, QStringList({ QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("xx") }));
+    QCOMPARE(checks(menu), QList<bool>({ false, true, false }));
+}
+
+void TestWindow::languageChangeMessage_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("german-translated-message")
+        << 1 << QStringLiteral("de") << QStringLiteral("Einstellungen geändert")
+        << QStringLiteral("Starten Sie das Programm neu, damit die Einstellungen wirken.");
+    QTest::newRow("french-has-no-file")
+        << 0 << QStringLiteral("fr") << QStringLiteral("Paramètres modifiés")
+        << QStringLiteral("Relancez le programme pour que les paramètres prennent effet.");
+    QTest::newRow("translation-without-these-texts")
+        << 2 << QStringLiteral("xx") << QStringLiteral("Paramètres modifiés")
+        << QStringLiteral("Relancez le programme pour que les paramètres prennent effet.");
+}
+
+void TestWindow::languageChangeMessage()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, lang);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QTranslator processTranslator;
+    translator = &processTranslator;
+    Window window;
+    QMenu *menu = findMenu(window, QStringLiteral("&Langues"));
+    menu->actions().at(entry)->trigger();
+    translator = nullptr;
+
+    QCOMPARE(Config::stringValue(QStringLiteral("lang")), lang);
+    QList<bool> expected(3, false);
+    expected[entry] = true;
+    QCOMPARE(checks(menu), expected);
+    QCOMPARE(prompts->informations.size(), 1);
+    QCOMPARE(prompts->informations.at(0).parent, &window);
+    QCOMPARE(prompts->informations.at(0).title, title);
+    QCOMPARE(prompts->informations.at(0).text, text);
+}
+
+void TestWindow::aboutBox()
+{
+    Window window;
+    std::unique_ptr<QDialog> about(window.aboutDialog());
+    QCOMPARE(about->parentWidget(), &window);
+    QCOMPARE(about->size(), QSize(224, 248));
+    QCOMPARE(about->minimumSize(), QSize(224, 248));
+    QCOMPARE(about->maximumSize(), QSize(224, 248));
+    QVERIFY(about->windowFlags() & Qt::CustomizeWindowHint);
+    QVERIFY(!(about->windowFlags() & Qt::WindowTitleHint));
+
+    const QList<QLabel *> labels = about->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 4);
+    QCOMPARE(labels.at(0)->pos(), QPoint(118, 49));
+    QCOMPARE(labels.at(0)->pixmap().size(), QSize(89, 86));
+    QCOMPARE(labels.at(1)->text(), QStringLiteral("Orvane 1.5.1"));
+    QCOMPARE(labels.at(1)->pos(), QPoint(0, 0));
+    QCOMPARE(labels.at(1)->width(), 200);
+    QCOMPARE(labels.at(1)->font().pointSize(), 12);
+    QCOMPARE(labels.at(2)->pos(), QPoint(9, 24));
+    QCOMPARE(labels.at(2)->font().pointSize(), 8);
+    QVERIFY(labels.at(2)->text().contains(QStringLiteral("\n60% modifiable\n")));
+    QCOMPARE(labels.at(3)->text(),
+        QStringLiteral("<font color=\"#AAA\">Qt %1</font>").arg(QLatin1String(qVersion())));
+    QCOMPARE(
+        labels.at(3)->pos() + QPoint(labels.at(3)->sizeHint().width(), labels.at(3)->sizeHint().height()),
+        QPoint(216, 240));
+
+    QPushButton *close = about->findChild<QPushButton *>();
+    QCOMPARE(close->text(), QStringLiteral("Fermer"));
+    QCOMPARE(close->pos(), QPoint(8, 240 - close->sizeHint().height()));
+    about->show();
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!about->isVisible());
+
+    window.a_propos();
+    QCOMPARE(prompts->dialogs, QStringList { QStringLiteral("QDialog") });
+}
+
+void TestWindow::centredOnShow()
+{
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->geometry();
+    QCOMPARE(window.pos(),
+        QPoint((screen.left() + screen.right()) / 2 - window.width() / 2,
+            (screen.top() + screen.bottom()) / 2 - window.height() / 2));
+}
+
+void TestWindow::geometryStoredOnDestruction_data()
+{
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("normal-stores-size") << false;
+    QTest::newRow("maximized-keeps-stored-size") << true;
+}
+
+void TestWindow::geometryStoredOnDestruction()
+{
+    QFETCH(bool, maximized);
+    Config::setValue(QStringLiteral("window_size"), QSize(900, 600));
+    Config::addRecentFile(path(QStringLiteral("a.mcr")));
+    {
+        Window window;
+        QCOMPARE(window.size(), QSize(900, 600));
+        window.resize(1000, 700);
+        if (maximized)
+            window.setWindowState(Qt::WindowMaximized);
+    }
+    QCOMPARE(Config::value(QStringLiteral("window_maximized")).toBool(), maximized);
+    QCOMPARE(Config::value(QStringLiteral("window_size")).toSize(),
+        maximized ? QSize(900, 600) : QSize(1000, 700));
+    QCOMPARE(Config::stringValue(QStringLiteral("recentFile0")), path(QStringLiteral("a.mcr")));
+    QCOMPARE(Config::stringValue(QStringLiteral("recentFile1"), QStringLiteral("absent")), QString());
+
+    Config::setValue(QStringLiteral("window_maximized"), true);
+    Window again;
+    QCOMPARE(again.windowState(), Qt::WindowMaximized);
+}
+
+void TestWindow::quitEntryCloses()
+{
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    findAction(window, QStringLiteral("&Quitter"))->trigger();
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

@@ -1,0 +1,690 @@
+#include "CardFixtures.h"
+#include "CardImage.h"
+#include "Config.h"
+#include "Data.h"
+#include "DiversEditor.h"
+#include "Editor.h"
+#include "RecordingPrompts.h"
+#include "SaveData.h"
+#include "SaveWidget.h"
+#include "Savecard.h"
+#include "SlotFixtures.h"
+#include "Window.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int GilInBlock = SaveData::GameDataOffset + GameDataMap::Gil;
+
+const QString PsFilter = QStringLiteral("PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm)");
+const QString VgsFilter = QStringLiteral("VGS memorycard (*.vgs *.mem)");
+const QString GmeFilter = QStringLiteral("GME memorycard (*.gme)");
+const QString VmpFilter = QStringLiteral("PSN memorycard (*.vmp)");
+const QString PcFilter = QStringLiteral("FF8 PC save (*)");
+const QString PsvFilter = QStringLiteral("PSN save (*.psv)");
+
+// Answers the export dialog, the protected-format question and the slot chooser from lists.
+class FlowPrompts : public RecordingPrompts
+{
+public:
+    struct ExportDialog
+    {
+        QString caption, proposed, filter, selectedFilter;
+    };
+    struct Question
+    {
+        QString title, text, yes, no;
+    };
+
+    QString exportFileName(QWidget *, const QString &caption, const QString &proposed, const QString &filter,
+        const QString &selectedFilter) override
+    {
+        exportDialogs.append({ caption, proposed, filter, selectedFilter });
+        return exportAnswers.isEmpty() ? QString() : exportAnswers.takeFirst();
+    }
+    bool question(
+        QWidget *, const QString &title, const QString &text, const QString &yes, const QString &no) override
+    {
+        questions.append({ title, text, yes, no });
+        return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
+    }
+    int exec(QDialog &dialog) override
+    {
+        ++dialogsRun;
+        return onDialog ? onDialog(dialog) : int(QDialog::Rejected);
+    }
+
+    QList<ExportDialog> exportDialogs;
+    QStringList exportAnswers;
+    QList<Question> questions;
+    QList<bool> questionAnswers;
+    int dialogsRun = 0;
+    std::function<int(QDialog &)> onDialog;
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file of a folder with its bytes.
+QMap<QString, QByteArray> folderContents(const QString &path)
+{
+    QMap<QString, QByteArray> contents;
+    const QDir folder(path);
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+        contents.insert(name, readFile(folder.filePath(name)));
+    return contents;
+}
+
+QByteArray ff8BlockWithGil(quint32 seed, quint32 gil)
+{
+    QByteArray block = CardFixtures::rawFF8Block(seed, QByteArray("FINAL FANTASY VIII"));
+    Bytes::setU32(block, GilInBlock, gil);
+    return block;
+}
+
+// A card of an FF8 save in slot 1, another game's save in slot 2 and free blocks.
+QByteArray rawCard()
+{
+    const QByteArray other = CardFixtures::otherGameBlock(QByteArray("OTHER"), 1, 1, 5);
+    return SlotFixtures::cardImage(
+        { { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), ff8BlockWithGil(1, 100) },
+            { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), other } });
+}
+
+QByteArray psvFile(const QByteArray &block)
+{
+    QByteArray header = CardFixtures::randomBytes(CardImage::PsvHeaderSize, 9);
+    header.replace(CardImage::PsvFrameOffset, CardImage::PsvFrameSize,
+        SlotFixtures::cardFrame(SaveData::StateInUse, 'E').left(CardImage::PsvFrameSize));
+    return header + block;
+}
+
+// Bytes of each kind of file, as written into the test folder.
+QByteArray fileOfType(Savecard::Type type)
+{
+    switch (type) {
+    case Savecard::PsCard:
+        return rawCard();
+    case Savecard::VgsCard:
+        return CardImage::vgsTemplate() + rawCard();
+    case Savecard::GmeCard:
+        return CardImage::gmeTemplate() + CardImage::gmeCommentArea(QStringLiteral("a comment")) + rawCard();
+    case Savecard::VmpCard:
+        return CardImage::vmpTemplate() + rawCard();
+    case Savecard::PsvSave:
+        return psvFile(ff8BlockWithGil(1, 100));
+    case Savecard::PcFile:
+    case Savecard::PcFolder:
+        break;
+    }
+    return CardImage::pcSaveFile(ff8BlockWithGil(1, 100).left(CardImage::PcExpandedSize));
+}
+
+// Gil of the save at position slot of a file's bytes.
+quint32 gilOnDisk(const QByteArray &file, Savecard::Type type, int slot = 0)
+{
+    switch (type) {
+    case Savecard::PcFile:
+    case Savecard::PcFolder:
+        return Bytes::u32(CardImage::pcSaveBlock(file).value_or(QByteArray()), GilInBlock);
+    case Savecard::PsvSave:
+        return Bytes::u32(file, CardImage::PsvHeaderSize + GilInBlock);
+    case Savecard::PsCard:
+    case Savecard::VgsCard:
+    case Savecard::GmeCard:
+    case Savecard::VmpCard:
+        break;
+    }
+    const QList<CardImage::Slot> parts = CardImage::cardSlots(file, CardImage::headerSize(type));
+    return parts.size() > slot ? Bytes::u32(parts.at(slot).block, GilInBlock) : 0;
+}
+
+} // namespace
+
+class TestWindowSaveFlows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void confirmedEditWritesTheOpenFile_data();
+    void confirmedEditWritesTheOpenFile();
+    void confirmedEditOfAFolderSlotWritesOnlyItsFile();
+    void protectedFormatsAskForANewName_data();
+    void protectedFormatsAskForANewName();
+    void failedWriteLeavesNoSavedMark();
+    void cancelledEditWritesNothing();
+    void settingsMenusReachTheEditView();
+
+    void exportFilters_data();
+    void exportFilters();
+    void proposedNameFollowsSavePath();
+    void protectedTargetIsConfirmed_data();
+    void protectedTargetIsConfirmed();
+    void folderToCardWithNothingChosenWritesNothing_data();
+    void folderToCardWithNothingChosenWritesNothing();
+    void folderToCardTakesTheFirstFifteenChosen();
+    void folderSlotExportedAsPcSave();
+    void singleSavesExportIntoANewCard_data();
+    void singleSavesExportIntoANewCard();
+    void slotChooserRows_data();
+    void slotChooserRows();
+
+private:
+    QString path(const QString &name) const { return work->filePath(name); }
+    QString writeFileOfType(Savecard::Type type, const QString &name);
+    // A game folder whose "Save/Slot1" holds save files for the given slots (from 0).
+    QString makeSlotFolder(const QList<int> &present);
+    void edit(int slot, quint32 gil);
+    // Writes a file of the kind, opens it and edits its first slot's money.
+    QString openAndEdit(Savecard::Type type, const QString &name, quint32 gil);
+    void confirmEdit();
+    Editor *editor() const { return window->findChild<Editor *>(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> work;
+    std::unique_ptr<QSettings> gameStore;
+    std::unique_ptr<FlowPrompts> prompts;
+    std::unique_ptr<Window> window;
+};
+
+void TestWindowSaveFlows::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
+    Data::fill();
+}
+
+void TestWindowSaveFlows::init()
+{
+    work = std::make_unique<QTemporaryDir>();
+    QVERIFY(work->isValid());
+    gameStore = std::make_unique<QSettings>(dir.filePath(QStringLiteral("game.ini")), QSettings::IniFormat);
+    gameStore->setValue(QStringLiteral("1.00/AppPath"), path(QStringLiteral("game")));
+    Config::setGamePathStore(gameStore.get());
+    Config::setValue(QStringLiteral("savePath"), QString());
+    prompts = std::make_unique<FlowPrompts>();
+    window = std::make_unique<Window>();
+}
+
+void TestWindowSaveFlows::cleanup()
+{
+    window.reset();
+    prompts.reset();
+    Config::setGamePathStore(nullptr);
+    gameStore.reset();
+    work.reset();
+}
+
+QString TestWindowSaveFlows::writeFileOfType(Savecard::Type type, const QString &name)
+{
+    const QString file = path(name);
+    if (!SlotFixtures::writeFile(file, fileOfType(type)))
+        qFatal("cannot write %s", qPrintable(file));
+    return file;
+}
+
+QString TestWindowSaveFlows::makeSlotFolder(const QList<int> &present)
+{
+    const QString folder = path(QStringLiteral("game/Save/Slot1"));
+    QDir().mkpath(folder);
+    for (int slot : present) {
+        const QByteArray block = ff8BlockWithGil(quint32(50 + slot), quint32(1000 + slot));
+        SlotFixtures::writeFile(folder + QLatin1Char('/') + CardImage::pcSaveName(slot),
+            CardImage::pcSaveFile(block.left(CardImage::PcExpandedSize)));
+    }
+    return folder;
+}
+
+void TestWindowSaveFlows::edit(int slot, quint32 gil)
+{
+    QVERIFY(window->savecard());
+    window->editView(window->savecard()->getSaves().at(slot));
+    QVERIFY(window->isEditing());
+    editor()
+        ->findChild<DiversEditor *>()
+        ->findChild<QDoubleSpinBox *>(QStringLiteral("money"))
+        ->setValue(gil);
+}
+
+QString TestWindowSaveFlows::openAndEdit(Savecard::Type type, const QString &name, quint32 gil)
+{
+    const QString file = writeFileOfType(type, name);
+    window->openFile(file);
+    edit(0, gil);
+    return file;
+}
+
+void TestWindowSaveFlows::confirmEdit()
+{
+    editor()->findChild<QPushButton *>(QStringLiteral("save"))->click();
+}
+
+void TestWindowSaveFlows::confirmedEditWritesTheOpenFile_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("raw-card") << int(Savecard::PsCard) << QStringLiteral("card.mcr");
+    QTest::newRow("vgs-card") << int(Savecard::VgsCard) << QStringLiteral("card.mem");
+    QTest::newRow("gme-card") << int(Savecard::GmeCard) << QStringLiteral("card.gme");
+    QTest::newRow("pc-file") << int(Savecard::PcFile) << QStringLiteral("save04");
+}
+
+void TestWindowSaveFlows::confirmedEditWritesTheOpenFile()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    const auto kind = Savecard::Type(type);
+    const QByteArray before = fileOfType(kind);
+    const QString file = openAndEdit(kind, name, 4321);
+    confirmEdit();
+
+    QVERIFY(!window->isEditing());
+    QVERIFY(window->savecard()->saveWidget(0)->hasSavedMarker());
+    const QByteArray after = readFile(file);
+    QCOMPARE(gilOnDisk(after, kind), 4321u);
+    QCOMPARE(folderContents(work->path()).keys(), QStringList { name });
+    if (kind != Savecard::PcFile) {
+        // The other game's slot and the container header come back as they were.
+        const int header = CardImage::headerSize(kind);
+        QCOMPARE(after.left(header), before.left(header));
+        QCOMPARE(CardImage::cardSlots(after, header).at(1).block,
+            CardImage::cardSlots(before, header).at(1).block);
+    }
+    QVERIFY(prompts->warnings.isEmpty());
+    QVERIFY(prompts->exportDialogs.isEmpty());
+}
+
+void TestWindowSaveFlows::confirmedEditOfAFolderSlotWritesOnlyItsFile()
+{
+    const QString folder = makeSlotFolder({ 0, 1, 2 });
+    const QMap<QString, QByteArray> before = folderContents(folder);
+    window->slot1();
+    QCOMPARE(window->savecard()->getSaves().size(), CardImage::PcFolderSlots);
+    edit(1, 777);
+    confirmEdit();
+
+    QVERIFY(!window->isEditing());
+    QVERIFY(window->savecard()->saveWidget(1)->hasSavedMarker());
+    QVERIFY(!window->savecard()->saveWidget(0)->hasSavedMarker());
+    QMap<QString, QByteArray> after = folderContents(folder);
+    QCOMPARE(after.keys(), before.keys());
+    QCOMPARE(gilOnDisk(after.value(QStringLiteral("save02")), Savecard::PcFile), 777u);
+    QCOMPARE(after.value(QStringLiteral("save01")), before.value(QStringLiteral("save01")));
+    QCOMPARE(after.value(QStringLiteral("save03")), before.value(QStringLiteral("save03")));
+    QVERIFY(prompts->exportDialogs.isEmpty());
+}
+
+void TestWindowSaveFlows::protectedFormatsAskForANewName_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("vmp-card") << int(Savecard::VmpCard) << QStringLiteral("card.vmp");
+    QTest::newRow("psv-save") << int(Savecard::PsvSave) << QStringLiteral("single.psv");
+}
+
+void TestWindowSaveFlows::protectedFormatsAskForANewName()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    const QString file = openAndEdit(Savecard::Type(type), name, 4321);
+    const QByteArray before = readFile(file);
+
+    // Cancelling the export dialog keeps the edit view, with the edit in the save.
+    confirmEdit();
+    QCOMPARE(prompts->exportDialogs.size(), 1);
+    QVERIFY(window->isEditing());
+    QCOMPARE(folderContents(work->path()).keys(), QStringList { name });
+    QCOMPARE(readFile(file), before);
+    QCOMPARE(Bytes::u32(window->savecard()->getSaves().at(0)->getGameData(), GameDataMap::Gil), 4321u);
+
+    // A name chosen at the next try writes the export and ends the edit.
+    prompts->exportAnswers = QStringList { path(QStringLiteral("export.mcr")) };
+    confirmEdit();
+    QCOMPARE(prompts->exportDialogs.size(), 2);
+    QVERIFY(!window->isEditing());
+    QVERIFY(window->savecard()->saveWidget(0)->hasSavedMarker());
+    QCOMPARE(gilOnDisk(readFile(path(QStringLiteral("export.mcr"))), Savecard::PsCard), 4321u);
+    QCOMPARE(readFile(file), before);
+}
+
+void TestWindowSaveFlows::failedWriteLeavesNoSavedMark()
+{
+    const QString file = openAndEdit(Savecard::PcFile, QStringLiteral("save01"), 1111);
+    confirmEdit();
+    QVERIFY(window->savecard()->saveWidget(0)->hasSavedMarker());
+
+    // The file is now a folder: no write can replace it.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file));
+    edit(0, 2222);
+    confirmEdit();
+    QVERIFY(!window->isEditing());
+    QCOMPARE(prompts->warnings.size(), 1);
+    QVERIFY(!window->savecard()->saveWidget(0)->hasSavedMarker());
+    QCOMPARE(Bytes::u32(window->savecard()->getSaves().at(0)->getGameData(), GameDataMap::Gil), 2222u);
+
+    // The edit stays in memory: the next export writes it.
+    prompts->exportAnswers = QStringList { path(QStringLiteral("copy01")) };
+    QVERIFY(window->saveAs());
+    QCOMPARE(gilOnDisk(readFile(path(QStringLiteral("copy01"))), Savecard::PcFile), 2222u);
+}
+
+void TestWindowSaveFlows::cancelledEditWritesNothing()
+{
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
+    const QByteArray before = readFile(file);
+    editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    QVERIFY(!window->isEditing());
+    QVERIFY(!editor()->isVisibleTo(window.get()));
+    QCOMPARE(readFile(file), before);
+    QVERIFY(!window->savecard()->saveWidget(0)->hasSavedMarker());
+    QCOMPARE(Bytes::u32(window->savecard()->getSaves().at(0)->getGameData(), GameDataMap::Gil), 100u);
+}
+
+void TestWindowSaveFlows::settingsMenusReachTheEditView()
+{
+    // A European save (50 frames a second) of 10 minutes, 7 seconds and 3 frames.
+    constexpr quint32 time = (10 * 60 + 7) * 50 + 3;
+    QByteArray block = ff8BlockWithGil(3, 100);
+    Bytes::setU32(block, SaveData::GameDataOffset + GameDataMap::PlayTime, time);
+    const QString file = path(QStringLiteral("card.mcr"));
+    QVERIFY(SlotFixtures::writeFile(
+        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));
+    Config::setValue(QStringLiteral("freq_auto"), true);
+    window->openFile(file);
+    window->mode(true);
+    edit(0, 100);
+    auto *sections = editor()->findChild<QListWidget *>(QStringLiteral("sections"));
+    sections->setCurrentRow(Editor::HexaEdit);
+    window->mode(false);
+    QCOMPARE(sections->currentRow(), int(Editor::GForces));
+    QVERIFY(sections->item(Editor::HexaEdit)->isHidden());
+
+    auto *minutes = editor()->findChild<DiversEditor *>()->findChild<QSpinBox *>(QStringLiteral("minutes"));
+    QCOMPARE(minutes->value(), 10);
+    QAction *sixty = nullptr;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->isCheckable() && action->data() == QVariant(60))
+            sixty = action;
+    }
+    QVERIFY(sixty);
+    window->change_frame(sixty);
+    QCOMPARE(minutes->value(), int(time / 3600));
+    Config::setValue(QStringLiteral("freq_auto"), true);
+}
+
+void TestWindowSaveFlows::exportFilters_data()
+{
+    const auto join = [](const QStringList &filters) { return filters.join(QStringLiteral(";;")); };
+    const QString cards = join({ PsFilter, VgsFilter, GmeFilter, VmpFilter });
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("pc-file") << int(Savecard::PcFile) << QStringLiteral("save01") << join({ PcFilter, cards })
+                             << QString();
+    QTest::newRow("pc-folder") << int(Savecard::PcFolder) << QString() << join({ PcFilter, cards })
+                               << QString();
+    QTest::newRow("psv") << int(Savecard::PsvSave) << QStringLiteral("a.psv") << join({ PsvFilter, cards })
+                         << QString();
+    QTest::newRow("raw-card") << int(Savecard::PsCard) << QStringLiteral("a.ddf") << cards << PsFilter;
+    QTest::newRow("vgs") << int(Savecard::VgsCard) << QStringLiteral("a.vgs") << cards << VgsFilter;
+    QTest::newRow("gme") << int(Savecard::GmeCard) << QStringLiteral("a.gme") << cards << GmeFilter;
+    QTest::newRow("vmp") << int(Savecard::VmpCard) << QStringLiteral("a.vmp") << cards << VmpFilter;
+}
+
+void TestWindowSaveFlows::exportFilters()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    const auto kind = Savecard::Type(type);
+    QString expectedProposed;
+    if (kind == Savecard::PcFolder) {
+        makeSlotFolder({ 0 });
+        window->slot1();
+        expectedProposed = path(QStringLiteral("game/Save/Slot1/"));
+    } else {
+        window->openFile(writeFileOfType(kind, name));
+        expectedProposed = path(name);
+    }
+    const QMap<QString, QByteArray> before = folderContents(work->path());
+    QVERIFY(window->savecard());
+    QVERIFY(!window->saveAs());
+    QCOMPARE(prompts->exportDialogs.size(), 1);
+    const FlowPrompts::ExportDialog shown = prompts->exportDialogs.first();
+    QCOMPARE(shown.caption, QStringLiteral("Exporter"));
+    QCOMPARE(shown.proposed, expectedProposed);
+    QTEST(shown.filter, "filter");
+    QTEST(shown.selectedFilter, "selected");
+    QCOMPARE(folderContents(work->path()), before);
+    QCOMPARE(Config::stringValue(QStringLiteral("savePath")), QString());
+}
+
+void TestWindowSaveFlows::proposedNameFollowsSavePath()
+{
+    window->openFile(writeFileOfType(Savecard::GmeCard, QStringLiteral("mine.gme")));
+    prompts->exportAnswers = QStringList { path(QStringLiteral("sub/other.mcr")) };
+    QDir().mkpath(path(QStringLiteral("sub")));
+    QVERIFY(window->saveAs());
+    QCOMPARE(Config::stringValue(QStringLiteral("savePath")), path(QStringLiteral("sub")));
+    QVERIFY(QFile::exists(path(QStringLiteral("sub/other.mcr"))));
+    QVERIFY(!window->saveAs());
+    QCOMPARE(prompts->exportDialogs.at(0).proposed, path(QStringLiteral("mine.gme")));
+    QCOMPARE(prompts->exportDialogs.at(1).proposed, path(QStringLiteral("sub/mine.gme")));
+}
+
+void TestWindowSaveFlows::protectedTargetIsConfirmed_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QList<bool>>("confirmations");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("dialogs");
+    QTest::newRow("upper-case-psv-confirmed")
+        << QStringList { QStringLiteral("out.PSV") } << QList<bool> { true } << true
+        << QStringLiteral("out.PSV") << 1;
+    QTest::newRow("psv-refused-then-mcr")
+        << QStringList { QStringLiteral("out.PSV"), QStringLiteral("out.mcr") } << QList<bool> { false }
+        << true << QStringLiteral("out.mcr") << 2;
+    QTest::newRow("vmp-refused-then-cancelled")
+        << QStringList { QStringLiteral("out.vmp") } << QList<bool> { false } << false << QString() << 2;
+}
+
+void TestWindowSaveFlows::protectedTargetIsConfirmed()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QList<bool>, confirmations);
+    QFETCH(bool, result);
+    QFETCH(QString, written);
+    QFETCH(int, dialogs);
+    const QString card = writeFileOfType(Savecard::PsCard, QStringLiteral("card.mcr"));
+    window->openFile(card);
+    QDir().mkpath(path(QStringLiteral("out")));
+    for (const QString &answer : std::as_const(answers))
+        prompts->exportAnswers.append(path(QStringLiteral("out/") + answer));
+    prompts->questionAnswers = confirmations;
+
+    QCOMPARE(window->saveAs(), result);
+    QCOMPARE(prompts->exportDialogs.size(), dialogs);
+    QCOMPARE(prompts->questions.size(), 1);
+    const FlowPrompts::Question asked = prompts->questions.first();
+    QCOMPARE(asked.title, QStringLiteral("Sauvegarde hasardeuse"));
+    QCOMPARE(asked.text,
+        QStringLiteral("Le format %1 est protégé, l'enregistrement sera partiel et risque de ne pas "
+                       "fonctionner.\nContinuer quand même ?")
+            .arg(CardImage::extension(answers.first())));
+    QCOMPARE(asked.yes, QStringLiteral("Oui"));
+    QCOMPARE(asked.no, QStringLiteral("Non"));
+    const QStringList files = folderContents(path(QStringLiteral("out"))).keys();
+    QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList { written });
+    QCOMPARE(Config::stringValue(QStringLiteral("savePath")),
+        written.isEmpty() ? QString() : path(QStringLiteral("out")));
+    if (!written.isEmpty())
+        QCOMPARE(readFile(path(QStringLiteral("out/") + written)).size(), CardImage::CardSize);
+}
+
+void TestWindowSaveFlows::folderToCardWithNothingChosenWritesNothing_data()
+{
+    QTest::addColumn<int>("dialogResult");
+    QTest::newRow("accepted-with-no-row") << int(QDialog::Accepted);
+    QTest::newRow("closed") << int(QDialog::Rejected);
+}
+
+void TestWindowSaveFlows::folderToCardWithNothingChosenWritesNothing()
+{
+    QFETCH(int, dialogResult);
+    makeSlotFolder({ 0, 1 });
+    window->slot1();
+    prompts->exportAnswers = QStringList { path(QStringLiteral("new.mcr")) };
+    prompts->onDialog = [dialogResult](QDialog &) { return dialogResult; };
+    prompts->onExportHeader = [](SaveData *) { return true; };
+    QVERIFY(!window->saveAs());
+    QCOMPARE(prompts->dialogsRun, 1);
+    QVERIFY(!QFile::exists(path(QStringLiteral("new.mcr"))));
+    QCOMPARE(prompts->exportHeaderCalls, 0);
+}
+
+void TestWindowSaveFlows::folderToCardTakesTheFirstFifteenChosen()
+{
+    QList<int> all;
+    for (int slot = 0; slot < 20; ++slot)
+        all.append(slot);
+    makeSlotFolder(all);
+    window->slot1();
+    // Rows chosen from the last one up: the card keeps the order of the choice.
+    QList<int> order;
+    for (int slot = 19; slot >= 0; --slot)
+        order.append(slot);
+    prompts->exportAnswers = QStringList { path(QStringLiteral("new.mcd")) };
+    prompts->onExportHeader = [](SaveData *) { return true; };
+    prompts->onDialog = [&order](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("slots"));
+        for (int row : std::as_const(order))
+            list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
+        return int(QDialog::Accepted);
+    };
+    QVERIFY(window->saveAs());
+    const QByteArray card = readFile(path(QStringLiteral("new.mcd")));
+    QCOMPARE(card.size(), CardImage::CardSize);
+    for (int position = 0; position < CardImage::SlotCount; ++position)
+        QCOMPARE(gilOnDisk(card, Savecard::PsCard, position), quint32(1000 + order.at(position)));
+}
+
+void TestWindowSaveFlows::folderSlotExportedAsPcSave()
+{
+    makeSlotFolder({ 0, 1, 2 });
+    window->slot1();
+    prompts->exportAnswers = QStringList { path(QStringLiteral("mysave")) };
+    int rows = 0;
+    prompts->onDialog = [&rows](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("slots"));
+        rows = list->count();
+        list->setCurrentRow(2);
+        return int(QDialog::Accepted);
+    };
+    QVERIFY(window->saveAs());
+    QCOMPARE(rows, CardImage::PcFolderSlots);
+    QCOMPARE(gilOnDisk(readFile(path(QStringLiteral("mysave"))), Savecard::PcFile), 1002u);
+    QCOMPARE(window->savecard()->name(), QStringLiteral("save03"));
+}
+
+void TestWindowSaveFlows::singleSavesExportIntoANewCard_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("headerAsks");
+    QTest::newRow("psv-to-gme") << int(Savecard::PsvSave) << QStringLiteral("one.psv")
+                                << QStringLiteral("new.gme") << 0;
+    QTest::newRow("pc-file-to-vgs") << int(Savecard::PcFile) << QStringLiteral("save01")
+                                    << QStringLiteral("new.vgs") << 1;
+}
+
+void TestWindowSaveFlows::singleSavesExportIntoANewCard()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    window->openFile(writeFileOfType(Savecard::Type(type), name));
+    prompts->exportAnswers = QStringList { path(target) };
+    prompts->onExportHeader = [](SaveData *) { return true; };
+    QVERIFY(window->saveAs());
+    QTEST(prompts->exportHeaderCalls, "headerAsks");
+    const auto targetType = *CardImage::typeOfFileName(target);
+    const QByteArray card = readFile(path(target));
+    QCOMPARE(card.size(), CardImage::headerSize(targetType) + CardImage::CardSize);
+    QCOMPARE(gilOnDisk(card, targetType, 0), 100u);
+    QVERIFY(!CardImage::cardSlots(card, CardImage::headerSize(targetType)).at(1).frame.isEmpty());
+}
+
+void TestWindowSaveFlows::slotChooserRows_data()
+{
+    QTest::addColumn<bool>("multiple");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("selectionMode");
+    QTest::newRow("card-export") << true
+                                 << QStringLiteral(
+                                        "Sélectionnez jusqu'à 15 slots à placer\n dans le nouveau fichier "
+                                        "memory card :")
+                                 << int(QAbstractItemView::ExtendedSelection);
+    QTest::newRow("one-slot-export") << false << QStringLiteral("Sélectionnez 1 slot à exporter :")
+                                     << int(QAbstractItemView::SingleSelection);
+}
+
+void TestWindowSaveFlows::slotChooserRows()
+{
+    QFETCH(bool, multiple);
+    QFETCH(int, selectionMode);
+    makeSlotFolder({ 0, 3 });
+    window->slot1();
+    QStringList texts;
+    QList<bool> selectable;
+    QString label;
+    int mode = -1;
+    prompts->onDialog = [&](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("slots"));
+        label = dialog.findChild<QLabel *>()->text();
+        mode = int(list->selectionMode());
+        for (int row = 0; row < list->count(); ++row) {
+            texts.append(list->item(row)->text());
+            selectable.append(list->item(row)->flags() != Qt::NoItemFlags);
+        }
+        list->selectAll();
+        dialog.findChild<QPushButton *>()->click();
+        return dialog.result();
+    };
+    const QList<int> chosen = window->selectSlots(multiple);
+    QTEST(label, "label");
+    QCOMPARE(mode, selectionMode);
+    QCOMPARE(texts.size(), CardImage::PcFolderSlots);
+    QCOMPARE(texts.at(0), QStringLiteral("Slot 1 (FINAL FANTASY VIII)"));
+    QCOMPARE(texts.at(1), QStringLiteral("Slot 2 ()"));
+    QCOMPARE(texts.at(29), QStringLiteral("Slot 30 ()"));
+    for (int row = 0; row < CardImage::PcFolderSlots; ++row)
+        QCOMPARE(selectable.at(row), row == 0 || row == 3);
+    QCOMPARE(chosen, (multiple ? QList<int> { 0, 3 } : QList<int>()));
+}
+
+QTEST_MAIN(TestWindowSaveFlows)
+#include "tst_windowsaveflows.moc"

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Art.h"
+
+// The program icon, the about picture, the flags, the buttons and the list icons: ability
+// classes, statuses, weapons, items and the Triple Triad card.
+Pictures drawIcons();
