@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Orvane and runs the whole test suite.
-# With CI set: warnings are errors, assertions are forced, and the tests run a second
-# time under AddressSanitizer and UndefinedBehaviorSanitizer.
+# With CI set: warnings are errors, assertions are forced, the tests run a second time under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and every fuzzer runs for
+# ORVANE_FUZZ_SECONDS (60) seconds.
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 install_missing_packages
 export QT_QPA_PLATFORM=offscreen
@@ -20,5 +21,10 @@ configure_and_build "$ORVANE_ROOT/build-ci" -DORVANE_WERROR=ON -DORVANE_CHECKED=
 run_tests "$ORVANE_ROOT/build-ci"
 configure_and_build "$ORVANE_ROOT/build-sanitize" -DORVANE_WERROR=ON -DORVANE_CHECKED=ON \
   -DORVANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# Every fuzzer for a bounded time, in a clang tree of its own; before the last test run, so
+# that CTest's summary stays the last line.
+cmake -S "$ORVANE_ROOT" -B "$ORVANE_ROOT/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DORVANE_FUZZ=ON >/dev/null
+cmake --build "$ORVANE_ROOT/build-fuzz" --parallel "$(nproc)" --target fuzzers
+bash "$ORVANE_ROOT/tests/fuzz/run.sh" "$ORVANE_ROOT/build-fuzz" "${ORVANE_FUZZ_SECONDS:-60}"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tests "$ORVANE_ROOT/build-sanitize"

@@ -1,12 +1,15 @@
 #include "HeaderDialog.h"
 
+#include "AtomicWrite.h"
 #include "Bytes.h"
 #include "Config.h"
 #include "Prompts.h"
 #include "SaveData.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -285,7 +288,15 @@ void HeaderDialog::exportIcon(bool additional)
     if (chosen.isEmpty())
         return;
     Config::setValue(QStringLiteral("savePathIcon"), Config::folderOf(chosen));
-    // The format comes from the file name's extension; none gives no format.
-    if (!saveData->icon(additional).save(chosen))
+    // The format comes from the file name's extension; none gives no format. The image is
+    // encoded first and replaces the old file only once it is written whole: written straight
+    // into the file, a full disk truncated the old image and still reported success.
+    QByteArray image;
+    QBuffer buffer(&image);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = QFileInfo(chosen).suffix().toLower().toLatin1();
+    const bool written = saveData->icon(additional).save(&buffer, format.constData())
+        && writeAtomically(chosen, image) == WriteResult::Written;
+    if (!written)
         Prompts::current().warning(this, tr("Erreur"), tr("Format incorrect."));
 }

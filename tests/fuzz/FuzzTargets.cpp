@@ -1,0 +1,426 @@
+#include "FuzzTargets.h"
+
+#include "Bytes.h"
+#include "CardImage.h"
+#include "FF8Text.h"
+#include "LZS.h"
+#include "SaveData.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace FuzzTargets {
+
+namespace {
+
+// Keeps the first property that failed; later checks still run, so none of them may rely
+// on an earlier one for its own safety.
+class Checks
+{
+public:
+    void expect(bool holds, const char *property)
+    {
+        if (!holds && failure.isEmpty())
+            failure = QString::fromUtf8(property);
+    }
+    QString result() const { return failure; }
+
+private:
+    QString failure;
+};
+
+constexpr int PreviewRefreshedFirst = PreviewMap::LeaderHp;
+constexpr int PreviewRefreshedEnd = PreviewMap::LeaderHp + 2;
+constexpr int PreviewTimeAndPartyFirst = PreviewMap::Gil;
+constexpr int PreviewTimeAndPartyEnd = PreviewMap::Portraits + 3;
+constexpr int TitleStartEnd = SaveData::TitleOffset + 26; // the title start save() rewrites
+constexpr int IconAreaSize = SaveIcon::FF8IconSize;
+constexpr int BlockTailOffset = SaveData::SecondChecksumOffset + 2;
+
+QByteArray fitted(QByteArray bytes, int size)
+{
+    bytes.resize(size, '\0');
+    return bytes;
+}
+
+quint8 xorOf(const QByteArray &bytes)
+{
+    quint8 value = 0;
+    for (char c : bytes)
+        value ^= quint8(c);
+    return value;
+}
+
+// Where decoding stops: the first zero byte that is not the second byte of a control code or
+// of a two-byte character (the bytes below 0x20 take the next byte with them in both modes).
+qsizetype decodedLength(const QByteArray &bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size() && bytes.at(i) != 0)
+        i += quint8(bytes.at(i)) < 0x20 ? 2 : 1;
+    return qMin(i, bytes.size());
+}
+
+void checkText(Checks &checks, const QByteArray &bytes)
+{
+    // Latin: every byte either has its own character or comes back from its escape.
+    const QString latin = FF8Text::toString(bytes, false);
+    checks.expect(FF8Text::toFF8(latin, false) == bytes.left(decodedLength(bytes)),
+        "Latin: encoding the decoded text gives back the bytes up to where decoding stopped");
+    // Japanese: a character of several tables is encoded with the first one, so only the
+    // text is sure to come back.
+    const QString japanese = FF8Text::toString(bytes, true);
+    checks.expect(FF8Text::toString(FF8Text::toFF8(japanese, true), true) == japanese,
+        "Japanese: decoding the encoded text gives back the text");
+}
+
+// What every writer of a card image relies on after a read: the block of a Final Fantasy VIII
+// slot keeps its game state and its untouched header bytes, and carries a fresh checksum.
+void checkFF8Block(Checks &checks, const QByteArray &written, const QByteArray &read)
+{
+    checks.expect(written.size() == SaveData::BlockSize, "save(): an FF8 block is 8192 bytes");
+    checks.expect(written.left(SaveData::TitleOffset) == read.left(SaveData::TitleOffset),
+        "save(): header bytes before the title unchanged");
+    checks.expect(written.mid(TitleStartEnd, SaveData::SlotHeaderSize - TitleStartEnd)
+            == read.mid(TitleStartEnd, SaveData::SlotHeaderSize - TitleStartEnd),
+        "save(): header bytes after the title start unchanged");
+    checks.expect(
+        written.mid(SaveData::IconOffset, IconAreaSize) == read.mid(SaveData::IconOffset, IconAreaSize),
+        "save(): icon area unchanged");
+    const QByteArray gameData = read.mid(SaveData::GameDataOffset, GameDataSize);
+    checks.expect(
+        written.mid(SaveData::GameDataOffset, GameDataSize) == gameData, "save(): game state unchanged");
+    const quint16 sum = SaveData::checksum(gameData);
+    checks.expect(Bytes::u16(written, SaveData::ChecksumOffset) == sum
+            && Bytes::u16(written, SaveData::SecondChecksumOffset) == sum,
+        "save(): both checksums are the game state's");
+    checks.expect(Bytes::u16(written, SaveData::MarkerOffset) == SaveData::Marker, "save(): marker written");
+    const QByteArray preview = written.mid(SaveData::PreviewOffset, SavePreviewSize);
+    const QByteArray readPreview = read.mid(SaveData::PreviewOffset, SavePreviewSize);
+    checks.expect(preview.left(PreviewRefreshedFirst) == readPreview.left(PreviewRefreshedFirst)
+            && preview.mid(PreviewRefreshedEnd, PreviewTimeAndPartyFirst - PreviewRefreshedEnd)
+                == readPreview.mid(PreviewRefreshedEnd, PreviewTimeAndPartyFirst - PreviewRefreshedEnd)
+            && preview.mid(PreviewTimeAndPartyEnd) == readPreview.mid(PreviewTimeAndPartyEnd),
+        "save(): preview bytes that are not refreshed unchanged");
+    checks.expect(written.mid(BlockTailOffset) == QByteArray(SaveData::BlockSize - BlockTailOffset, '\0'),
+        "save(): zero tail");
+}
+
+// The 128-byte frame a slot writes into a card.
+void checkDirectoryFrame(Checks &checks, const SaveData &save, const QByteArray &frame)
+{
+    const QByteArray written = save.saveMCHeader();
+    checks.expect(written.size() == SaveData::FrameSize, "saveMCHeader(): 128 bytes");
+    checks.expect(xorOf(written) == 0, "saveMCHeader(): the check byte is the exclusive-or of the others");
+    if (frame.isEmpty()) {
+        checks.expect(Bytes::u8(written, 0) == SaveData::StateFree && Bytes::u16(written, 8) == 0xFFFF,
+            "saveMCHeader(): no frame gives the free frame");
+    } else {
+        checks.expect(written.left(SaveData::FrameDataSize)
+                == fitted(frame.left(SaveData::FrameDataSize), SaveData::FrameDataSize),
+            "saveMCHeader(): the frame cut or padded to 127 bytes");
+    }
+}
+
+QString card(const QByteArray &input, ContainerType::Type type)
+{
+    Checks checks;
+    const int headerSize = CardImage::headerSize(type);
+    const QList<CardImage::Slot> parts = CardImage::cardSlots(input, headerSize);
+    if (input.size() < headerSize + CardImage::CardSize) {
+        checks.expect(parts.isEmpty(), "cardSlots: nothing from a file shorter than header and image");
+        return checks.result();
+    }
+    checks.expect(parts.size() == CardImage::SlotCount, "cardSlots: 15 slots");
+
+    // As the card is read, then rewritten in place.
+    std::vector<std::unique_ptr<SaveData>> saves;
+    QList<std::optional<QByteArray>> frames;
+    QList<std::optional<QByteArray>> blocks;
+    for (int k = 0; k < parts.size(); ++k) {
+        const qsizetype frameOffset
+            = headerSize + CardImage::DirectoryOffset + qsizetype(k) * CardImage::FrameSize;
+        const qsizetype blockOffset = headerSize + qsizetype(k + 1) * CardImage::BlockSize;
+        checks.expect(parts[k].frame == input.mid(frameOffset, CardImage::StoredFrameSize),
+            "cardSlots: frame k + 1 without its check byte");
+        checks.expect(
+            parts[k].block == input.mid(blockOffset, CardImage::BlockSize), "cardSlots: block k + 1");
+        saves.push_back(std::make_unique<SaveData>(k, parts[k].block, parts[k].frame));
+        SaveData &save = *saves.back();
+        checkDirectoryFrame(checks, save, parts[k].frame);
+        frames.append(save.hasMCHeader() ? std::optional(save.saveMCHeader()) : std::nullopt);
+        blocks.append(save.isFF8() ? std::optional(save.save()) : std::nullopt);
+        if (save.isFF8())
+            checkFF8Block(checks, *blocks.back(), parts[k].block);
+    }
+
+    const std::optional<QByteArray> image = CardImage::rebuildCardImage(input, headerSize, frames, blocks);
+    checks.expect(image.has_value(), "rebuildCardImage: a source that was read is long enough");
+    if (!image)
+        return checks.result();
+    checks.expect(image->size() == CardImage::CardSize, "rebuildCardImage: 131072 bytes");
+    checks.expect(
+        image->left(CardImage::FrameSize) == CardImage::cardHeaderFrame(), "rebuildCardImage: header frame");
+    checks.expect(image->mid(CardImage::Block0TailOffset, CardImage::Block0TailSize)
+            == input.mid(headerSize + CardImage::Block0TailOffset, CardImage::Block0TailSize),
+        "rebuildCardImage: the rest of block 0 copied");
+    for (int k = 0; k < parts.size(); ++k) {
+        const QByteArray frame
+            = image->mid(CardImage::DirectoryOffset + k * CardImage::FrameSize, CardImage::FrameSize);
+        checks.expect(
+            frame.left(CardImage::StoredFrameSize) == parts[k].frame, "rebuildCardImage: frame kept");
+        checks.expect(xorOf(frame) == 0, "rebuildCardImage: frame check byte");
+        const QByteArray block = image->mid((k + 1) * CardImage::BlockSize, CardImage::BlockSize);
+        if (saves[size_t(k)]->isFF8())
+            checks.expect(block == *blocks[k], "rebuildCardImage: FF8 block as save() wrote it");
+        else
+            checks.expect(block == parts[k].block, "rebuildCardImage: another block copied byte for byte");
+    }
+
+    // In place, the container header is the source's own, integrity fields included.
+    const QByteArray ownHeader = input.left(headerSize);
+    checks.expect(
+        CardImage::containerHeader(type, ownHeader) == ownHeader, "containerHeader: own header kept");
+    if (type == ContainerType::GmeCard) {
+        QByteArray comment = ownHeader.mid(CardImage::GmeHeadSize);
+        const qsizetype end = comment.indexOf('\0');
+        if (end >= 0)
+            comment = fitted(comment.left(end), CardImage::GmeCommentSize);
+        checks.expect(CardImage::gmeCommentArea(CardImage::gmeComment(ownHeader)) == comment,
+            "gmeComment: the comment up to its first zero comes back as its area");
+    }
+    return checks.result();
+}
+
+bool pcLengthFits(const QByteArray &file)
+{
+    return file.size() >= CardImage::PcLengthSize
+        && Bytes::u32(file, 0) == quint64(file.size() - CardImage::PcLengthSize);
+}
+
+} // namespace
+
+QString lzs(const QByteArray &input)
+{
+    Checks checks;
+    // The first two bytes give the expected size, negative ones included, within what the
+    // rest, the stream, can produce at most: 144 bytes for each group of 17.
+    const QByteArray stream = input.mid(2);
+    const int expected = qint16(Bytes::u16(input, 0)) % int(9 * stream.size() + 19);
+    const qsizetype wanted = qMax(0, expected);
+    const QByteArray expanded = LZS::decompress(stream, expected);
+    checks.expect(expanded.size() >= wanted && expanded.size() <= wanted + LZS::LongestMatch - 1,
+        "decompress: expectedSize bytes, or up to 17 more");
+    // Asking for fewer bytes stops earlier in the same stream.
+    checks.expect(expanded.startsWith(LZS::decompress(stream, expected / 2)),
+        "decompress: a smaller expectedSize gives a prefix");
+    for (const QByteArray &data : { stream, expanded }) {
+        const QByteArray compressed = LZS::compress(data);
+        checks.expect(compressed.size() <= data.size() + (data.size() + 7) / 8,
+            "compress: at most one flag byte per eight bytes more");
+        checks.expect(LZS::decompress(compressed, int(data.size())) == data,
+            "compress then decompress gives the data back");
+    }
+    return checks.result();
+}
+
+QString ff8text(const QByteArray &input)
+{
+    Checks checks;
+    checkText(checks, input);
+    // Any text, as UTF-8 and as UTF-16 units (lone surrogates included).
+    const QString texts[] = {
+        QString::fromUtf8(input),
+        QString(reinterpret_cast<const QChar *>(input.constData()), input.size() / 2),
+    };
+    for (const QString &text : texts) {
+        for (bool japanese : { false, true }) {
+            const QByteArray bytes = FF8Text::toFF8(text, japanese);
+            checks.expect(bytes.size() <= 2 * text.size(), "toFF8: at most two bytes per text unit");
+            checkText(checks, bytes);
+        }
+    }
+    return checks.result();
+}
+
+QString saveData(const QByteArray &input)
+{
+    Checks checks;
+    // Byte 0 is the length of the frame that follows byte 1, the slot id; the rest is the block.
+    const int frameLength = Bytes::u8(input, 0);
+    const int id = Bytes::u8(input, 1);
+    const QByteArray frame = input.mid(2, frameLength);
+    const QByteArray data = input.mid(2 + frameLength);
+    SaveData save(id, data, frame);
+
+    const bool longEnough = data.size() >= SaveData::ReadSize;
+    const bool marker = longEnough && Bytes::u16(data, SaveData::MarkerOffset) == SaveData::Marker;
+    const bool free = !frame.isEmpty() && (Bytes::u8(frame, SaveData::FrameState) >> 4) == 0xA;
+    checks.expect(save.isFF8() == marker, "SaveData: FF8 exactly when the marker is there");
+    checks.expect(save.isFree() == free, "SaveData: free exactly when the frame says so");
+    checks.expect(save.isInvalid() == (!marker && !free && !(longEnough && data.startsWith("SC"))),
+        "SaveData: invalid exactly when neither FF8, free nor another game's save");
+    checks.expect(save.freq() == (Bytes::u8(frame, SaveData::FrameRegion) == 'E' ? 50 : 60),
+        "SaveData: 50 Hz for a European frame only");
+    checks.expect(
+        save.getSavePreview().size() == SavePreviewSize && save.getGameData().size() == GameDataSize,
+        "SaveData: preview and game state keep their sizes");
+    checkDirectoryFrame(checks, save, frame);
+
+    const QByteArray block = save.save();
+    if (save.isFF8()) {
+        checkFF8Block(checks, block, data);
+        checks.expect(save.save() == block, "save(): writing again gives the same block");
+    } else {
+        checks.expect(block.size() == SaveData::BlockSize - IconAreaSize + save.getIcon()->save().size(),
+            "save(): 8192 bytes less what the icon area lacks");
+    }
+
+    save.title();
+    for (int name = 0; name < 256; ++name)
+        save.perso(quint8(name));
+    save.icon(false);
+    save.icon(true);
+
+    QByteArray numbered = frame;
+    SaveData::setSlotNumber(numbered, id);
+    checks.expect(frame.isEmpty() ? numbered.isEmpty()
+                                  : numbered.mid(SaveData::FrameSlotNumber, 2)
+                == QByteArray::number(id % 100).rightJustified(2, '0'),
+        "setSlotNumber: the last two digits of the id at bytes 26 and 27");
+
+    save.restore();
+    checks.expect(!save.isFree(), "restore(): in use");
+    if (!frame.isEmpty()) {
+        const QByteArray restored = save.saveMCHeader();
+        checks.expect(Bytes::u8(restored, 0) == SaveData::StateInUse && Bytes::u32(restored, 4) == 8192
+                && Bytes::u16(restored, 8) == 0xFFFF,
+            "restore(): state, size and next block of a save in use");
+        checks.expect(restored.mid(10, 18) == fitted(frame.mid(10, 18), 18), "restore(): the file name kept");
+        checks.expect(restored.mid(28, 99) == QByteArray(99, '\0'), "restore(): reserved bytes cleared");
+    }
+
+    save.setGameData(data.left(id * 32));
+    save.setSavePreview(data.left(id));
+    checks.expect(
+        save.getSavePreview().size() == SavePreviewSize && save.getGameData().size() == GameDataSize,
+        "setSavePreview, setGameData: the blocks keep their sizes");
+    return checks.result();
+}
+
+QString cardRaw(const QByteArray &input)
+{
+    return card(input, ContainerType::PsCard);
+}
+
+QString cardVgs(const QByteArray &input)
+{
+    return card(input, ContainerType::VgsCard);
+}
+
+QString cardGme(const QByteArray &input)
+{
+    return card(input, ContainerType::GmeCard);
+}
+
+QString cardVmp(const QByteArray &input)
+{
+    return card(input, ContainerType::VmpCard);
+}
+
+QString psv(const QByteArray &input)
+{
+    Checks checks;
+    const std::optional<CardImage::Slot> slot = CardImage::psvSlot(input);
+    if (input.size() < CardImage::PsvFileSize) {
+        checks.expect(!slot, "psvSlot: nothing from fewer than 8324 bytes");
+        return checks.result();
+    }
+    checks.expect(slot.has_value(), "psvSlot: a slot from 8324 bytes or more");
+    if (!slot)
+        return checks.result();
+    checks.expect(slot->frame == input.mid(CardImage::PsvFrameOffset, CardImage::PsvFrameSize)
+            && slot->block == input.mid(CardImage::PsvHeaderSize, CardImage::BlockSize),
+        "psvSlot: the 30 frame bytes at 90 and the block at 132");
+
+    SaveData save(0, slot->block, slot->frame);
+    checkDirectoryFrame(checks, save, slot->frame);
+    const std::optional<QByteArray> frame
+        = save.hasMCHeader() ? std::optional(save.getMCHeader()) : std::nullopt;
+    const std::optional<QByteArray> block = save.isFF8() ? std::optional(save.save()) : std::nullopt;
+    if (block)
+        checkFF8Block(checks, *block, slot->block);
+
+    const std::optional<QByteArray> rebuilt = CardImage::rebuildPsv(input, frame, block);
+    checks.expect(rebuilt && rebuilt->size() == CardImage::PsvFileSize, "rebuildPsv: 8324 bytes");
+    if (!rebuilt)
+        return checks.result();
+    checks.expect(rebuilt->left(CardImage::PsvHeaderSize) == input.left(CardImage::PsvHeaderSize),
+        "rebuildPsv: header kept byte for byte");
+    checks.expect(rebuilt->mid(CardImage::PsvHeaderSize) == block.value_or(slot->block),
+        "rebuildPsv: the block written, or copied when not FF8");
+
+    // Exported into a card: the single save's frame in frame 1, its block in block 1.
+    QByteArray cardFrame = save.saveMCHeader().left(CardImage::StoredFrameSize);
+    SaveData::setSlotNumber(cardFrame, 0);
+    const QByteArray image
+        = CardImage::cardImage({ cardFrame }, QByteArray(), { block.value_or(slot->block) });
+    const QList<CardImage::Slot> back = CardImage::cardSlots(image, 0);
+    checks.expect(back.size() == CardImage::SlotCount && back[0].frame == cardFrame
+            && back[0].block == block.value_or(slot->block),
+        "cardImage: the exported slot reads back from the card");
+    return checks.result();
+}
+
+QString pcSave(const QByteArray &input)
+{
+    Checks checks;
+    checks.expect(CardImage::pcSaveBlock(input).has_value() == pcLengthFits(input),
+        "pcSaveBlock: read exactly when the length is the size minus 4");
+    // Any stream reaches the decoder: a file whose length does not fit is read with one that does.
+    QByteArray file = input;
+    if (!pcLengthFits(file)) {
+        file = QByteArray(CardImage::PcLengthSize, '\0');
+        Bytes::setU32(file, 0, quint32(qMax<qsizetype>(0, input.size() - CardImage::PcLengthSize)));
+        file += input.mid(CardImage::PcLengthSize);
+    }
+    const std::optional<QByteArray> block = CardImage::pcSaveBlock(file);
+    checks.expect(block && block->size() >= CardImage::PcExpandedSize
+            && block->size() <= CardImage::PcExpandedSize + LZS::LongestMatch - 1,
+        "pcSaveBlock: 5408 bytes, or up to 17 more");
+    if (!block)
+        return checks.result();
+
+    SaveData save(0, *block, QByteArray());
+    checks.expect(save.isFF8() == (Bytes::u16(*block, SaveData::MarkerOffset) == SaveData::Marker),
+        "SaveData: a PC save is FF8 by its marker");
+    if (!save.isFF8())
+        return checks.result();
+    const QByteArray written = save.save();
+    checkFF8Block(checks, written, *block);
+    // savePC writes this file; reading it again gives the block back. Any other stream is the
+    // LZS target's.
+    const std::optional<QByteArray> again = CardImage::pcSaveBlock(CardImage::pcSaveFile(written));
+    checks.expect(again && again->left(CardImage::PcExpandedSize) == written.left(CardImage::PcExpandedSize),
+        "pcSaveFile: the written file reads back as the block");
+    return checks.result();
+}
+
+const QList<Target> &all()
+{
+    static const QList<Target> targets = {
+        { "lzs", lzs },
+        { "ff8text", ff8text },
+        { "savedata", saveData },
+        { "card_raw", cardRaw },
+        { "card_vgs", cardVgs },
+        { "card_gme", cardGme },
+        { "card_vmp", cardVmp },
+        { "psv", psv },
+        { "pcsave", pcSave },
+    };
+    return targets;
+}
+
+} // namespace FuzzTargets

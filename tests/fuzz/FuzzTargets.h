@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The entry points that the fuzzers and the corpus replay test hand arbitrary bytes to.
+// Each runs the readers (and the writers that follow them) the way the program does and
+// checks what must hold for any input; it returns an empty string when everything held,
+// else what went wrong.
+namespace FuzzTargets {
+
+struct Target
+{
+    const char *name; // also the name of its corpus folder and of its fuzzer, fuzz_<name>
+    QString (*run)(const QByteArray &input);
+};
+
+QString lzs(const QByteArray &input);
+QString ff8text(const QByteArray &input);
+QString saveData(const QByteArray &input);
+QString cardRaw(const QByteArray &input);
+QString cardVgs(const QByteArray &input);
+QString cardGme(const QByteArray &input);
+QString cardVmp(const QByteArray &input);
+QString psv(const QByteArray &input);
+QString pcSave(const QByteArray &input);
+
+const QList<Target> &all();
+
+} // namespace FuzzTargets

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs every fuzzer of a fuzz build tree for a bounded time, as many at once as there are
+# cores, and fails when one of them finds a crash, a leak, a hang or a sanitizer report.
+# Usage: tests/fuzz/run.sh BUILD_DIR [SECONDS_PER_TARGET]
+# New inputs go into BUILD_DIR/fuzz-work/<target>/corpus; the committed seeds are only read.
+# An input that broke a target is left as BUILD_DIR/fuzz-work/<target>/crash-*: mend the
+# fault, then add the input to tests/fuzz/corpus/<target>/ so that tst_fuzzcorpus replays it.
+set -euo pipefail
+
+source_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=$(cd "$1" && pwd)
+seconds=${2:-60}
+work=$build/fuzz-work
+
+run_one() {
+  local fuzzer=$1 name
+  name=$(basename "$fuzzer")
+  name=${name#fuzz_}
+  local dir=$work/$name
+  mkdir -p "$dir/corpus"
+  local seeds=("$source_root/tests/fuzz/corpus/$name")
+  # The card fixtures of the reading tests are raw card images.
+  [ "$name" = card_raw ] && seeds+=("$source_root/tests/data/cards")
+  if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS=suppressions=$source_root/tests/lsan.supp \
+    "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$dir/crash-" "$dir/corpus" "${seeds[@]}" >"$dir/log" 2>&1; then
+    echo "fuzz_$name: $(grep -E '^#[0-9]+[[:space:]]+DONE' "$dir/log" | tail -n 1)"
+  else
+    echo "fuzz_$name FAILED, see $dir/log:"
+    grep -E 'ERROR|SUMMARY|Property broken|Test unit written' "$dir/log" | head -n 20
+    return 1
+  fi
+}
+export -f run_one
+export source_root work seconds
+
+shopt -s nullglob
+fuzzers=("$build"/fuzz/fuzz_*)
+if [ ${#fuzzers[@]} -eq 0 ]; then
+  echo "No fuzzer in $build/fuzz" >&2
+  exit 1
+fi
+printf '%s\n' "${fuzzers[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_one "$1"' _ {}
