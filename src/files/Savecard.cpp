@@ -88,7 +88,7 @@ void Savecard::addSave(const QByteArray &data, const QByteArray &frame)
 
     auto *row = new SaveWidget(saveData, this);
     setItemWidget(item, row);
-    connect(row, &SaveWidget::entered, this, &Savecard::moveCursor);
+    connect(row, &SaveWidget::entered, this, qOverload<int>(&Savecard::moveCursor));
     connect(row, &SaveWidget::released, this, &Savecard::released);
     // A PC save keeps a properties change in memory until the slot is next written.
     if (fileType != PcFile && fileType != PcFolder)

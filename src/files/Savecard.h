@@ -64,6 +64,10 @@ signals:
     // A row asks for its save to be edited.
     void released(SaveData *saveData);
 
+protected:
+    // The list view's own keyboard cursor movement stays as it is beside moveCursor(int).
+    using QListWidget::moveCursor;
+
 private:
     QString path() const { return folder + fileName; }
     void warn(const QString &text);
