@@ -1,5 +1,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QSize>
@@ -15,23 +16,27 @@ class TestStartup : public QObject
     Q_OBJECT
 private slots:
     void firstStartWritesDefaults();
+    void fileOnTheCommandLineIsRememberedAbsolute();
+
+private:
+    // Runs the program from dir with arguments until it has shown its window, then ends it.
+    static void runUntilShown(const QTemporaryDir &dir, const QStringList &arguments);
 };
 
-void TestStartup::firstStartWritesDefaults()
+void TestStartup::runUntilShown(const QTemporaryDir &dir, const QStringList &arguments)
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     const QString program = dir.filePath(QStringLiteral("orvane"));
     QVERIFY(QFile::copy(QStringLiteral(ORVANE_PROGRAM), program));
     const QString iniPath = dir.filePath(QStringLiteral("Orvane.ini"));
 
     QProcess process;
+    process.setWorkingDirectory(dir.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("xx_XX.UTF-8"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("xx_XX.UTF-8"));
     process.setProcessEnvironment(environment);
-    process.start(program, {});
+    process.start(program, arguments);
     QVERIFY(process.waitForStarted());
 
     // "lang" is stored as soon as the event loop runs: then the window is up.
@@ -46,13 +51,39 @@ void TestStartup::firstStartWritesDefaults()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
+}
 
-    QSettings ini(iniPath, QSettings::IniFormat);
+void TestStartup::firstStartWritesDefaults()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    runUntilShown(dir, {});
+    if (QTest::currentTestFailed())
+        return;
+
+    QSettings ini(dir.filePath(QStringLiteral("Orvane.ini")), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 502));
     QCOMPARE(ini.value(QStringLiteral("window_maximized")).toBool(), false);
     for (int i = 0; i < 20; ++i)
         QVERIFY2(ini.contains(QStringLiteral("recentFile%1").arg(i)), qPrintable(QString::number(i)));
     QVERIFY(!ini.contains(QStringLiteral("recentFile20")));
+}
+
+void TestStartup::fileOnTheCommandLineIsRememberedAbsolute()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile card(dir.filePath(QStringLiteral("blank.mcr")));
+    QVERIFY(card.open(QIODevice::WriteOnly));
+    QCOMPARE(card.write(QByteArray(131072, '\0')), qint64(131072));
+    card.close();
+
+    runUntilShown(dir, { QStringLiteral("blank.mcr") });
+    if (QTest::currentTestFailed())
+        return;
+
+    QSettings ini(dir.filePath(QStringLiteral("Orvane.ini")), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("recentFile0")).toString(), QFileInfo(card).absoluteFilePath());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

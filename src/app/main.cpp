@@ -1,10 +1,11 @@
 #include "Config.h"
-#include "TerminationSignals.h"
 #include "Data.h"
 #include "SaveIcon.h"
+#include "TerminationSignals.h"
 #include "Window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -32,8 +33,9 @@ int main(int argc, char *argv[])
     auto *window = new Window;
     window->show();
     const QStringList arguments = QCoreApplication::arguments();
+    // Absolute, so that the recent-file entry still opens when started from another folder.
     if (arguments.size() > 1)
-        window->openFile(arguments.at(1));
+        window->openFile(QFileInfo(arguments.at(1)).absoluteFilePath());
 
     const int exitCode = QApplication::exec();
     delete window;
