@@ -1,6 +1,7 @@
 #include "SaveWidget.h"
 
 #include "Bytes.h"
+#include "CardImage.h"
 #include "Config.h"
 #include "Data.h"
 #include "FF8Text.h"
@@ -216,8 +217,7 @@ void SaveWidget::exportPC()
         folder = currentPath.left(currentPath.lastIndexOf(QLatin1Char('/')) + 1);
     else
         folder += QLatin1Char('/');
-    const QString proposed
-        = folder + QStringLiteral("save%1").arg(saveData->id() + 1, 2, 10, QLatin1Char('0'));
+    const QString proposed = folder + CardImage::pcSaveName(saveData->id());
     const QString answer
         = Prompts::current().saveFileName(this, tr("Enregistrer sous"), proposed, tr("FF8 PC save (*)"));
     if (answer.isEmpty())
