@@ -42,4 +42,18 @@ inline void setBit(QByteArray &data, qsizetype offset, int bitIndex, bool on)
     setU8(data, offset, on ? quint8(old | mask) : quint8(old & ~mask));
 }
 
+// The bytes of a zero-terminated field, without the terminator.
+inline QByteArray untilZero(const QByteArray &field)
+{
+    const qsizetype zero = field.indexOf('\0');
+    return zero >= 0 ? field.left(zero) : field;
+}
+
+// bytes cut or padded with zero bytes to exactly size bytes.
+inline QByteArray fitted(QByteArray bytes, qsizetype size)
+{
+    bytes.resize(size, '\0');
+    return bytes;
+}
+
 } // namespace Bytes

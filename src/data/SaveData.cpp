@@ -49,16 +49,9 @@ quint8 frameCheckByte(const QByteArray &frame127)
     return check;
 }
 
-// The bytes of a zero-terminated field, without the terminator.
-QByteArray untilZero(const QByteArray &field)
-{
-    const qsizetype zero = field.indexOf('\0');
-    return zero >= 0 ? field.left(zero) : field;
-}
-
 QString nameAt(const QByteArray &block, int offset, bool japanese)
 {
-    return FF8Text::toString(untilZero(block.mid(offset, PreviewMap::NameSize)), japanese);
+    return FF8Text::toString(Bytes::untilZero(block.mid(offset, PreviewMap::NameSize)), japanese);
 }
 
 } // namespace
@@ -165,7 +158,7 @@ QString SaveData::title() const
     QStringDecoder decoder("Shift-JIS");
     if (!decoder.isValid())
         return QString();
-    return decoder.decode(untilZero(slotHeader.mid(TitleOffset, TitleSize)));
+    return decoder.decode(Bytes::untilZero(slotHeader.mid(TitleOffset, TitleSize)));
 }
 
 QString SaveData::perso(quint8 id) const

@@ -20,12 +20,6 @@ constexpr int GmeEndMarkOffset = 38;
 constexpr int VmpSizeOffset = 4;
 constexpr quint8 CardHeaderCheck = 'M' ^ 'C';
 
-QByteArray fitted(QByteArray bytes, int size)
-{
-    bytes.resize(size, '\0');
-    return bytes;
-}
-
 // size bytes of the source from offset, or none when it does not hold them all.
 std::optional<QByteArray> sourceBytes(const QByteArray &source, qsizetype offset, int size)
 {
@@ -186,14 +180,14 @@ QByteArray containerHeader(
 {
     switch (target) {
     case ContainerType::VgsCard:
-        return ownHeader.isEmpty() ? vgsTemplate() : fitted(ownHeader.left(VgsHeaderSize), VgsHeaderSize);
+        return ownHeader.isEmpty() ? vgsTemplate() : Bytes::fitted(ownHeader.left(VgsHeaderSize), VgsHeaderSize);
     case ContainerType::VmpCard:
-        return ownHeader.isEmpty() ? vmpTemplate() : fitted(ownHeader.left(VmpHeaderSize), VmpHeaderSize);
+        return ownHeader.isEmpty() ? vmpTemplate() : Bytes::fitted(ownHeader.left(VmpHeaderSize), VmpHeaderSize);
     case ContainerType::GmeCard: {
         const QByteArray head
-            = ownHeader.isEmpty() ? gmeTemplate() : fitted(ownHeader.left(GmeHeadSize), GmeHeadSize);
+            = ownHeader.isEmpty() ? gmeTemplate() : Bytes::fitted(ownHeader.left(GmeHeadSize), GmeHeadSize);
         const QByteArray comment = commentArea ? *commentArea : ownHeader.mid(GmeHeadSize, GmeCommentSize);
-        return head + fitted(comment, GmeCommentSize);
+        return head + Bytes::fitted(comment, GmeCommentSize);
     }
     case ContainerType::PcFile:
     case ContainerType::PsCard:
@@ -206,16 +200,12 @@ QByteArray containerHeader(
 
 QString gmeComment(const QByteArray &header)
 {
-    QByteArray comment = header.mid(GmeHeadSize, GmeCommentSize);
-    const qsizetype end = comment.indexOf('\0');
-    if (end >= 0)
-        comment.truncate(end);
-    return QString::fromLatin1(comment);
+    return QString::fromLatin1(Bytes::untilZero(header.mid(GmeHeadSize, GmeCommentSize)));
 }
 
 QByteArray gmeCommentArea(const QString &text)
 {
-    return fitted(text.toLatin1().left(GmeCommentSize), GmeCommentSize);
+    return Bytes::fitted(text.toLatin1().left(GmeCommentSize), GmeCommentSize);
 }
 
 QByteArray cardImage(
@@ -224,10 +214,10 @@ QByteArray cardImage(
     QByteArray image = cardHeaderFrame();
     image.reserve(CardSize);
     for (int k = 0; k < SlotCount; ++k)
-        image += fitted(frames.value(k), FrameSize);
-    image += fitted(block0Tail, Block0TailSize);
+        image += Bytes::fitted(frames.value(k), FrameSize);
+    image += Bytes::fitted(block0Tail, Block0TailSize);
     for (int k = 0; k < SlotCount; ++k)
-        image += fitted(blocks.value(k), BlockSize);
+        image += Bytes::fitted(blocks.value(k), BlockSize);
     return image;
 }
 
@@ -265,8 +255,8 @@ std::optional<QByteArray> rebuildPsv(
     if (!header || !newBlock)
         return std::nullopt;
     if (frame)
-        header->replace(PsvFrameOffset, PsvFrameSize, fitted(frame->left(PsvFrameSize), PsvFrameSize));
-    return *header + fitted(*newBlock, BlockSize) + source.mid(PsvFileSize);
+        header->replace(PsvFrameOffset, PsvFrameSize, Bytes::fitted(frame->left(PsvFrameSize), PsvFrameSize));
+    return *header + Bytes::fitted(*newBlock, BlockSize) + source.mid(PsvFileSize);
 }
 
 } // namespace CardImage

@@ -35,19 +35,13 @@ constexpr int InvalidRegionIndex = 3;
 // Text of a frame field, up to its first zero byte.
 QString frameText(const QByteArray &frame, int offset, int length)
 {
-    QByteArray field = frame.mid(offset, length);
-    const qsizetype end = field.indexOf('\0');
-    if (end >= 0)
-        field.truncate(end);
-    return QString::fromLatin1(field);
+    return QString::fromLatin1(Bytes::untilZero(frame.mid(offset, length)));
 }
 
 // A text as a frame field: Latin-1, cut or padded with zero bytes.
 QByteArray frameField(const QString &text, int length)
 {
-    QByteArray field = text.toLatin1().left(length);
-    field.resize(length, '\0');
-    return field;
+    return Bytes::fitted(text.toLatin1(), length);
 }
 
 } // namespace

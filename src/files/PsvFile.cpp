@@ -36,9 +36,7 @@ bool plainInFileName(char c)
 
 QByteArray directoryName(const QByteArray &frame)
 {
-    QByteArray name = frame.mid(SaveData::FrameFileName, DirectoryNameSize);
-    name.resize(DirectoryNameSize, '\0');
-    return name;
+    return Bytes::fitted(frame.mid(SaveData::FrameFileName, DirectoryNameSize), DirectoryNameSize);
 }
 
 QByteArray oneBlockHeader(const QByteArray &frame)
@@ -58,10 +56,7 @@ QByteArray oneBlockHeader(const QByteArray &frame)
 
 QString ps3FileName(const QByteArray &frame)
 {
-    QByteArray name = directoryName(frame);
-    const qsizetype end = name.indexOf('\0');
-    if (end >= 0)
-        name.truncate(end);
+    const QByteArray name = Bytes::untilZero(directoryName(frame));
     if (name.isEmpty())
         return QString();
     QString fileName;
