@@ -2,6 +2,7 @@
 
 #include "Bytes.h"
 #include "LZS.h"
+#include "SaveData.h"
 
 namespace CardImage {
 
@@ -15,7 +16,6 @@ constexpr int GmeFlagOffsets[] = { 18, 20 };
 constexpr int GmeLetterOffset = 21;
 constexpr int GmeFreeStatesOffset = 23;
 constexpr int GmeFreeStatesCount = 14;
-constexpr quint8 FreeBlockState = 0xA0;
 constexpr int GmeEndMarkOffset = 38;
 constexpr int VmpSizeOffset = 4;
 constexpr quint8 CardHeaderCheck = 'M' ^ 'C';
@@ -162,7 +162,7 @@ QByteArray gmeTemplate()
     Bytes::setU8(header, GmeLetterOffset, 'M');
     Bytes::setU8(header, GmeLetterOffset + 1, 'Q');
     for (int k = 0; k < GmeFreeStatesCount; ++k)
-        Bytes::setU8(header, GmeFreeStatesOffset + k, FreeBlockState);
+        Bytes::setU8(header, GmeFreeStatesOffset + k, SaveData::StateFree);
     Bytes::setU8(header, GmeEndMarkOffset, 0xFF);
     return header;
 }
