@@ -5,6 +5,7 @@
 #include "FF8Text.h"
 #include "GfEditor.h"
 #include "GfRecord.h"
+#include "SpinBoxTyping.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -204,6 +205,8 @@ private slots:
     void switchingGfsWithSameExp();
     void userLevelAndExpEdits_data();
     void userLevelAndExpEdits();
+    void typedLevelAndExp_data();
+    void typedLevelAndExp();
     void fieldsWrittenOnSwitch();
     void refillNeverWritesOldWidgets();
     void untouchedNameKeepsItsBytes_data();
@@ -384,6 +387,57 @@ void TestGfEditor::userLevelAndExpEdits()
         page.widget<QDoubleSpinBox>("exp")->setValue(typedExp);
     QCOMPARE(page.widget<QSpinBox>("level")->value(), level);
     page.page.save();
+    QCOMPARE(Bytes::u32(page.data, rec(gf, GfRecord::Exp)), exp);
+}
+
+void TestGfEditor::typedLevelAndExp_data()
+{
+    QTest::addColumn<int>("gf");
+    QTest::addColumn<quint32>("storedExp");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Finish>("finish");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<quint32>("exp");
+    const QString exp = QStringLiteral("exp");
+    const QString level = QStringLiteral("level");
+    QTest::newRow("gf0-exp-70000-at-level-100-enter")
+        << 0 << 60000u << exp << QStringLiteral("70000") << Finish::Enter << 100 << 70000u;
+    QTest::newRow("gf15-exp-150000-at-level-100-focus-out")
+        << 15 << 99500u << exp << QStringLiteral("150000") << Finish::FocusOut << 100 << 150000u;
+    QTest::newRow("gf0-exp-70000-at-level-100-saved-while-typing")
+        << 0 << 60000u << exp << QStringLiteral("70000") << Finish::None << 100 << 70000u;
+    QTest::newRow("gf15-exp-2500-from-level-1")
+        << 15 << 0u << exp << QStringLiteral("2500") << Finish::Enter << 3 << 2500u;
+    QTest::newRow("gf0-exp-100000-from-level-1-comes-down")
+        << 0 << 0u << exp << QStringLiteral("100000") << Finish::Enter << 100 << 49500u;
+    QTest::newRow("gf3-level-13-retyped-keeps-exp")
+        << 3 << 5000u << level << QStringLiteral("13") << Finish::Enter << 13 << 5000u;
+    QTest::newRow("gf0-level-100-retyped-keeps-exp-beyond")
+        << 0 << 60000u << level << QStringLiteral("100") << Finish::FocusOut << 100 << 60000u;
+    QTest::newRow("gf6-level-12-typed-sets-its-first-exp")
+        << 6 << 5000u << level << QStringLiteral("12") << Finish::Enter << 12 << 4400u;
+    QTest::newRow("gf6-level-12-saved-while-typing")
+        << 6 << 5000u << level << QStringLiteral("12") << Finish::None << 12 << 4400u;
+}
+
+// The two fields follow each other on the finished value, not on every typed prefix.
+void TestGfEditor::typedLevelAndExp()
+{
+    QFETCH(int, gf);
+    QFETCH(quint32, storedExp);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(Finish, finish);
+    QFETCH(int, level);
+    QFETCH(quint32, exp);
+    GameData bytes = plainGameData();
+    Bytes::setU32(bytes, rec(gf, GfRecord::Exp), storedExp);
+    Page page(bytes, gf);
+    typeValue(page.widget<QAbstractSpinBox>(qPrintable(field)), typed, finish);
+    page.page.save();
+    QCOMPARE(page.widget<QSpinBox>("level")->value(), level);
+    QCOMPARE(page.widget<QDoubleSpinBox>("exp")->value(), double(exp));
     QCOMPARE(Bytes::u32(page.data, rec(gf, GfRecord::Exp)), exp);
 }
 

@@ -5,6 +5,7 @@
 #include "GameData.h"
 #include "PersoEditor.h"
 #include "SpinBoxDelegate.h"
+#include "SpinBoxTyping.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -91,6 +92,8 @@ private slots:
     void levelAndExpCoupling();
     void bigExpTyped_data();
     void bigExpTyped();
+    void typedLevelAndExp_data();
+    void typedLevelAndExp();
 
     void nameWritten_data();
     void nameWritten();
@@ -374,6 +377,54 @@ void TestPersoEditor::bigExpTyped()
     QCOMPARE(widget<QDoubleSpinBox>(QStringLiteral("exp"))->value(), finalExp);
     editor->save();
     QCOMPARE(Bytes::u32(data, record(7, 4)), quint32(finalExp));
+}
+
+void TestPersoEditor::typedLevelAndExp_data()
+{
+    QTest::addColumn<quint32>("storedExp");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Finish>("finish");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<quint32>("exp");
+    const QString exp = QStringLiteral("exp");
+    const QString level = QStringLiteral("level");
+    QTest::newRow("exp-150000-at-level-100-enter")
+        << 99500u << exp << QStringLiteral("150000") << Finish::Enter << 100 << 150000u;
+    QTest::newRow("exp-150000-at-level-100-focus-out")
+        << 99500u << exp << QStringLiteral("150000") << Finish::FocusOut << 100 << 150000u;
+    QTest::newRow("exp-150000-at-level-100-saved-while-typing")
+        << 99500u << exp << QStringLiteral("150000") << Finish::None << 100 << 150000u;
+    QTest::newRow("exp-2500-from-level-1")
+        << 0u << exp << QStringLiteral("2500") << Finish::Enter << 3 << 2500u;
+    QTest::newRow("exp-100000-from-level-5-comes-down")
+        << 4000u << exp << QStringLiteral("100000") << Finish::Enter << 100 << 99000u;
+    QTest::newRow("level-12-retyped-keeps-exp")
+        << 11500u << level << QStringLiteral("12") << Finish::Enter << 12 << 11500u;
+    QTest::newRow("level-100-retyped-keeps-exp-beyond")
+        << 150000u << level << QStringLiteral("100") << Finish::FocusOut << 100 << 150000u;
+    QTest::newRow("level-25-typed-sets-its-first-exp")
+        << 11500u << level << QStringLiteral("25") << Finish::Enter << 25 << 24000u;
+    QTest::newRow("level-25-saved-while-typing")
+        << 11500u << level << QStringLiteral("25") << Finish::None << 25 << 24000u;
+}
+
+// The two fields follow each other on the finished value, not on every typed prefix.
+void TestPersoEditor::typedLevelAndExp()
+{
+    QFETCH(quint32, storedExp);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(Finish, finish);
+    QFETCH(int, level);
+    QFETCH(quint32, exp);
+    Bytes::setU32(data, record(2, 4), storedExp);
+    open(2);
+    typeValue(widget<QAbstractSpinBox>(field), typed, finish);
+    editor->save();
+    QCOMPARE(widget<QSpinBox>(QStringLiteral("level"))->value(), level);
+    QCOMPARE(widget<QDoubleSpinBox>(QStringLiteral("exp"))->value(), double(exp));
+    QCOMPARE(Bytes::u32(data, record(2, 4)), exp);
 }
 
 void TestPersoEditor::nameWritten_data()

@@ -134,6 +134,10 @@ QWidget *GfEditor::buildGfPage()
     unknownLabel = new QLabel(tr("Inconnu :"), page);
     unknown = spinBox(255, page);
     unknown->setObjectName(QStringLiteral("unknown"));
+    // The level and the EXP follow each other on the finished value: following each typed
+    // prefix (1, 15, 150...) would drag the level along and pull the EXP down at level 100.
+    level->setKeyboardTracking(false);
+    exp->setKeyboardTracking(false);
     connect(level, &QSpinBox::valueChanged, this, &GfEditor::changeNiv);
     connect(exp, &QDoubleSpinBox::valueChanged, this, &GfEditor::changeExp);
     auto *numbers = new QGridLayout;
@@ -343,6 +347,9 @@ void GfEditor::saveDivers()
 
 void GfEditor::saveGf()
 {
+    // A value still being typed, saved by the shortcut without leaving its field, counts.
+    level->interpretText();
+    exp->interpretText();
     Bytes::setU8(*data, record + GfRecord::Available, available->isChecked() ? 1 : 0);
     if (name->text() != shownGfName)
         NameField::write(*data, record + GfRecord::Name, name->text(), japanese);

@@ -270,6 +270,10 @@ QWidget *PersoEditor::buildStateTab()
     line = row(1);
     labelled(line, tr("Niv :"), level);
     labelled(line, tr("EXP :"), exp);
+    // The level and the EXP follow each other on the finished value: following each typed
+    // prefix (1, 15, 150...) would drag the level along and pull the EXP down at level 100.
+    level->setKeyboardTracking(false);
+    exp->setKeyboardTracking(false);
     connect(exp, &QDoubleSpinBox::valueChanged, this, &PersoEditor::exp_S);
     connect(level, &QSpinBox::valueChanged, this, &PersoEditor::niv_S);
 
@@ -592,6 +596,9 @@ void PersoEditor::save()
     if (shown == NoCharacter)
         return;
     GameData &bytes = *data;
+    // A value still being typed, saved by the shortcut without leaving its field, counts.
+    level->interpretText();
+    exp->interpretText();
 
     Bytes::setU8(bytes, record(Flags),
         quint8(int(available->isChecked()) << AvailableBit | int(lock1->isChecked()) << Lock1Bit
