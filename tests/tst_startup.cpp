@@ -17,13 +17,15 @@ class TestStartup : public QObject
 private slots:
     void firstStartWritesDefaults();
     void fileOnTheCommandLineIsRememberedAbsolute();
+    void messageBoxAtStartUpStillEndsOnTermination();
 
 private:
-    // Runs the program from dir with arguments until it has shown its window, then ends it.
-    static void runUntilShown(const QTemporaryDir &dir, const QStringList &arguments);
+    // Runs the program from dir with arguments until it has shown its window, waits
+    // settleMs more, then ends it.
+    static void runUntilShown(const QTemporaryDir &dir, const QStringList &arguments, int settleMs = 0);
 };
 
-void TestStartup::runUntilShown(const QTemporaryDir &dir, const QStringList &arguments)
+void TestStartup::runUntilShown(const QTemporaryDir &dir, const QStringList &arguments, int settleMs)
 {
     const QString program = dir.filePath(QStringLiteral("orvane"));
     QVERIFY(QFile::copy(QStringLiteral(ORVANE_PROGRAM), program));
@@ -47,6 +49,7 @@ void TestStartup::runUntilShown(const QTemporaryDir &dir, const QStringList &arg
     QCOMPARE(QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("lang")).toString(),
              QStringLiteral("fr"));
 
+    QTest::qWait(settleMs);
     ::kill(pid_t(process.processId()), SIGTERM);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -84,6 +87,27 @@ void TestStartup::fileOnTheCommandLineIsRememberedAbsolute()
 
     QSettings ini(dir.filePath(QStringLiteral("Orvane.ini")), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("recentFile0")).toString(), QFileInfo(card).absoluteFilePath());
+}
+
+void TestStartup::messageBoxAtStartUpStillEndsOnTermination()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A file of unknown type is refused with a message box as the window comes up.
+    QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    QCOMPARE(notes.write("notes\n"), qint64(6));
+    notes.close();
+
+    // The settings appear as soon as an event loop runs; the box follows at once.
+    runUntilShown(dir, { QStringLiteral("notes.txt") }, 1000);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Written by the window as it is destroyed, so only after an orderly end.
+    QSettings ini(dir.filePath(QStringLiteral("Orvane.ini")), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 502));
+    QCOMPARE(ini.value(QStringLiteral("recentFile0")).toString(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -33,9 +34,13 @@ int main(int argc, char *argv[])
     auto *window = new Window;
     window->show();
     const QStringList arguments = QCoreApplication::arguments();
-    // Absolute, so that the recent-file entry still opens when started from another folder.
-    if (arguments.size() > 1)
-        window->openFile(QFileInfo(arguments.at(1)).absoluteFilePath());
+    if (arguments.size() > 1) {
+        // Absolute, so that the recent-file entry still opens when started from another folder.
+        const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
+        // Opened from the event loop: a message box shown while opening it would otherwise
+        // run before the loop, where a termination signal cannot end the program.
+        QTimer::singleShot(0, window, [window, path] { window->openFile(path); });
+    }
 
     const int exitCode = QApplication::exec();
     delete window;
