@@ -150,6 +150,8 @@ private slots:
     void dropWhileEditingIsIgnored();
     void dropOfWebAddressOpensNothing();
     void languageMenu();
+    void languageMenuChecksTheLoadedTranslation_data();
+    void languageMenuChecksTheLoadedTranslation();
     void languageChangeMessage_data();
     void languageChangeMessage();
     void aboutBox();
@@ -597,6 +599,37 @@ void TestWindow::languageMenu()
     }
     QCOMPARE(codes, QStringList({ QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("xx") }));
     QCOMPARE(checks(menu), QList<bool>({ false, true, false }));
+}
+
+void TestWindow::languageMenuChecksTheLoadedTranslation_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QList<bool>>("checked");
+    // Start-up stores nothing when the system locale's translation loads.
+    QTest::newRow("system-locale-de_de-finds-de")
+        << QString() << QStringLiteral("de_de") << QList<bool>({ false, true, false });
+    QTest::newRow("system-locale-xx")
+        << QString() << QStringLiteral("xx") << QList<bool>({ false, false, true });
+    QTest::newRow("stored-de_at-finds-de")
+        << QStringLiteral("de_at") << QStringLiteral("de_at") << QList<bool>({ false, true, false });
+    QTest::newRow("french-has-no-file")
+        << QStringLiteral("fr") << QStringLiteral("fr") << QList<bool>({ true, false, false });
+}
+
+void TestWindow::languageMenuChecksTheLoadedTranslation()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, loaded);
+    QFETCH(QList<bool>, checked);
+    if (!stored.isEmpty())
+        Config::setValue(QStringLiteral("lang"), stored);
+    QTranslator processTranslator;
+    Config::loadTranslation(&processTranslator, loaded, QStringLiteral(ORVANE_TEST_LANGUAGES));
+    translator = &processTranslator;
+    Window window;
+    translator = nullptr;
+    QCOMPARE(checks(findMenu(window, QStringLiteral("&Langues"))), checked);
 }
 
 void TestWindow::languageChangeMessage_data()

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -32,6 +33,24 @@ namespace {
 QString languageFolderOverride;
 
 const QString programIcon = QStringLiteral(":/images/ico.png");
+
+const QString translationPrefix = QStringLiteral("orvane_");
+
+// "orvane_de.qm" holds the language "de".
+QString languageCode(const QString &translationFile)
+{
+    return translationFile.mid(translationPrefix.size()).chopped(3);
+}
+
+// The language the interface is in. The loaded translation decides when there is one: a
+// language taken from the system locale is not stored, and a locale such as de_de finds
+// the file of de.
+QString languageInUse()
+{
+    if (translator && !translator->filePath().isEmpty())
+        return languageCode(QFileInfo(translator->filePath()).fileName());
+    return Config::stringValue(QStringLiteral("lang"));
+}
 
 // Menu texts show "&" as a mnemonic unless it is doubled.
 QString menuText(const QString &path)
@@ -155,17 +174,17 @@ void Window::buildMenus()
 
 void Window::fillLanguageMenu()
 {
-    const QString lang = Config::stringValue(QStringLiteral("lang"));
+    const QString lang = languageInUse();
     QAction *action = menuLang->addAction(tr("Français"));
     action->setData(QStringLiteral("fr"));
     action->setCheckable(true);
     action->setChecked(lang == QLatin1String("fr"));
 
-    const QString prefix = QStringLiteral("orvane_");
     const QDir folder(languageFolder());
-    const QStringList files = folder.entryList({ prefix + QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
+    const QStringList files
+        = folder.entryList({ translationPrefix + QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
     for (const QString &file : files) {
-        const QString code = file.mid(prefix.size()).chopped(3);
+        const QString code = languageCode(file);
         QTranslator translation;
         QString name;
         if (translation.load(file, folder.path()))
