@@ -155,6 +155,8 @@ private slots:
     void languageChangeMessage_data();
     void languageChangeMessage();
     void aboutBox();
+    void aboutBoxTextsClearOfEachOther_data();
+    void aboutBoxTextsClearOfEachOther();
     void centredOnShow();
     void geometryStoredOnDestruction_data();
     void geometryStoredOnDestruction();
@@ -685,7 +687,8 @@ void TestWindow::aboutBox()
 
     const QList<QLabel *> labels = about->findChildren<QLabel *>();
     QCOMPARE(labels.size(), 4);
-    QCOMPARE(labels.at(0)->pos(), QPoint(118, 49));
+    // The picture stands in the bottom-right corner, 4 pixels above the Qt version.
+    QCOMPARE(labels.at(0)->pos(), QPoint(216 - 89, labels.at(3)->y() - 4 - 86));
     QCOMPARE(labels.at(0)->pixmap().size(), QSize(89, 86));
     QCOMPARE(labels.at(1)->text(), QStringLiteral("Orvane 1.5.1"));
     QCOMPARE(labels.at(1)->pos(), QPoint(0, 0));
@@ -709,6 +712,50 @@ void TestWindow::aboutBox()
 
     window.a_propos();
     QCOMPARE(prompts->dialogs, QStringList { QStringLiteral("QDialog") });
+}
+
+void TestWindow::aboutBoxTextsClearOfEachOther_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("french") << QStringLiteral("fr");
+    QTest::newRow("english") << QStringLiteral("en");
+}
+
+// Each text of the about box is drawn whole inside its label, inside the box, and
+// neither the credits nor the product name runs into the picture or another child.
+void TestWindow::aboutBoxTextsClearOfEachOther()
+{
+    QFETCH(QString, lang);
+    QTranslator translation;
+    if (lang != QLatin1String("fr")) {
+        QVERIFY(Config::loadTranslation(&translation, lang, QStringLiteral(ORVANE_QM_DIR)));
+        QCoreApplication::installTranslator(&translation);
+    }
+    Window window;
+    std::unique_ptr<QDialog> about(window.aboutDialog());
+    QCoreApplication::removeTranslator(&translation);
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+
+    const QList<QLabel *> labels = about->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 4);
+    const QLabel *picture = labels.at(0);
+    QVERIFY(!picture->pixmap().isNull());
+    const QRect pictureRect(picture->pos(), picture->pixmap().size());
+    QVERIFY(picture->geometry().contains(pictureRect));
+    const QWidget *close = about->findChild<QPushButton *>();
+    QList<QRect> others = { pictureRect, close->geometry(), labels.at(3)->geometry() };
+    for (int i = 1; i < 3; ++i) {
+        const QLabel *label = labels.at(i);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect contents = label->contentsRect().translated(label->pos());
+        const QRect text = label->fontMetrics().boundingRect(contents, flags, label->text());
+        QVERIFY2(contents.contains(text), qPrintable(label->text()));
+        QVERIFY2(about->rect().contains(text), qPrintable(label->text()));
+        for (const QRect &other : std::as_const(others))
+            QVERIFY2(!text.intersects(other), qPrintable(label->text()));
+        others.append(text);
+    }
 }
 
 void TestWindow::centredOnShow()

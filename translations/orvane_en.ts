@@ -5475,28 +5475,20 @@ It will be computed again the next time the file is saved.</translation>
     <message>
         <source>Par l&apos;équipe Orvane
 Contact : orvane@example.org
-
 60% modifiable
 
-Merci à :
- nos testeurs,
- ceux qui ont noté
- les octets du jeu
+Merci à nos testeurs et à ceux
+qui ont noté les octets du jeu.
 
-Traductions :
- l&apos;équipe Orvane</source>
+Traductions : l&apos;équipe Orvane</source>
         <translation>By the Orvane team
 Contact: orvane@example.org
-
 60% editable
 
-Thanks to:
- our testers,
- those who noted down
- the game&apos;s bytes
+Thanks to our testers and to those
+who noted down the game&apos;s bytes.
 
-Translations:
- the Orvane team</translation>
+Translations: the Orvane team</translation>
     </message>
 </context>
 </TS>

@@ -389,12 +389,17 @@ void Window::change_language(QAction *action)
 
 QDialog *Window::aboutDialog()
 {
+    constexpr int boxWidth = 224;
+    constexpr int boxHeight = 248;
+    constexpr int margin = 8; // between the box's edges and the texts along them
+    constexpr int gap = 4; // between the picture and the Qt version under it
+    constexpr QPoint creditsPos(9, 24);
+
     auto *about = new QDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
-    about->setFixedSize(224, 248);
+    about->setFixedSize(boxWidth, boxHeight);
 
     auto *image = new QLabel(about);
     image->setPixmap(QPixmap(QStringLiteral(":/images/about.png")));
-    image->move(118, 49);
 
     QFont font;
     font.setPointSize(12);
@@ -406,28 +411,31 @@ QDialog *Window::aboutDialog()
     font.setPointSize(8);
     auto *credits = new QLabel(tr("Par l'équipe Orvane\n"
                                   "Contact : orvane@example.org\n"
-                                  "\n"
                                   "60% modifiable\n"
                                   "\n"
-                                  "Merci à :\n"
-                                  " nos testeurs,\n"
-                                  " ceux qui ont noté\n"
-                                  " les octets du jeu\n"
+                                  "Merci à nos testeurs et à ceux\n"
+                                  "qui ont noté les octets du jeu.\n"
                                   "\n"
-                                  "Traductions :\n"
-                                  " l'équipe Orvane"),
+                                  "Traductions : l'équipe Orvane"),
         about);
     credits->setFont(font);
-    credits->move(9, 24);
+    // Across the box, wrapped rather than cut at its right edge.
+    credits->setWordWrap(true);
+    const int creditsWidth = boxWidth - creditsPos.x() - margin;
+    credits->setGeometry(QRect(creditsPos, QSize(creditsWidth, credits->heightForWidth(creditsWidth))));
 
     auto *qtVersion = new QLabel(
         QStringLiteral("<font color=\"#AAA\">Qt %1</font>").arg(QLatin1String(qVersion())), about);
     qtVersion->setFont(font);
     const QSize versionSize = qtVersion->sizeHint();
-    qtVersion->move(216 - versionSize.width(), 240 - versionSize.height());
+    qtVersion->move(boxWidth - margin - versionSize.width(), boxHeight - margin - versionSize.height());
+
+    // Under the credits, in the bottom-right corner above the Qt version.
+    const QSize imageSize = image->sizeHint();
+    image->move(boxWidth - margin - imageSize.width(), qtVersion->y() - gap - imageSize.height());
 
     auto *close = new QPushButton(tr("Fermer"), about);
-    close->move(8, 240 - close->sizeHint().height());
+    close->move(margin, boxHeight - margin - close->sizeHint().height());
     connect(close, &QPushButton::released, about, &QDialog::close);
     return about;
 }
