@@ -24,9 +24,11 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -67,6 +69,8 @@ private slots:
     void initTestCase();
     void init();
     void sectionsShowTheirPages();
+    void sectionRowsFitTheirText_data();
+    void sectionRowsFitTheirText();
     void cancelLeavesTheSaveAsItWas_data();
     void cancelLeavesTheSaveAsItWas();
     void untouchedSaveWritesTheCopiesBack_data();
@@ -103,7 +107,8 @@ void TestEditor::init()
 void TestEditor::sectionsShowTheirPages()
 {
     View view;
-    QCOMPARE(view.sections->width(), 96);
+    // At least 96 pixels, wider when a row needs it (sectionRowsFitTheirText).
+    QVERIFY(view.sections->width() >= 96);
     QCOMPARE(view.sections->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(view.saveButton->text(), QStringLiteral("&Sauver"));
     QCOMPARE(view.saveButton->shortcut(), QKeySequence(QKeySequence::Save));
@@ -123,6 +128,40 @@ void TestEditor::sectionsShowTheirPages()
         QCOMPARE(view.sections->item(row)->text(), texts.at(row));
         view.sections->setCurrentRow(row);
         QCOMPARE(view.page()->metaObject(), pages.at(row));
+    }
+}
+
+void TestEditor::sectionRowsFitTheirText_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("french") << QStringLiteral("fr");
+    QTest::newRow("english") << QStringLiteral("en");
+}
+
+// Every row of the section list shows its whole text: the row is as wide as the text
+// with the margins the item painting keeps on both sides, and lies inside the list.
+void TestEditor::sectionRowsFitTheirText()
+{
+    QFETCH(QString, lang);
+    QTranslator translation;
+    if (lang != QLatin1String("fr")) {
+        QVERIFY(Config::loadTranslation(&translation, lang, QStringLiteral(ORVANE_QM_DIR)));
+        QCoreApplication::installTranslator(&translation);
+    }
+    View view;
+    QCoreApplication::removeTranslator(&translation);
+    view.editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view.editor));
+
+    QListWidget *list = view.sections;
+    QVERIFY(list->width() >= 96);
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        const QRect rect = list->visualItemRect(item);
+        QVERIFY2(list->viewport()->rect().contains(rect), qPrintable(item->text()));
+        QVERIFY2(list->fontMetrics().horizontalAdvance(item->text()) + 2 * textMargin <= rect.width(),
+            qPrintable(item->text()));
     }
 }
 

@@ -25,10 +25,13 @@ Editor::Editor(QWidget *parent)
 {
     sections = new QListWidget(this);
     sections->setObjectName(QStringLiteral("sections"));
-    sections->setFixedWidth(96);
     sections->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sections->addItems({ tr("G-Forces"), tr("Personnages"), tr("Objets"), tr("Triple Triad"),
         tr("Chocobo World"), tr("Divers"), tr("Configuration"), tr("HexaEdit") });
+    // As wide as its widest row in the language shown, so that no section name is cut.
+    constexpr int minimumSectionsWidth = 96;
+    sections->setFixedWidth(
+        qMax(minimumSectionsWidth, sections->sizeHintForColumn(0) + 2 * sections->frameWidth()));
 
     auto *saveButton = new QPushButton(QIcon(QStringLiteral(":/images/save.png")), tr("&Sauver"), this);
     saveButton->setObjectName(QStringLiteral("save"));
