@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include <array>
 #include <memory>
 
 // One editable cell, edited through the delegate the way a tree view does it.
@@ -21,6 +22,7 @@ private slots:
     void iconNumbers();
     void cardLocations_data();
     void cardLocations();
+    void wholeCardOwnerTable();
     void spinRanges_data();
     void spinRanges();
     void spinCommitStoresNumber();
@@ -48,6 +50,38 @@ private:
 };
 
 namespace {
+
+// The owner of each rare card code, sixteen codes a row, written out on its own so that
+// a change to any entry of the program's table shows: -1 is "Utilisée", -2 "Squall" (the
+// player's own deck), any other value a location number, 0 being "???".
+constexpr std::array<qint16, 256> cardOwners = {
+    -1, 250, 0, 0, 0, 0, 0, 0, 0, 0, 111, 111, 111, 125, 111, 116, // 0-15
+    114, 125, 128, 132, 132, 132, 129, 129, 129, 149, 0, 0, 220, 219, 74, 69, // 16-31
+    69, 65, 65, 71, 70, 80, 80, 70, 135, 135, 69, 67, 0, 67, 0, 147, // 32-47
+    170, 0, 64, 64, 64, 64, 85, 83, 86, 86, 87, 87, 87, 195, 190, 194, // 48-63
+    192, 193, 193, 190, 195, 96, 93, 96, 93, 93, 93, 101, 104, 105, 101, 101, // 64-79
+    101, 101, 101, 101, 129, 205, 205, 205, 183, 138, 138, 141, 139, 143, 142, 138, // 80-95
+    138, 147, 150, 153, 150, 201, 201, 202, 202, 202, 197, 199, 197, 197, 164, 44, // 96-111
+    165, 44, 44, 160, 44, 44, 44, 44, 156, 148, 0, 0, 0, 0, 0, 0, // 112-127
+    0, 0, 70, 70, 69, 70, 69, 70, 69, 65, 74, 80, 0, 0, 0, 0, // 128-143
+    0, 0, 0, 0, 0, 0, 81, 192, 194, 138, 87, 0, 0, 0, 0, 0, // 144-159
+    107, 101, 101, 102, 101, 97, 94, 93, 93, 95, 0, 0, 0, 0, 0, 0, // 160-175
+    0, 0, 0, 0, 227, 44, 0, 0, 0, 0, 0, 0, 0, 0, 44, 44, // 176-191
+    44, 44, 44, 44, 44, 44, 44, 44, 250, 103, 73, 70, 227, 149, 207, 0, // 192-207
+    96, 0, 0, 74, 0, 74, 0, 86, 0, 220, 250, 0, 250, 0, 164, 250, // 208-223
+    225, 190, 80, 250, 88, 127, 183, 74, 163, 0, 0, 0, 0, 0, 0, 0, // 224-239
+    -2, 0, 184, 1, 0, 0, 193, 1, 0, 0, 200, 1, 0, 0, 208, 1, // 240-255
+};
+
+// The text of the owner combo's row for an entry of that table.
+QString ownerText(qint16 owner)
+{
+    if (owner == -1)
+        return QStringLiteral("Utilisée");
+    if (owner == -2)
+        return QStringLiteral("Squall");
+    return Data::locations.at(owner);
+}
 
 QImage iconImage(const QVariant &decoration)
 {
@@ -185,6 +219,23 @@ void TestSpinBoxDelegate::cardLocations()
     QCOMPARE(int(cardLocationTable[std::size_t(code)]), entry);
     for (qint16 value : cardLocationTable)
         QVERIFY(value == CardLocationUsed || value == CardLocationSquall || (value >= 0 && value < 256));
+}
+
+void TestSpinBoxDelegate::wholeCardOwnerTable()
+{
+    makeCell(SpinBoxDelegate::CardOwnerKind, QStringLiteral("old"), 0);
+    auto *combo = qobject_cast<QComboBox *>(openEditor());
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 256);
+    QStringList wrong;
+    for (int code = 0; code < 256; ++code) {
+        const qint16 owner = cardOwners.at(std::size_t(code));
+        const qint16 entry = cardLocationTable.at(std::size_t(code));
+        if (entry != owner || combo->itemText(code) != ownerText(owner))
+            wrong.append(
+                QStringLiteral("code %1: %2 \"%3\"").arg(code).arg(entry).arg(combo->itemText(code)));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 void TestSpinBoxDelegate::spinRanges_data()
