@@ -216,6 +216,16 @@ bool signedIfItMustBe(const QByteArray &file, Savecard::Type type)
     return true;
 }
 
+// A file signed with a seed the program would not choose, as another tool signs it.
+QByteArray signedWithRandomSeed(QByteArray file, Savecard::Type type)
+{
+    const int seedOffset = type == Savecard::VmpCard ? 0x0C : 0x08;
+    const int signatureOffset = type == Savecard::VmpCard ? 0x20 : 0x1C;
+    file.replace(seedOffset, 20, randomBytes(20, 60));
+    file.replace(signatureOffset, 20, PsnFacts::signature(file, seedOffset, signatureOffset));
+    return file;
+}
+
 } // namespace
 
 class TestSavecard : public QObject
@@ -283,6 +293,8 @@ private slots:
     void unsignedPsvIsSignedOnTheNextSave();
     void longerPsvKeepsEveryBlock();
     void psvTooLargeForACardIsNotRewritten();
+    void unchangedSignedFileKeepsItsSignature_data();
+    void unchangedSignedFileKeepsItsSignature();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -1405,6 +1417,57 @@ void TestSavecard::psvTooLargeForACardIsNotRewritten()
     QVERIFY(!card.sauver());
     QCOMPARE(prompts.warningTexts(), QStringList(SaveFailed));
     QCOMPARE(readAll(path(QStringLiteral("huge.psv"))), original);
+}
+
+void TestSavecard::unchangedSignedFileKeepsItsSignature_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("target"); // empty: rewritten in place
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("vmp-in-place") << "card.vmp" << QString() << false;
+    QTest::newRow("vmp-under-another-name") << "card.vmp"
+                                            << "copy.vmp" << false;
+    QTest::newRow("psv-in-place") << "save.psv" << QString() << false;
+    QTest::newRow("psv-under-another-name") << "save.psv"
+                                            << "copy.psv" << false;
+    QTest::newRow("vmp-edited-is-signed-again") << "card.vmp" << QString() << true;
+    QTest::newRow("psv-edited-is-signed-again") << "save.psv" << QString() << true;
+}
+
+// Another tool's seed stays as long as the signature it made still holds for the bytes.
+void TestSavecard::unchangedSignedFileKeepsItsSignature()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, target);
+    QFETCH(bool, edited);
+    RecordingPrompts prompts;
+    const Savecard::Type type = *typeOfFileName(file);
+    const QByteArray original = signedWithRandomSeed(type == Savecard::VmpCard
+            ? vmpTemplate() + MixedCard().image()
+            : PsnFacts::oneBlockPsvHeader("BISLPS-01880FF0800") + ff8Block(0, QByteArray(), 61),
+        type);
+    QVERIFY(signedIfItMustBe(original, type));
+    QVERIFY(writeAll(path(file), original));
+    Savecard card(path(file));
+    QVERIFY(card.isOk());
+    QVERIFY(prompts.informations.isEmpty());
+    if (edited) {
+        QByteArray deleted = card.getSaves().at(0)->getMCHeader();
+        deleted[0] = char(0xA1);
+        card.getSaves().at(0)->setMCHeader(deleted);
+    }
+
+    QVERIFY(card.sauver(target.isEmpty() ? QString() : path(target)));
+    const QByteArray written = readAll(path(target.isEmpty() ? file : target));
+    QVERIFY(signedIfItMustBe(written, type));
+    const PsSignature::Layout layout = type == Savecard::VmpCard ? PsSignature::Vmp : PsSignature::Psv;
+    if (edited) {
+        QCOMPARE(written.mid(layout.seedOffset, 20), PsSignature::deterministicSeed(written, layout));
+        QVERIFY(written.mid(layout.seedOffset, 20) != original.mid(layout.seedOffset, 20));
+    } else {
+        QCOMPARE(written.toHex(), original.toHex());
+    }
+    QVERIFY(prompts.warnings.isEmpty());
 }
 
 QTEST_MAIN(TestSavecard)
