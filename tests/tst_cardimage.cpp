@@ -3,12 +3,14 @@
 #include "CardImage.h"
 #include "LZS.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace CardImage;
 
 namespace {
 
+using CardFixtures::directoryFrame;
 using CardFixtures::randomBytes;
 
 // A card image whose every frame and block is told apart by its bytes.
@@ -65,6 +67,14 @@ private slots:
     void rebuildPsvPutsFrameAndBlock();
     void rebuildPsvNeedsTheSource_data();
     void rebuildPsvNeedsTheSource();
+    void psvBlocks_data();
+    void psvBlocks();
+    void formattedBlock0TailIsABlankCards();
+    void saveFrames_data();
+    void saveFrames();
+    void newCardImagePlacesSavesOneAfterTheOther();
+    void newCardImageHoldsFifteenBlocks_data();
+    void newCardImageHoldsFifteenBlocks();
 };
 
 void TestCardImage::typeOfFileName_data()
@@ -470,6 +480,121 @@ void TestCardImage::rebuildPsvNeedsTheSource()
     if (blockGiven)
         block = QByteArray(8192, '\x11');
     QCOMPARE(CardImage::rebuildPsv(randomBytes(size, 12), std::nullopt, block).has_value(), rebuilt);
+}
+
+void TestCardImage::psvBlocks_data()
+{
+    QTest::addColumn<int>("dataSize"); // bytes after the 132-byte header
+    QTest::addColumn<int>("blocks"); // -1: none
+    QTest::newRow("one-block") << 8192 << 1;
+    QTest::newRow("three-blocks") << 3 * 8192 << 3;
+    QTest::newRow("fifteen-blocks") << 15 * 8192 << 15;
+    QTest::newRow("sixteen-blocks") << 16 * 8192 << -1;
+    QTest::newRow("one-byte-short") << 8191 << -1;
+    QTest::newRow("a-block-and-a-byte") << 8193 << -1;
+    QTest::newRow("header-only") << 0 << -1;
+}
+
+void TestCardImage::psvBlocks()
+{
+    QFETCH(int, dataSize);
+    QFETCH(int, blocks);
+    const QByteArray file = randomBytes(PsvHeaderSize + dataSize, 20);
+    const std::optional<QList<QByteArray>> read = CardImage::psvBlocks(file);
+    QCOMPARE(read.has_value(), blocks >= 0);
+    if (!read)
+        return;
+    QCOMPARE(read->size(), blocks);
+    for (int k = 0; k < blocks; ++k)
+        QCOMPARE(read->at(k), file.mid(PsvHeaderSize + k * BlockSize, BlockSize));
+}
+
+void TestCardImage::formattedBlock0TailIsABlankCards()
+{
+    QFile blank(QStringLiteral(ORVANE_TEST_DATA "/cards/blank.mcd"));
+    QVERIFY(blank.open(QIODevice::ReadOnly));
+    QCOMPARE(formattedBlock0Tail().toHex(), blank.readAll().mid(Block0TailOffset, Block0TailSize).toHex());
+}
+
+void TestCardImage::saveFrames_data()
+{
+    // Bytes 0 to 9 as a PS3 header lends them to a single save's frame; they mean nothing here.
+    const QByteArray psvBytes = QByteArray::fromHex("00000020000003900000");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("blockCount");
+    QTest::addColumn<bool>("numbered");
+    QTest::addColumn<QByteArray>("frames");
+    QTest::newRow("other-game-one-block-name-kept")
+        << psvBytes + "BASLUS-01105SYSTEM" << 4 << 1 << false << directoryFrame(0x51, "BASLUS-01105SYSTEM");
+    QTest::newRow("ff8-numbered-for-block-4")
+        << psvBytes + "BESLES-02080FF0800" << 3 << 1 << true << directoryFrame(0x51, "BESLES-02080FF0803");
+    QTest::newRow("two-characters-name-kept")
+        << psvBytes + "GS2-7" << 0 << 1 << false << directoryFrame(0x51, "GS2-7");
+    QTest::newRow("three-blocks-from-block-6") << psvBytes + "BISLPS-00688EKD2-1" << 5 << 3 << false
+                                               << directoryFrame(0x51, "BISLPS-00688EKD2-1", 3 * 8192, 6)
+            + directoryFrame(0x52, QByteArray(), 0, 7) + directoryFrame(0x53, QByteArray(), 0);
+    QByteArray longFrame = directoryFrame(0xA1, "BESCES-01237TEKKEN-3", 1234, 9).left(127);
+    longFrame.replace(40, 3, "xyz");
+    QTest::newRow("bytes-after-the-name-kept")
+        << longFrame << 0 << 2 << false
+        << directoryFrame(
+               0x51, QByteArray("BESCES-01237TEKKEN-3").append(10, '\0').append("xyz"), 2 * 8192, 1)
+            + directoryFrame(0x53, QByteArray(), 0);
+}
+
+void TestCardImage::saveFrames()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(int, first);
+    QFETCH(int, blockCount);
+    QFETCH(bool, numbered);
+    QFETCH(QByteArray, frames);
+    QCOMPARE(CardImage::saveFrames(frame, first, blockCount, numbered).join().toHex(), frames.toHex());
+}
+
+void TestCardImage::newCardImagePlacesSavesOneAfterTheOther()
+{
+    const QList<QByteArray> two = { randomBytes(BlockSize, 21), randomBytes(BlockSize, 22) };
+    const QList<QByteArray> one = { randomBytes(BlockSize, 23) };
+    const std::optional<QByteArray> image
+        = newCardImage({ { QByteArray(10, '\0') + "BASLUS-00001AIRCOMB", two, false },
+            { QByteArray(10, '\0') + "BASLUS-00892FF0800", one, true } });
+    QVERIFY(image);
+    QCOMPARE(image->size(), CardSize);
+    QCOMPARE(image->left(FrameSize), cardHeaderFrame());
+    QCOMPARE(frameOf(*image, 0), directoryFrame(0x51, "BASLUS-00001AIRCOMB", 2 * 8192, 1));
+    QCOMPARE(frameOf(*image, 1), directoryFrame(0x53, QByteArray(), 0));
+    QCOMPARE(frameOf(*image, 2), directoryFrame(0x51, "BASLUS-00892FF0802"));
+    QCOMPARE(blockOf(*image, 0), two[0]);
+    QCOMPARE(blockOf(*image, 1), two[1]);
+    QCOMPARE(blockOf(*image, 2), one[0]);
+    for (int k = 3; k < SlotCount; ++k) {
+        QCOMPARE(frameOf(*image, k), directoryFrame(0xA0, QByteArray(), 0));
+        QCOMPARE(blockOf(*image, k), QByteArray(BlockSize, '\0'));
+    }
+    QCOMPARE(image->mid(Block0TailOffset, Block0TailSize), formattedBlock0Tail());
+}
+
+void TestCardImage::newCardImageHoldsFifteenBlocks_data()
+{
+    QTest::addColumn<QList<int>>("blockCounts");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("fifteen-one-block-saves") << QList<int>(15, 1) << true;
+    QTest::newRow("five-and-ten-blocks") << QList<int> { 5, 10 } << true;
+    QTest::newRow("one-block-too-many") << QList<int> { 5, 10, 1 } << false;
+    QTest::newRow("sixteen-blocks") << QList<int> { 16 } << false;
+    QTest::newRow("a-save-without-block") << QList<int> { 1, 0 } << false;
+}
+
+void TestCardImage::newCardImageHoldsFifteenBlocks()
+{
+    QFETCH(QList<int>, blockCounts);
+    QFETCH(bool, fits);
+    QList<NewCardSave> saves;
+    for (int count : std::as_const(blockCounts))
+        saves.append({ QByteArray(), QList<QByteArray>(count, QByteArray(BlockSize, 'x')), false });
+    QCOMPARE(newCardImage(saves).has_value(), fits);
 }
 
 QTEST_APPLESS_MAIN(TestCardImage)

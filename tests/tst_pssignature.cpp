@@ -49,6 +49,8 @@ private slots:
     void signedFilesVerify_data();
     void signedFilesVerify();
     void signingIsDeterministic();
+    void validSignatureIsKept_data();
+    void validSignatureIsKept();
     void changedByteBreaksTheSignature_data();
     void changedByteBreaksTheSignature();
     void shortFileIsNotSigned_data();
@@ -160,6 +162,34 @@ void TestPsSignature::signingIsDeterministic()
     other[0x2007F] = char(other[0x2007F] ^ 1);
     QVERIFY(PsSignature::signVmp(other));
     QVERIFY(other.mid(0x0C, 20) != first.mid(0x0C, 20));
+}
+
+void TestPsSignature::validSignatureIsKept_data()
+{
+    QTest::addColumn<bool>("vmp");
+    QTest::newRow("vmp") << true;
+    QTest::newRow("psv") << false;
+}
+
+// A seed chosen by another tool stays while its signature holds for the file.
+void TestPsSignature::validSignatureIsKept()
+{
+    QFETCH(bool, vmp);
+    const PsSignature::Layout layout = vmp ? PsSignature::Vmp : PsSignature::Psv;
+    QByteArray file
+        = vmp ? emptyVmp() : PsvFile::oneBlockHeader(ff8Frame("BASLUS-00892FF0800")) + randomBytes(8192, 10);
+    file.replace(layout.seedOffset, 20, randomBytes(20, 11));
+    file.replace(
+        layout.signatureOffset, 20, PsnFacts::signature(file, layout.seedOffset, layout.signatureOffset));
+    QByteArray kept = file;
+    QVERIFY(PsSignature::sign(kept, layout));
+    QCOMPARE(kept.toHex(), file.toHex());
+
+    QByteArray changed = file;
+    changed[changed.size() - 1] = char(changed[changed.size() - 1] ^ 1);
+    QVERIFY(PsSignature::sign(changed, layout));
+    QCOMPARE(changed.mid(layout.seedOffset, 20), PsSignature::deterministicSeed(changed, layout));
+    QVERIFY(PsnFacts::verifies(changed, layout.seedOffset, layout.signatureOffset));
 }
 
 void TestPsSignature::changedByteBreaksTheSignature_data()

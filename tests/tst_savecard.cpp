@@ -3,6 +3,7 @@
 #include "CardImage.h"
 #include "CommentDialog.h"
 #include "Config.h"
+#include "FF8Text.h"
 #include "FileSizeLimit.h"
 #include "HeaderDialog.h"
 #include "PsSignature.h"
@@ -216,6 +217,36 @@ bool signedIfItMustBe(const QByteArray &file, Savecard::Type type)
     return true;
 }
 
+const QString TooLargeForACard = QStringLiteral(
+    "La sauvegarde occupe plus de 15 blocs : elle ne tient pas sur une carte mémoire et n'est pas exportée.");
+
+QByteArray realCard(const QString &file)
+{
+    return readAll(QStringLiteral(ORVANE_TEST_DATA "/cards/") + file);
+}
+
+// A single save of these blocks under a directory name, as a PS3 writes it, signed.
+QByteArray psvOf(const QByteArray &directoryName, const QByteArrayList &blocks)
+{
+    QByteArray file = PsnFacts::oneBlockPsvHeader(directoryName);
+    Bytes::setU32(file, 0x40, quint32(blocks.size()) * 8192);
+    Bytes::setU32(file, 0x5C, quint32(blocks.size()) * 8192);
+    for (const QByteArray &block : blocks)
+        file += block;
+    PsSignature::signPsv(file);
+    return file;
+}
+
+// A file signed with a seed the program would not choose, as another tool signs it.
+QByteArray signedWithRandomSeed(QByteArray file, Savecard::Type type)
+{
+    const int seedOffset = type == Savecard::VmpCard ? 0x0C : 0x08;
+    const int signatureOffset = type == Savecard::VmpCard ? 0x20 : 0x1C;
+    file.replace(seedOffset, 20, randomBytes(20, 60));
+    file.replace(signatureOffset, 20, PsnFacts::signature(file, seedOffset, signatureOffset));
+    return file;
+}
+
 } // namespace
 
 class TestSavecard : public QObject
@@ -283,6 +314,15 @@ private slots:
     void unsignedPsvIsSignedOnTheNextSave();
     void longerPsvKeepsEveryBlock();
     void psvTooLargeForACardIsNotRewritten();
+    void unchangedSignedFileKeepsItsSignature_data();
+    void unchangedSignedFileKeepsItsSignature();
+
+    void psvExportedWholeIntoACard_data();
+    void psvExportedWholeIntoACard();
+    void psvThatDoesNotFitIsNotExported_data();
+    void psvThatDoesNotFitIsNotExported();
+    void pcExportsLeaveTheOpenSavesAsTheyWere_data();
+    void pcExportsLeaveTheOpenSavesAsTheyWere();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -598,7 +638,7 @@ void TestSavecard::psvRewriteAndExport()
         QCOMPARE(exported.mid(128 + 128 * k, 128), freeFrame());
         QCOMPARE(exported.mid(8192 * (k + 1), 8192), QByteArray(8192, '\0'));
     }
-    QCOMPARE(exported.mid(2048, 6144), QByteArray(6144, '\0'));
+    QCOMPARE(exported.mid(2048, 6144), realCard(QStringLiteral("blank.mcd")).mid(2048, 6144));
 
     Savecard readBack(path(QStringLiteral("one.mcr")));
     QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SFFFFFFFFFFFFFF"));
@@ -867,9 +907,9 @@ void TestSavecard::pcFolderExportSlotsThreeAndSeven()
     QCOMPARE(gameDataOf(image.mid(8192, 8192)), gameData3);
     QCOMPARE(gameDataOf(image.mid(2 * 8192, 8192)), gameData7);
     QCOMPARE(image.mid(3 * 8192), QByteArray(13 * 8192, '\0'));
-    // The exported slots keep their new frames; the others have none.
-    QCOMPARE(folder.getSaves().at(7)->saveMCHeader(), image.mid(256, 128));
-    QVERIFY(!folder.getSaves().at(0)->hasMCHeader());
+    // The frames are the card's: the open saves keep having none.
+    QVERIFY(!folder.getSaves().at(3)->hasMCHeader());
+    QVERIFY(!folder.getSaves().at(7)->hasMCHeader());
 
     Savecard readBack(path(QStringLiteral("new.gme")));
     QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SSFFFFFFFFFFFFF"));
@@ -1405,6 +1445,238 @@ void TestSavecard::psvTooLargeForACardIsNotRewritten()
     QVERIFY(!card.sauver());
     QCOMPARE(prompts.warningTexts(), QStringList(SaveFailed));
     QCOMPARE(readAll(path(QStringLiteral("huge.psv"))), original);
+}
+
+void TestSavecard::unchangedSignedFileKeepsItsSignature_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("target"); // empty: rewritten in place
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("vmp-in-place") << "card.vmp" << QString() << false;
+    QTest::newRow("vmp-under-another-name") << "card.vmp"
+                                            << "copy.vmp" << false;
+    QTest::newRow("psv-in-place") << "save.psv" << QString() << false;
+    QTest::newRow("psv-under-another-name") << "save.psv"
+                                            << "copy.psv" << false;
+    QTest::newRow("vmp-edited-is-signed-again") << "card.vmp" << QString() << true;
+    QTest::newRow("psv-edited-is-signed-again") << "save.psv" << QString() << true;
+}
+
+// Another tool's seed stays as long as the signature it made still holds for the bytes.
+void TestSavecard::unchangedSignedFileKeepsItsSignature()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, target);
+    QFETCH(bool, edited);
+    RecordingPrompts prompts;
+    const Savecard::Type type = *typeOfFileName(file);
+    const QByteArray original = signedWithRandomSeed(type == Savecard::VmpCard
+            ? vmpTemplate() + MixedCard().image()
+            : PsnFacts::oneBlockPsvHeader("BISLPS-01880FF0800") + ff8Block(0, QByteArray(), 61),
+        type);
+    QVERIFY(signedIfItMustBe(original, type));
+    QVERIFY(writeAll(path(file), original));
+    Savecard card(path(file));
+    QVERIFY(card.isOk());
+    QVERIFY(prompts.informations.isEmpty());
+    if (edited) {
+        QByteArray deleted = card.getSaves().at(0)->getMCHeader();
+        deleted[0] = char(0xA1);
+        card.getSaves().at(0)->setMCHeader(deleted);
+    }
+
+    QVERIFY(card.sauver(target.isEmpty() ? QString() : path(target)));
+    const QByteArray written = readAll(path(target.isEmpty() ? file : target));
+    QVERIFY(signedIfItMustBe(written, type));
+    const PsSignature::Layout layout = type == Savecard::VmpCard ? PsSignature::Vmp : PsSignature::Psv;
+    if (edited) {
+        QCOMPARE(written.mid(layout.seedOffset, 20), PsSignature::deterministicSeed(written, layout));
+        QVERIFY(written.mid(layout.seedOffset, 20) != original.mid(layout.seedOffset, 20));
+    } else {
+        QCOMPARE(written.toHex(), original.toHex());
+    }
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::psvExportedWholeIntoACard_data()
+{
+    QTest::addColumn<QByteArray>("directoryName"); // bytes 10 to 29 of the save's frame
+    QTest::addColumn<QByteArrayList>("blocks");
+    QTest::addColumn<QByteArray>("realFrames"); // the save's own frames where a real card has it at block 1
+    const auto addSaveOf = [](const char *row, const QByteArray &card, int first, int count) {
+        QByteArrayList blocks;
+        for (int k = first; k < first + count; ++k)
+            blocks.append(card.mid(8192 * (k + 1), 8192));
+        QTest::newRow(row) << card.mid(128 * (first + 1) + 10, 20) << blocks
+                           << (first == 0 ? card.mid(128, 128 * count) : QByteArray());
+    };
+    const QByteArray memoryCard2 = realCard(QStringLiteral("MemoryCard2-1.mcd"));
+    const QByteArray m1 = realCard(QStringLiteral("m1.mcd"));
+    addSaveOf("five-blocks-at-block-1-of-MemoryCard2-1", memoryCard2, 0, 5);
+    addSaveOf("two-blocks-of-MemoryCard2-1", memoryCard2, 5, 2);
+    addSaveOf("name-of-twenty-characters-BESCES-01237TEKKEN-3", memoryCard2, 7, 1);
+    addSaveOf("three-blocks-of-m1", m1, 5, 3);
+    addSaveOf("three-blocks-of-an-american-save-of-m1", m1, 10, 3);
+    QByteArrayList fifteen { otherGameBlock("\x82\x60", 1, 15, 62) };
+    for (int k = 1; k < 15; ++k)
+        fifteen.append(randomBytes(8192, 62 + k));
+    QTest::newRow("fifteen-blocks-BASLUS-01105SYSTEM")
+        << QByteArray("BASLUS-01105SYSTEM\0\0", 20) << fifteen << QByteArray();
+}
+
+// Another game's single save goes on a new card with every block, linked as a memory card
+// links them, under its own name; the card reads back whole and the single save is untouched.
+void TestSavecard::psvExportedWholeIntoACard()
+{
+    QFETCH(QByteArray, directoryName);
+    QFETCH(QByteArrayList, blocks);
+    QFETCH(QByteArray, realFrames);
+    RecordingPrompts prompts;
+    const QByteArray psv = psvOf(directoryName, blocks);
+    QVERIFY(writeAll(path(QStringLiteral("save.psv")), psv));
+    Savecard card(path(QStringLiteral("save.psv")));
+    QVERIFY(card.isOk());
+    QCOMPARE(kinds(card.getSaves()), QStringLiteral("O"));
+    const QByteArray ownFrame = card.getSaves().at(0)->getMCHeader();
+
+    QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("new.mcr"))));
+    QVERIFY(prompts.warnings.isEmpty());
+    const QByteArray image = readAll(path(QStringLiteral("new.mcr")));
+    QCOMPARE(image.size(), CardSize);
+    const int count = int(blocks.size());
+    QByteArray frames = directoryFrame(0x51, directoryName, count * 8192, count > 1 ? 1 : 0xFFFF);
+    for (int k = 1; k < count; ++k) {
+        const bool last = k == count - 1;
+        frames += directoryFrame(last ? 0x53 : 0x52, QByteArray(), 0, last ? 0xFFFF : quint16(k + 1));
+    }
+    QCOMPARE(image.mid(128, 128 * count).toHex(), frames.toHex());
+    if (!realFrames.isEmpty())
+        QCOMPARE(image.mid(128, 128 * count).toHex(), realFrames.toHex());
+    for (int k = 0; k < 15; ++k) {
+        QCOMPARE(image.mid(8192 * (k + 1), 8192), k < count ? blocks[k] : QByteArray(8192, '\0'));
+        if (k >= count)
+            QCOMPARE(image.mid(128 + 128 * k, 128), freeFrame());
+    }
+    // Block 0 is a formatted card's, its broken-sector list included.
+    const QByteArray blank = realCard(QStringLiteral("blank.mcd"));
+    QCOMPARE(image.left(128), blank.left(128));
+    QCOMPARE(image.mid(2048, 6144).toHex(), blank.mid(2048, 6144).toHex());
+
+    Savecard readBack(path(QStringLiteral("new.mcr")));
+    QVERIFY(readBack.isOk());
+    for (int k = 0; k < 15; ++k)
+        QCOMPARE(readBack.getSaves().at(k)->getMCHeader().toHex(), image.mid(128 + 128 * k, 127).toHex());
+    QCOMPARE(readBack.getSaves().at(0)->getSlotHeader(), blocks[0].left(96));
+    QCOMPARE(readBack.getSaves().at(0)->title(), card.getSaves().at(0)->title());
+    QVERIFY(readBack.sauver());
+    QCOMPARE(readAll(path(QStringLiteral("new.mcr"))), image);
+
+    QCOMPARE(card.getSaves().at(0)->getMCHeader(), ownFrame);
+    QVERIFY(card.sauver());
+    QCOMPARE(readAll(path(QStringLiteral("save.psv"))), psv);
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::psvThatDoesNotFitIsNotExported_data()
+{
+    QTest::addColumn<int>("dataSize"); // bytes after the header
+    QTest::addColumn<QString>("message");
+    QTest::newRow("sixteen-blocks") << 16 * 8192 << TooLargeForACard;
+    QTest::newRow("fifteen-blocks-and-a-byte") << 15 * 8192 + 1 << TooLargeForACard;
+    QTest::newRow("a-block-and-a-half") << 8192 + 4096 << SaveFailed;
+}
+
+void TestSavecard::psvThatDoesNotFitIsNotExported()
+{
+    QFETCH(int, dataSize);
+    QFETCH(QString, message);
+    RecordingPrompts prompts;
+    QByteArray psv = PsnFacts::oneBlockPsvHeader("BASLUS-01105SYSTEM") + otherGameBlock("\x82\x60", 1, 2, 63)
+        + randomBytes(dataSize - 8192, 64);
+    PsSignature::signPsv(psv);
+    QVERIFY(writeAll(path(QStringLiteral("long.psv")), psv));
+    QVERIFY(writeAll(path(QStringLiteral("old.gme")), QByteArray("the old card")));
+    Savecard card(path(QStringLiteral("long.psv")));
+    QVERIFY(card.isOk());
+
+    QVERIFY(!card.exportCard({ 0 }, path(QStringLiteral("old.gme"))));
+    QCOMPARE(prompts.warningTexts(), QStringList(message));
+    QVERIFY(prompts.commentsAsked.isEmpty());
+    QCOMPARE(readAll(path(QStringLiteral("old.gme"))), QByteArray("the old card"));
+}
+
+void TestSavecard::pcExportsLeaveTheOpenSavesAsTheyWere_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("target");
+    for (const bool folder : { false, true }) {
+        for (const char *region : { "Japon", "Europe", "Amérique" }) {
+            for (const char *target : { "new.mcr", "new.psv" }) {
+                QTest::addRow("%s-to-%s-%s", folder ? "pc-folder" : "pc-file", target, region)
+                    << folder << QString::fromUtf8(region) << QString::fromLatin1(target);
+            }
+        }
+    }
+}
+
+// The region and code chosen for the target are the target's: the open PC saves keep having no
+// frame, read their names as before and are written back as before.
+void TestSavecard::pcExportsLeaveTheOpenSavesAsTheyWere()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, region);
+    QFETCH(QString, target);
+    RecordingPrompts prompts;
+    prompts.onExportHeader = [region](SaveData *save) {
+        HeaderDialog dialog(save, nullptr, HeaderDialog::Export);
+        auto *regions = dialog.findChild<QComboBox *>(QStringLiteral("region"));
+        regions->setCurrentIndex(regions->findText(region));
+        dialog.save();
+        return dialog.result() == QDialog::Accepted;
+    };
+    const QList<int> ids = folder ? QList<int> { 2, 4 } : QList<int> { 0 };
+    for (int id : ids) {
+        QByteArray raw = rawFF8Block(quint32(65 + id));
+        raw.replace(408, 12, Bytes::fitted(FF8Text::toFF8(QStringLiteral("Squall"), false), 12));
+        raw.replace(420, 12, Bytes::fitted(FF8Text::toFF8(QStringLiteral("Linoa"), false), 12));
+        QVERIFY(writeAll(path(folder ? pcSaveName(id) : QStringLiteral("save01")),
+            pcSaveFile(SaveData(id, raw, QByteArray()).save())));
+    }
+    const std::unique_ptr<Savecard> card = folder
+        ? std::make_unique<Savecard>(dir->path(), nullptr, true)
+        : std::make_unique<Savecard>(path(QStringLiteral("save01")));
+    QVERIFY(card->isOk());
+    const auto state = [&card](int id) {
+        const SaveData *save = card->getSaves().at(id);
+        return QStringList { QString::number(save->hasMCHeader()), QString::number(save->isJapanese()),
+            QString::number(save->freq()), save->perso(0), save->perso(4) };
+    };
+    QList<QStringList> before;
+    QList<QByteArray> files;
+    for (int id : ids) {
+        before.append(state(id));
+        files.append(readAll(path(folder ? pcSaveName(id) : QStringLiteral("save01"))));
+    }
+    QCOMPARE(before.first(),
+        QStringList({ QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("60"),
+            QStringLiteral("Squall"), QStringLiteral("Linoa") }));
+
+    const bool toPsv = extension(target) == QLatin1String("psv");
+    QVERIFY(toPsv ? card->exportPsv(ids.first(), path(target)) : card->exportCard(ids, path(target)));
+    QCOMPARE(prompts.exportHeaderCalls, 1);
+    const QByteArray written = readAll(path(target));
+    const char regionLetter = region == QLatin1String("Japon") ? 'I'
+        : region == QLatin1String("Europe")                    ? 'E'
+                                                               : 'A';
+    QCOMPARE(written.at(toPsv ? 0x64 + 1 : 128 + 11), regionLetter);
+
+    for (int k = 0; k < ids.size(); ++k) {
+        QCOMPARE(state(ids[k]), before[k]);
+        QVERIFY(folder ? card->savePCInFolder(ids[k]) : card->savePC(0));
+        QCOMPARE(readAll(path(folder ? pcSaveName(ids[k]) : QStringLiteral("save01"))), files[k]);
+    }
+    QVERIFY(prompts.warnings.isEmpty());
 }
 
 QTEST_MAIN(TestSavecard)

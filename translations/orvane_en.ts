@@ -5065,6 +5065,10 @@
         <translation>Saving failed.</translation>
     </message>
     <message>
+        <source>La sauvegarde occupe plus de 15 blocs : elle ne tient pas sur une carte mémoire et n&apos;est pas exportée.</source>
+        <translation>The save takes more than 15 blocks: it does not fit on a memory card and is not exported.</translation>
+    </message>
+    <message>
         <source>Impossible de supprimer le fichier !
 %1
 Échec de la sauvegarde.

@@ -42,6 +42,8 @@ public:
     static constexpr quint8 StateInUse = 0x51; // in use, first block of a save
     static constexpr quint8 StateFree = 0xA0;
     static constexpr quint8 StateDeleted = 0xA1; // deleted, first block of a save
+    static constexpr quint8 StateMiddleBlock = 0x52; // in use, a continuation block with a next one
+    static constexpr quint8 StateLastBlock = 0x53; // in use, the last block of a longer save
     static constexpr char RegionJapan = 'I';
     static constexpr char RegionEurope = 'E';
 

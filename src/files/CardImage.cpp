@@ -19,6 +19,15 @@ constexpr int GmeFreeStatesCount = 14;
 constexpr int GmeEndMarkOffset = 38;
 constexpr int VmpSizeOffset = 4;
 constexpr quint8 CardHeaderCheck = 'M' ^ 'C';
+constexpr quint16 NoNextBlock = 0xFFFF;
+
+// An entry of the broken-sector list: no sector, and the filler every formatted card holds.
+constexpr int BrokenSectorNumberOffset = 0;
+constexpr quint32 NoBrokenSector = 0xFFFFFFFF;
+constexpr int BrokenSectorFillerOffset = 8;
+constexpr quint16 BrokenSectorFiller = 0xFFFF;
+constexpr int UnusedBlock0Frames = Block0TailSize / FrameSize - BrokenSectorFrames - 1;
+static_assert(UnusedBlock0Frames == 27, "frames 36 to 62; frame 63 is the write-test frame");
 
 // size bytes of the source from offset, or none when it does not hold them all.
 std::optional<QByteArray> sourceBytes(const QByteArray &source, qsizetype offset, int size)
@@ -26,6 +35,25 @@ std::optional<QByteArray> sourceBytes(const QByteArray &source, qsizetype offset
     if (offset < 0 || offset + size > source.size())
         return std::nullopt;
     return source.mid(offset, size);
+}
+
+// The first 127 bytes of a frame followed by its check byte, their exclusive-or.
+QByteArray withCheckByte(const QByteArray &frame)
+{
+    QByteArray bytes = Bytes::fitted(frame.left(StoredFrameSize), StoredFrameSize);
+    quint8 check = 0;
+    for (char c : std::as_const(bytes))
+        check ^= quint8(c);
+    bytes.append(char(check));
+    return bytes;
+}
+
+QByteArray freeFrame()
+{
+    QByteArray frame(StoredFrameSize, '\0');
+    Bytes::setU8(frame, SaveData::FrameState, SaveData::StateFree);
+    Bytes::setU16(frame, SaveData::FrameNextBlock, NoNextBlock);
+    return withCheckByte(frame);
 }
 
 } // namespace
@@ -112,6 +140,17 @@ std::optional<Slot> psvSlot(const QByteArray &file)
     if (file.size() < PsvFileSize)
         return std::nullopt;
     return Slot { file.mid(PsvFrameOffset, PsvFrameSize), file.mid(PsvHeaderSize, BlockSize) };
+}
+
+std::optional<QList<QByteArray>> psvBlocks(const QByteArray &file)
+{
+    const qsizetype dataSize = file.size() - PsvHeaderSize;
+    if (dataSize < BlockSize || dataSize % BlockSize != 0 || file.size() > PsvLargestFileSize)
+        return std::nullopt;
+    QList<QByteArray> blocks;
+    for (qsizetype offset = PsvHeaderSize; offset < file.size(); offset += BlockSize)
+        blocks.append(file.mid(offset, BlockSize));
+    return blocks;
 }
 
 std::optional<QByteArray> pcSaveBlock(const QByteArray &file)
@@ -206,6 +245,58 @@ QString gmeComment(const QByteArray &header)
 QByteArray gmeCommentArea(const QString &text)
 {
     return Bytes::fitted(text.toLatin1().left(GmeCommentSize), GmeCommentSize);
+}
+
+QByteArray formattedBlock0Tail()
+{
+    QByteArray entry(StoredFrameSize, '\0');
+    Bytes::setU32(entry, BrokenSectorNumberOffset, NoBrokenSector);
+    Bytes::setU16(entry, BrokenSectorFillerOffset, BrokenSectorFiller);
+    QByteArray tail;
+    for (int k = 0; k < BrokenSectorFrames; ++k)
+        tail += withCheckByte(entry);
+    tail += QByteArray(UnusedBlock0Frames * FrameSize, '\0');
+    return tail + cardHeaderFrame();
+}
+
+QList<QByteArray> saveFrames(const QByteArray &frame, int first, int blockCount, bool numbered)
+{
+    QList<QByteArray> frames;
+    for (int k = 0; k < blockCount; ++k) {
+        const bool last = k == blockCount - 1;
+        QByteArray bytes(StoredFrameSize, '\0');
+        if (k == 0) {
+            const int kept = StoredFrameSize - SaveData::FrameFileName;
+            bytes.replace(
+                SaveData::FrameFileName, kept, Bytes::fitted(frame.mid(SaveData::FrameFileName), kept));
+            // The game tells its own saves apart by this number; another game's name is its own.
+            if (numbered)
+                SaveData::setSlotNumber(bytes, first);
+            Bytes::setU8(bytes, SaveData::FrameState, SaveData::StateInUse);
+            Bytes::setU32(bytes, SaveData::FrameSaveSize, quint32(blockCount) * BlockSize);
+        } else {
+            Bytes::setU8(
+                bytes, SaveData::FrameState, last ? SaveData::StateLastBlock : SaveData::StateMiddleBlock);
+        }
+        Bytes::setU16(bytes, SaveData::FrameNextBlock, last ? NoNextBlock : quint16(first + k + 1));
+        frames.append(withCheckByte(bytes));
+    }
+    return frames;
+}
+
+std::optional<QByteArray> newCardImage(const QList<NewCardSave> &saves)
+{
+    QList<QByteArray> frames;
+    QList<QByteArray> blocks;
+    for (const NewCardSave &save : saves) {
+        if (save.blocks.isEmpty() || blocks.size() + save.blocks.size() > SlotCount)
+            return std::nullopt;
+        frames += saveFrames(save.frame, int(blocks.size()), int(save.blocks.size()), save.numbered);
+        blocks += save.blocks;
+    }
+    while (frames.size() < SlotCount)
+        frames.append(freeFrame());
+    return cardImage(frames, formattedBlock0Tail(), blocks);
 }
 
 QByteArray cardImage(

@@ -34,6 +34,7 @@ constexpr int DirectoryOffset = FrameSize; // frames 1 to 15 follow the card hea
 constexpr int Block0TailOffset = DirectoryOffset + SlotCount * FrameSize;
 constexpr int Block0TailSize = BlockSize - Block0TailOffset; // kept as it is on a rewrite
 static_assert(Block0TailOffset == 2048 && Block0TailSize == 6144);
+constexpr int BrokenSectorFrames = 20; // frames 16 to 35 of block 0
 
 constexpr int VgsHeaderSize = 64;
 constexpr int GmeHeadSize = 64;
@@ -45,6 +46,7 @@ constexpr int PsvHeaderSize = 132;
 constexpr int PsvFrameOffset = 90; // the first 30 bytes of the slot's directory frame
 constexpr int PsvFrameSize = 30;
 constexpr int PsvFileSize = PsvHeaderSize + BlockSize;
+constexpr int PsvLargestFileSize = PsvHeaderSize + SlotCount * BlockSize; // the most a card holds
 
 constexpr int PcLengthSize = 4; // 32-bit length of the LZS stream that follows
 constexpr int PcExpandedSize = 5408; // the block up to the end of the game state
@@ -73,6 +75,9 @@ struct Slot
 QList<Slot> cardSlots(const QByteArray &file, int headerSize);
 // The one slot of a PlayStation Network single save; none when the file is shorter than 8324 bytes.
 std::optional<Slot> psvSlot(const QByteArray &file);
+// Every block of a single save, in order; none unless the file is its header and 1 to 15
+// whole blocks.
+std::optional<QList<QByteArray>> psvBlocks(const QByteArray &file);
 // The expanded block of a PC save file; none unless the stored length is the file size minus 4.
 std::optional<QByteArray> pcSaveBlock(const QByteArray &file);
 // A PC save file for an 8 KiB block: the stream length, then the LZS stream.
@@ -96,6 +101,27 @@ QByteArray containerHeader(ContainerType::Type target, const QByteArray &ownHead
 QString gmeComment(const QByteArray &header);
 // A comment as the 3840-byte area: Latin-1, cut or padded with zeros.
 QByteArray gmeCommentArea(const QString &text);
+
+// The rest of block 0 of a formatted card: the broken-sector list of 20 empty entries
+// (FF FF FF FF, zeros, FF FF at bytes 8 and 9), unused frames, and the write-test frame, a
+// copy of the card header frame.
+QByteArray formattedBlock0Tail();
+
+// One save placed on a new card.
+struct NewCardSave
+{
+    QByteArray frame; // the directory frame it has or was given, for its name and what follows
+    QList<QByteArray> blocks; // 8 KiB each, in order
+    bool numbered = false; // a Final Fantasy VIII save: its name carries its slot number
+};
+// The 128-byte directory frames of a save of blockCount blocks that starts at block index
+// first (0 to 14): the first block in use (0x51) with the save's size and frame's bytes 10 to
+// 126 (the slot number of a numbered name set to first), continuation blocks 0x52 with
+// nothing but their state, the last 0x53; each links to the next, the last to none (FFFF).
+QList<QByteArray> saveFrames(const QByteArray &frame, int first, int blockCount, bool numbered);
+// A new formatted card holding the saves one after the other from block 1, the other blocks
+// free and zero; none when a save has no block or they need more than 15 blocks.
+std::optional<QByteArray> newCardImage(const QList<NewCardSave> &saves);
 
 // A 131072-byte card image from 15 directory frames of 128 bytes, the rest of block 0
 // and 15 blocks; each part is cut or padded with zeros to its size.

@@ -97,6 +97,9 @@ QByteArray deterministicSeed(const QByteArray &file, Layout layout)
 
 bool sign(QByteArray &file, Layout layout)
 {
+    // A file written again unchanged comes back byte for byte, whatever seed its tool chose.
+    if (signatureValid(file, layout))
+        return true;
     const QByteArray seed = deterministicSeed(file, layout);
     if (seed.isEmpty())
         return false;

@@ -28,8 +28,9 @@ QByteArray signature(const QByteArray &file, Layout layout);
 // twice gives the same file.
 QByteArray deterministicSeed(const QByteArray &file, Layout layout);
 
-// Writes the deterministic seed and the signature into a complete file; false, and the
-// file unchanged, when it is too short to hold them.
+// Keeps the seed and signature of a file they still hold for; otherwise writes the
+// deterministic seed and the signature into the complete file. False, and the file
+// unchanged, when it is too short to hold them.
 bool sign(QByteArray &file, Layout layout);
 bool signVmp(QByteArray &file);
 bool signPsv(QByteArray &file);

@@ -356,6 +356,13 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
             return false;
         }
     }
+    // A single save goes on the card whole, every block of a longer save included.
+    std::optional<QList<QByteArray>> singleSaveBlocks;
+    if (fileType == PsvSave) {
+        singleSaveBlocks = psvBlocksForCard();
+        if (!singleSaveBlocks)
+            return false;
+    }
 
     bool cancelled = false;
     const QString ext = CardImage::extension(path);
@@ -363,50 +370,35 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
     if (cancelled)
         return false;
     SaveData *first = saves.at(chosen.first());
-    if ((fileType == PcFile || fileType == PcFolder) && !Prompts::current().exportHeader(this, first))
+    QByteArray frame = first->getMCHeader();
+    if (fileType == PcFile || fileType == PcFolder) {
+        // The dialog fills in a copy: the open saves keep having no frame.
+        const std::unique_ptr<SaveData> asked = copyUnderFrame(*first, QByteArray());
+        if (!Prompts::current().exportHeader(this, asked.get()))
+            return false;
+        frame = asked->getMCHeader();
+    }
+
+    QList<CardImage::NewCardSave> placed;
+    for (int id : chosen) {
+        SaveData *save = saves.at(id);
+        CardImage::NewCardSave entry { frame, {}, save->isFF8() };
+        if (singleSaveBlocks) {
+            entry.blocks = *singleSaveBlocks;
+            if (save->isFF8())
+                entry.blocks[0] = save->save();
+        } else {
+            // The card's frame gives the title its frame rate; the open save keeps its own.
+            entry.blocks = { copyUnderFrame(*save, frame)->save() };
+        }
+        placed.append(entry);
+    }
+    const std::optional<QByteArray> image = CardImage::newCardImage(placed);
+    if (!image) {
+        warn(tooLargeForACard());
         return false;
-
-    // Another game's single save keeps its own block; the slot holds only its header and icon.
-    std::optional<QByteArray> psvBlock;
-    if (fileType == PsvSave && !first->isFF8()) {
-        const std::optional<QByteArray> source = sourceBytes(CardImage::PsvFileSize);
-        if (!source)
-            return false;
-        const std::optional<CardImage::Slot> slot = CardImage::psvSlot(*source);
-        if (!slot) {
-            warn(tr("Échec de la sauvegarde."));
-            return false;
-        }
-        psvBlock = slot->block;
     }
-
-    const QByteArray frameTemplate = first->saveMCHeader().left(CardImage::StoredFrameSize);
-    // A single save lends its frame to the card but keeps its own, which is written back
-    // into its file; exported PC saves keep the frame they were given.
-    const QByteArray ownFrame = first->getMCHeader();
-    const QByteArray freeFrame = SaveData(0, QByteArray(), QByteArray()).saveMCHeader();
-    QList<QByteArray> frames;
-    QList<QByteArray> blocks;
-    for (int position = 0; position < CardImage::SlotCount; ++position) {
-        if (position >= chosen.size()) {
-            frames.append(freeFrame);
-            blocks.append(QByteArray());
-            continue;
-        }
-        SaveData *save = saves.at(chosen.at(position));
-        QByteArray frame = frameTemplate;
-        SaveData::setSlotNumber(frame, position);
-        save->setMCHeader(frame);
-        frames.append(save->saveMCHeader());
-        if (save->isFF8())
-            blocks.append(save->save());
-        else
-            blocks.append(psvBlock.value_or(QByteArray()));
-    }
-    if (fileType == PsvSave)
-        first->setMCHeader(ownFrame);
-    return replaceContainer(path, CardImage::cardTypeOfExtension(ext),
-        header + CardImage::cardImage(frames, QByteArray(), blocks));
+    return replaceContainer(path, CardImage::cardTypeOfExtension(ext), header + *image);
 }
 
 bool Savecard::exportPsv(int id, const QString &path)
@@ -415,10 +407,41 @@ bool Savecard::exportPsv(int id, const QString &path)
     // The block is rebuilt from the save; a save the program does not understand is not exported.
     if (!save || !save->isFF8())
         return false;
-    // The PSV header needs the directory name a memory card would give the save.
-    if (!save->hasMCHeader() && (!Prompts::current().exportHeader(this, save) || !save->hasMCHeader()))
+    if (save->hasMCHeader())
+        return replaceContainer(path, PsvSave, PsvFile::oneBlockHeader(save->getMCHeader()) + save->save());
+    // The PSV header needs the directory name a memory card would give the save; the dialog
+    // gives it to a copy, so that the open save keeps having no frame.
+    const std::unique_ptr<SaveData> asked = copyUnderFrame(*save, QByteArray());
+    if (!Prompts::current().exportHeader(this, asked.get()) || !asked->hasMCHeader())
         return false;
-    return replaceContainer(path, PsvSave, PsvFile::oneBlockHeader(save->getMCHeader()) + save->save());
+    return replaceContainer(path, PsvSave, PsvFile::oneBlockHeader(asked->getMCHeader()) + asked->save());
+}
+
+std::unique_ptr<SaveData> Savecard::copyUnderFrame(SaveData &save, const QByteArray &frame)
+{
+    return std::make_unique<SaveData>(save.id(), save.save(), frame);
+}
+
+std::optional<QList<QByteArray>> Savecard::psvBlocksForCard()
+{
+    const std::optional<QByteArray> source = sourceBytes(CardImage::PsvLargestFileSize + 1);
+    if (!source)
+        return std::nullopt;
+    if (source->size() > CardImage::PsvLargestFileSize) {
+        warn(tooLargeForACard());
+        return std::nullopt;
+    }
+    // A last block cut short is a block the card cannot be given whole.
+    std::optional<QList<QByteArray>> blocks = CardImage::psvBlocks(*source);
+    if (!blocks)
+        warn(tr("Échec de la sauvegarde."));
+    return blocks;
+}
+
+QString Savecard::tooLargeForACard()
+{
+    return tr("La sauvegarde occupe plus de 15 blocs : elle ne tient pas sur une carte mémoire et n'est pas "
+              "exportée.");
 }
 
 // A PSV holds one save: a whole card or a PC save under that name would be neither.

@@ -8,6 +8,9 @@
 #include <QListWidget>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 class QFile;
 class SaveWidget;
 
@@ -42,12 +45,13 @@ public:
     bool savePC(int id, const QString &path = QString());
     // Writes slot id into its own file "save%1" of the open PC save folder.
     bool savePCInFolder(int id);
-    // Writes a new card image to path holding the slots ids (the first 15) in positions
-    // 0, 1, 2 and so on. True when the file was written.
+    // Writes a new formatted card image to path holding the slots ids (the first 15) one
+    // after the other, a single save with all its blocks. The open saves stay as they are.
+    // True when the file was written.
     bool exportCard(const QList<int> &ids, const QString &path);
     // Writes the Final Fantasy VIII save of slot id as a new one-block PSV file to path. A
-    // slot without a directory frame first gets one from the properties dialog in export
-    // mode. True when the file was written.
+    // slot without a directory frame is written under one from the properties dialog in
+    // export mode, and keeps having none. True when the file was written.
     bool exportPsv(int id, const QString &path);
 
 public slots:
@@ -81,6 +85,10 @@ private:
         const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
     QByteArray editComment(const QString &text, bool &cancelled);
     std::optional<QByteArray> sourceBytes(int size);
+    // A save as a new slot under frame, apart from the open one.
+    static std::unique_ptr<SaveData> copyUnderFrame(SaveData &save, const QByteArray &frame);
+    std::optional<QList<QByteArray>> psvBlocksForCard();
+    static QString tooLargeForACard();
     bool signatureMatches();
     bool psvTargetRefused(const QString &target);
     bool replaceContainer(const QString &target, Type container, QByteArray contents);

@@ -123,6 +123,57 @@ void checkDirectoryFrame(Checks &checks, const SaveData &save, const QByteArray 
     }
 }
 
+// A single save exported into a new card: every block, linked, under the save's own name,
+// numbered for its slot when it is a Final Fantasy VIII save.
+void checkPsvOnNewCard(
+    Checks &checks, const QByteArray &input, const SaveData &save, const std::optional<QByteArray> &ff8Block)
+{
+    const qsizetype dataSize = input.size() - CardImage::PsvHeaderSize;
+    std::optional<QList<QByteArray>> blocks = CardImage::psvBlocks(input);
+    checks.expect(blocks.has_value()
+            == (dataSize % CardImage::BlockSize == 0 && input.size() <= CardImage::PsvLargestFileSize),
+        "psvBlocks: exactly for 1 to 15 whole blocks");
+    if (!blocks || blocks->isEmpty())
+        return;
+    checks.expect(blocks->join() == input.mid(CardImage::PsvHeaderSize), "psvBlocks: every block in order");
+    if (ff8Block)
+        (*blocks)[0] = *ff8Block;
+    const std::optional<QByteArray> image
+        = CardImage::newCardImage({ { save.getMCHeader(), *blocks, save.isFF8() } });
+    checks.expect(image.has_value(), "newCardImage: a save of 15 blocks at most fits");
+    const QList<CardImage::Slot> onCard = image ? CardImage::cardSlots(*image, 0) : QList<CardImage::Slot>();
+    checks.expect(onCard.size() == CardImage::SlotCount, "newCardImage: a card image");
+    if (onCard.size() != CardImage::SlotCount)
+        return;
+    checks.expect(image->mid(CardImage::Block0TailOffset, CardImage::Block0TailSize)
+            == CardImage::formattedBlock0Tail(),
+        "newCardImage: the rest of block 0 as a formatted card holds it");
+    const int count = int(blocks->size());
+    for (int k = 0; k < CardImage::SlotCount; ++k) {
+        const QByteArray &frame = onCard[k].frame;
+        const quint8 state = k == 0 ? SaveData::StateInUse
+            : k < count - 1         ? SaveData::StateMiddleBlock
+            : k == count - 1        ? SaveData::StateLastBlock
+                                    : SaveData::StateFree;
+        checks.expect(Bytes::u8(frame, SaveData::FrameState) == state, "newCardImage: block states");
+        checks.expect(Bytes::u32(frame, SaveData::FrameSaveSize) == (k == 0 ? quint32(count) * 8192 : 0),
+            "newCardImage: the save's size in its first frame");
+        checks.expect(Bytes::u16(frame, SaveData::FrameNextBlock) == (k < count - 1 ? k + 1 : 0xFFFF),
+            "newCardImage: each block linked to the next, the last to none");
+        checks.expect(
+            xorOf(image->mid(CardImage::DirectoryOffset + k * CardImage::FrameSize, CardImage::FrameSize))
+                == 0,
+            "newCardImage: frame check byte");
+        checks.expect(onCard[k].block == (k < count ? blocks->at(k) : QByteArray(CardImage::BlockSize, '\0')),
+            "newCardImage: the blocks in order, then zeros");
+    }
+    QByteArray name = fitted(save.getMCHeader().mid(SaveData::FrameFileName), 117);
+    if (save.isFF8())
+        name.replace(SaveData::FrameSlotNumber - SaveData::FrameFileName, 2, "00");
+    checks.expect(onCard[0].frame.mid(SaveData::FrameFileName) == name,
+        "newCardImage: the name kept, an FF8 save numbered for slot 1");
+}
+
 QString card(const QByteArray &input, ContainerType::Type type)
 {
     Checks checks;
@@ -353,23 +404,17 @@ QString psv(const QByteArray &input)
         checkFF8Block(checks, *block, slot->block);
 
     const std::optional<QByteArray> rebuilt = CardImage::rebuildPsv(input, frame, block);
-    checks.expect(rebuilt && rebuilt->size() == CardImage::PsvFileSize, "rebuildPsv: 8324 bytes");
+    checks.expect(rebuilt && rebuilt->size() == qMax<qsizetype>(CardImage::PsvFileSize, input.size()),
+        "rebuildPsv: 8324 bytes, or as many as a longer source");
     if (!rebuilt)
         return checks.result();
     checks.expect(rebuilt->left(CardImage::PsvHeaderSize) == input.left(CardImage::PsvHeaderSize),
         "rebuildPsv: header kept byte for byte");
-    checks.expect(rebuilt->mid(CardImage::PsvHeaderSize) == block.value_or(slot->block),
-        "rebuildPsv: the block written, or copied when not FF8");
-
-    // Exported into a card: the single save's frame in frame 1, its block in block 1.
-    QByteArray cardFrame = save.saveMCHeader().left(CardImage::StoredFrameSize);
-    SaveData::setSlotNumber(cardFrame, 0);
-    const QByteArray image
-        = CardImage::cardImage({ cardFrame }, QByteArray(), { block.value_or(slot->block) });
-    const QList<CardImage::Slot> back = CardImage::cardSlots(image, 0);
-    checks.expect(back.size() == CardImage::SlotCount && back[0].frame == cardFrame
-            && back[0].block == block.value_or(slot->block),
-        "cardImage: the exported slot reads back from the card");
+    checks.expect(rebuilt->mid(CardImage::PsvHeaderSize, CardImage::BlockSize) == block.value_or(slot->block),
+        "rebuildPsv: the first block written, or copied when not FF8");
+    checks.expect(rebuilt->mid(CardImage::PsvFileSize) == input.mid(CardImage::PsvFileSize),
+        "rebuildPsv: the later blocks of a longer save kept byte for byte");
+    checkPsvOnNewCard(checks, input, save, block);
     return checks.result();
 }
 

@@ -12,10 +12,31 @@ build=$(cd "$1" && pwd)
 seconds=${2:-60}
 work=$build/fuzz-work
 
+# The longest input of each fuzzer: one byte more than its largest valid file, so that the
+# bound itself is crossed. Without it libFuzzer stops at the size of the largest seed.
+max_len() {
+  case $1 in
+    lzs) echo 9219 ;;             # 16-bit size, then the LZS stream of an 8 KiB block (9216 at most)
+    ff8text) echo 4097 ;;         # texts far longer than any of a save (a name holds 12 bytes)
+    savedata) echo 8450 ;;        # frame length, slot id, a frame of 255 bytes, an 8 KiB block
+    card_raw) echo 131073 ;;      # a card image
+    card_vgs) echo 131137 ;;      # 64-byte header and card image
+    card_gme) echo 134977 ;;      # 64-byte header, 3840-byte comment area and card image
+    card_vmp) echo 131201 ;;      # 128-byte header and card image
+    psv) echo 123013 ;;           # 132-byte header and 15 blocks, the most a card holds
+    pcsave) echo 9221 ;;          # 4-byte length, then the LZS stream of an 8 KiB block
+    *)
+      echo "fuzz_$1 has no -max_len in tests/fuzz/run.sh" >&2
+      return 1
+      ;;
+  esac
+}
+
 run_one() {
-  local fuzzer=$1 name
+  local fuzzer=$1 name max
   name=$(basename "$fuzzer")
   name=${name#fuzz_}
+  max=$(max_len "$name") || return 1
   local dir=$work/$name
   mkdir -p "$dir/corpus"
   local seeds=("$source_root/tests/fuzz/corpus/$name")
@@ -24,7 +45,7 @@ run_one() {
   if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS=suppressions=$source_root/tests/lsan.supp \
-    "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$fuzzer" -max_total_time="$seconds" -max_len="$max" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$dir/crash-" "$dir/corpus" "${seeds[@]}" >"$dir/log" 2>&1; then
     echo "fuzz_$name: $(grep -E '^#[0-9]+[[:space:]]+DONE' "$dir/log" | tail -n 1)"
   else
@@ -33,7 +54,7 @@ run_one() {
     return 1
   fi
 }
-export -f run_one
+export -f max_len run_one
 export source_root work seconds
 
 shopt -s nullglob
