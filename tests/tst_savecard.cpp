@@ -8,10 +8,12 @@
 #include "PsSignature.h"
 #include "PsnFacts.h"
 #include "RecordingPrompts.h"
+#include "RegularFile.h"
 #include "SaveData.h"
 #include "SaveIcon.h"
 #include "Savecard.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <cstring>
 #include <memory>
 
 using namespace CardImage;
@@ -124,6 +129,50 @@ QByteArray ownHeader(const QString &ext)
         header.replace(GmeHeadSize, GmeCommentSize,
             gmeCommentArea(QStringLiteral("Mon commentaire")).replace(20, 10, "not shown!"));
     return header;
+}
+
+// A PC save file of exactly size bytes with a correct length prefix: the stream of a save,
+// then zeros that the decoder never reaches.
+QByteArray pcSaveFileOfSize(const QByteArray &block, qint64 size)
+{
+    QByteArray file = pcSaveFile(block);
+    file.resize(size, '\0');
+    Bytes::setU32(file, 0, quint32(size - PcLengthSize));
+    return file;
+}
+
+// A device that never ends, as /dev/zero, counting the bytes it gave.
+class EndlessDevice : public QIODevice
+{
+public:
+    EndlessDevice() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    qint64 given = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        std::memset(data, 0, size_t(maxSize));
+        given += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+
+// Puts at path what the row names: a named pipe, or a link to an endless device.
+bool makeSpecialFile(const QString &path, const QString &kind)
+{
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    return QFile::link(QStringLiteral("/dev/zero"), path);
+}
+
+QString notRegularText(const QString &path)
+{
+    return QStringLiteral(
+        "Ce n'est pas un fichier ordinaire (c'est un tube, un périphérique ou une socket) : "
+        "il ne peut pas être ouvert.\n%1")
+        .arg(path);
 }
 
 // A folder in which no file can be created, renamed or replaced, until it is dropped.
@@ -243,6 +292,13 @@ private slots:
     void psvFrameChangeIsWritten();
     void pcFileReadAndRewrite();
     void pcFileWithWrongLengthIsOneInvalidSlot();
+    void pcFileSizeLimit_data();
+    void pcFileSizeLimit();
+    void readAtMostStopsPastTheLimit_data();
+    void readAtMostStopsPastTheLimit();
+    void pipeOrDeviceIsRefused_data();
+    void pipeOrDeviceIsRefused();
+    void pipeOrDeviceInPcFolderIsInvalidSlot();
     void slotWithoutSaveIsNotWritten();
     void pcFileExportToCardAsksRegionAndCode();
     void pcFileExportCancelled();
@@ -684,6 +740,104 @@ void TestSavecard::pcFileWithWrongLengthIsOneInvalidSlot()
     Savecard missing(path(QStringLiteral("save03")));
     QVERIFY(missing.isOk());
     QCOMPARE(kinds(missing.getSaves()), QStringLiteral("I"));
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::pcFileSizeLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("expectedKinds");
+    QTest::newRow("at-the-limit") << PcFileSizeLimit << "S";
+    QTest::newRow("one-byte-over") << PcFileSizeLimit + 1 << "I";
+}
+
+void TestSavecard::pcFileSizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, expectedKinds);
+    RecordingPrompts prompts;
+    const QByteArray block = ff8Block(0, QByteArray(), 18);
+    const QByteArray file = pcSaveFileOfSize(block, size);
+    QVERIFY(pcSaveBlock(file));
+    QVERIFY(writeAll(path(QStringLiteral("save01")), file));
+
+    Savecard card(path(QStringLiteral("save01")));
+    QVERIFY(card.isOk());
+    QCOMPARE(kinds(card.getSaves()), expectedKinds);
+    if (expectedKinds == QLatin1String("S"))
+        QCOMPARE(card.getSaves().at(0)->getGameData(), gameDataOf(block));
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::readAtMostStopsPastTheLimit_data()
+{
+    QTest::addColumn<qint64>("size"); // -1: a device that never ends
+    QTest::addColumn<bool>("read");
+    QTest::newRow("endless") << qint64(-1) << false;
+    QTest::newRow("one-byte-over") << PcFileSizeLimit + 1 << false;
+    QTest::newRow("at-the-limit") << PcFileSizeLimit << true;
+    QTest::newRow("empty") << qint64(0) << true;
+}
+
+void TestSavecard::readAtMostStopsPastTheLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    if (size < 0) {
+        EndlessDevice device;
+        QCOMPARE(RegularFile::readAtMost(device, PcFileSizeLimit), std::nullopt);
+        QCOMPARE(device.given, PcFileSizeLimit + 1);
+        return;
+    }
+    QByteArray bytes = randomBytes(int(size), 19);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const std::optional<QByteArray> result = RegularFile::readAtMost(buffer, PcFileSizeLimit);
+    QCOMPARE(result.has_value(), read);
+    if (read)
+        QCOMPARE(*result, bytes);
+}
+
+void TestSavecard::pipeOrDeviceIsRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    for (const char *file : { "x.mcr", "x.gme", "x.vmp", "x.psv", "save01" }) {
+        QTest::addRow("fifo-%s", file) << QString::fromLatin1(file) << "fifo";
+        QTest::addRow("%s-linked-to-dev-zero", file) << QString::fromLatin1(file) << "dev-zero";
+    }
+}
+
+// Opening a pipe would wait for a writer forever; reading an endless device would never end.
+void TestSavecard::pipeOrDeviceIsRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    RecordingPrompts prompts;
+    QVERIFY(makeSpecialFile(path(file), kind));
+
+    QWidget parent;
+    Savecard card(path(file), &parent);
+    QVERIFY(!card.isOk());
+    QCOMPARE(card.count(), 0);
+    QCOMPARE(prompts.warningTexts(), QStringList(notRegularText(path(file))));
+    QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
+    QCOMPARE(prompts.warnings[0].parent, &card);
+    QVERIFY(prompts.informations.isEmpty());
+}
+
+void TestSavecard::pipeOrDeviceInPcFolderIsInvalidSlot()
+{
+    RecordingPrompts prompts;
+    QVERIFY(makeSpecialFile(path(QStringLiteral("save01")), QStringLiteral("fifo")));
+    QVERIFY(makeSpecialFile(path(QStringLiteral("save02")), QStringLiteral("dev-zero")));
+    const QByteArray block = ff8Block(2, QByteArray(), 20);
+    QVERIFY(writeAll(path(QStringLiteral("save03")), pcSaveFile(block)));
+
+    Savecard folder(dir->path(), nullptr, true);
+    QVERIFY(folder.isOk());
+    QCOMPARE(kinds(folder.getSaves()), QStringLiteral("IIS") + QString(27, QLatin1Char('I')));
+    QCOMPARE(folder.getSaves().at(2)->getGameData(), gameDataOf(block));
     QVERIFY(prompts.warnings.isEmpty());
 }
 

@@ -71,9 +71,12 @@ protected:
 private:
     QString path() const { return folder + fileName; }
     void warn(const QString &text);
+    QString notRegularText() const;
     bool openSource(QFile &file, const QString &protectedText);
     bool readCard();
     bool readPsv();
+    // Reads the PC save at path() into a new slot, an empty one when it holds no save. False,
+    // without a slot, when path() names a pipe, a device or a socket.
     bool readPcFile();
     void readPcFolder();
     void watch(const QString &path);
