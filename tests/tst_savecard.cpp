@@ -25,6 +25,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -327,6 +328,7 @@ private slots:
     void notificationTexts_data();
     void notificationTexts();
     void watcherSeesOthersButNotOwnWrites();
+    void watcherFollowsAFileReplacedByRenaming();
 
     void cardSavedAsVmpVerifies_data();
     void cardSavedAsVmpVerifies();
@@ -1325,6 +1327,31 @@ void TestSavecard::watcherSeesOthersButNotOwnWrites()
     other.close();
     QTRY_COMPARE(prompts.warnings.size(), 1);
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Fichier modifié"));
+}
+
+// Another program that saves by renaming a new file over the old one takes the watched file
+// away; its next change must still be told.
+void TestSavecard::watcherFollowsAFileReplacedByRenaming()
+{
+    RecordingPrompts prompts;
+    const QString file = path(QStringLiteral("a.mcr"));
+    const QString replacement = path(QStringLiteral("a.mcr.new"));
+    QVERIFY(writeAll(file, MixedCard().image()));
+    Savecard card(file);
+    QVERIFY(card.isOk());
+
+    QVERIFY(writeAll(replacement, MixedCard().image()));
+    QCOMPARE(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(file).constData()), 0);
+    QTRY_VERIFY(!prompts.warnings.isEmpty());
+    QTest::qWait(200);
+    const qsizetype told = prompts.warnings.size();
+
+    QFile other(file);
+    QVERIFY(other.open(QIODevice::Append));
+    QCOMPARE(other.write("!"), 1);
+    other.close();
+    QTRY_VERIFY(prompts.warnings.size() > told);
+    QCOMPARE(prompts.warnings.last().title, QStringLiteral("Fichier modifié"));
 }
 
 void TestSavecard::cardSavedAsVmpVerifies_data()

@@ -236,6 +236,9 @@ void Savecard::watch(const QString &path)
 
 void Savecard::notifyFileChanged(const QString &path)
 {
+    // A file replaced by renaming another over it is no longer watched: its successor is.
+    if (QFileInfo::exists(path) && !watcher.files().contains(path))
+        watch(path);
     if (!notifyEnabled)
         return;
     notifyEnabled = false;
