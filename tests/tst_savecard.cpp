@@ -126,9 +126,11 @@ QByteArray ownHeader(const QString &ext)
 {
     const int size = headerSize(cardTypeOfExtension(ext));
     QByteArray header = randomBytes(size, 55);
-    if (size == GmeHeaderSize)
+    if (size == GmeHeaderSize) {
         header.replace(GmeHeadSize, GmeCommentSize,
             gmeCommentArea(QStringLiteral("Mon commentaire")).replace(20, 10, "not shown!"));
+        header = withGmeDirectory(header, MixedCard().image());
+    }
     return header;
 }
 
@@ -175,6 +177,20 @@ QString notRegularText(const QString &path)
         "il ne peut pas être ouvert.\n%1")
         .arg(path);
 }
+
+// The comment area of a GME file as DexDrive writes it: a comment for each block.
+QByteArray commentOfEveryBlock()
+{
+    QByteArray area;
+    for (int k = 1; k <= SlotCount; ++k)
+        area += Bytes::fitted("Commentaire du bloc " + QByteArray::number(k), GmeBlockCommentSize);
+    return area;
+}
+
+// The copy of MixedCard's directory in a GME head: each block's state at byte 22 + k, the
+// low byte of its next-block link at byte 38 + k.
+const QByteArray MixedCardStates = QByteArray::fromHex("515153a0a151a0a0a0a0a0a0a0a0a0");
+const QByteArray MixedCardLinks = QByteArray::fromHex("ff02ffffffffffffffffffffffffff");
 
 // A folder in which no file can be created, renamed or replaced, until it is dropped.
 class LockedFolder
@@ -314,6 +330,9 @@ private slots:
     void commentDialog();
     void gmeCommentKeptInPlace();
     void gmeCommentAskedUnderNewName();
+    void gmeUnderAnotherNameKeepsEveryBlockComment();
+    void gmeHeadDirectoryRebuiltOnEveryWrite_data();
+    void gmeHeadDirectoryRebuiltOnEveryWrite();
     void gmeCommentCancelledLeavesTarget_data();
     void gmeCommentCancelledLeavesTarget();
 
@@ -483,8 +502,9 @@ void TestSavecard::convertBetweenCards()
     const Savecard::Type targetType = cardTypeOfExtension(extension(target));
     QByteArray expectedHeader;
     if (targetType == Savecard::GmeCard) {
-        expectedHeader = (sourceType == Savecard::GmeCard ? sourceHeader.left(64) : gmeTemplate())
-            + gmeCommentArea(QStringLiteral("Converti"));
+        expectedHeader = (sourceType == Savecard::GmeCard ? sourceHeader.left(64)
+                                                          : withGmeDirectory(gmeTemplate(), mixed.image()))
+            + gmeCommentArea(QStringLiteral("Converti"), sourceHeader.mid(64));
         QCOMPARE(prompts.commentsAsked,
             QStringList(sourceType == Savecard::GmeCard ? QStringLiteral("Mon commentaire") : QString()));
     } else {
@@ -951,15 +971,16 @@ void TestSavecard::singleSaveToEveryCard()
     QVERIFY(card.exportCard({ 0 }, path(target)));
     QCOMPARE(prompts.exportHeaderCalls, psv ? 0 : 1);
     const Savecard::Type targetType = cardTypeOfExtension(extension(target));
+    const QByteArray written = readAll(path(target));
     QByteArray header;
     if (targetType == Savecard::VgsCard)
         header = vgsTemplate();
     else if (targetType == Savecard::GmeCard)
-        header = gmeTemplate() + gmeCommentArea(prompts.commentAnswer);
+        header = withGmeDirectory(gmeTemplate(), written.mid(GmeHeaderSize))
+            + gmeCommentArea(prompts.commentAnswer);
     else if (targetType == Savecard::VmpCard)
         header = vmpTemplate();
     QCOMPARE(prompts.commentsAsked, targetType == Savecard::GmeCard ? QStringList(QString()) : QStringList());
-    const QByteArray written = readAll(path(target));
     QCOMPARE(written.size(), header.size() + CardSize);
     QVERIFY(signedIfItMustBe(written, targetType));
     QCOMPARE(withoutSignature(written, targetType).left(header.size()), header);
@@ -1006,7 +1027,10 @@ void TestSavecard::pcFolderExportSlotsThreeAndSeven()
     QVERIFY(folder.exportCard({ 3, 7 }, path(QStringLiteral("new.gme"))));
     QCOMPARE(prompts.commentsAsked, QStringList(QString()));
     const QByteArray written = readAll(path(QStringLiteral("new.gme")));
-    QCOMPARE(written.left(3904), gmeTemplate() + gmeCommentArea(QStringLiteral("Deux sauvegardes")));
+    QByteArray head = gmeTemplate();
+    head.replace(22, 15, QByteArray::fromHex("5151a0a0a0a0a0a0a0a0a0a0a0a0a0"));
+    head.replace(38, 15, QByteArray(15, '\xff'));
+    QCOMPARE(written.left(3904), head + gmeCommentArea(QStringLiteral("Deux sauvegardes")));
     const QByteArray image = written.mid(3904);
     QCOMPARE(image.size(), CardSize);
     QCOMPARE(image.mid(128, 128),
@@ -1115,6 +1139,77 @@ void TestSavecard::gmeCommentAskedUnderNewName()
     const QByteArray written = readAll(path(QStringLiteral("b.GME")));
     QCOMPARE(written.left(64), header.left(64));
     QCOMPARE(written.mid(64, 3840), gmeCommentArea(QStringLiteral("Fin du CD 2")));
+}
+
+void TestSavecard::gmeUnderAnotherNameKeepsEveryBlockComment()
+{
+    RecordingPrompts prompts;
+    prompts.commentAnswer = QStringLiteral("Fin du CD 2");
+    const MixedCard mixed;
+    const QByteArray original = withGmeDirectory(randomBytes(GmeHeadSize, 56), mixed.image())
+        + commentOfEveryBlock() + mixed.image();
+    QVERIFY(writeAll(path(QStringLiteral("a.gme")), original));
+    Savecard card(path(QStringLiteral("a.gme")));
+
+    QVERIFY(card.sauver(path(QStringLiteral("b.gme"))));
+    QCOMPARE(prompts.commentsAsked, QStringList(QStringLiteral("Commentaire du bloc 1")));
+    const QByteArray written = readAll(path(QStringLiteral("b.gme")));
+    QCOMPARE(written.size(), original.size());
+    QCOMPARE(
+        written.mid(GmeHeadSize, GmeBlockCommentSize), Bytes::fitted("Fin du CD 2", GmeBlockCommentSize));
+    QCOMPARE(written.left(GmeHeadSize), original.left(GmeHeadSize));
+    QCOMPARE(written.mid(GmeHeadSize + GmeBlockCommentSize), original.mid(GmeHeadSize + GmeBlockCommentSize));
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::gmeHeadDirectoryRebuiltOnEveryWrite_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target"); // empty: in place
+    QTest::addColumn<bool>("deleteSlot5");
+    QTest::newRow("gme-in-place") << "a.gme" << QString() << false;
+    QTest::newRow("gme-in-place-after-a-deletion") << "a.gme" << QString() << true;
+    QTest::newRow("gme-to-another-gme") << "a.gme"
+                                        << "b.gme" << false;
+    QTest::newRow("raw-card-to-gme") << "a.mcr"
+                                     << "b.gme" << false;
+}
+
+// The head's copy of the directory follows the card written behind it, whatever the source
+// held there (here the template's, which describes another card).
+void TestSavecard::gmeHeadDirectoryRebuiltOnEveryWrite()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(bool, deleteSlot5);
+    RecordingPrompts prompts;
+    prompts.commentAnswer = QStringLiteral("Commentaire du bloc 1");
+    const MixedCard mixed;
+    const QByteArray header
+        = extension(source) == QLatin1String("gme") ? gmeTemplate() + commentOfEveryBlock() : QByteArray();
+    QVERIFY(writeAll(path(source), header + mixed.image()));
+    Savecard card(path(source));
+    QVERIFY(card.isOk());
+    QByteArray states = MixedCardStates;
+    if (deleteSlot5) {
+        QByteArray frame = card.getSaves().at(5)->getMCHeader();
+        frame[0] = char(0xA1);
+        card.getSaves().at(5)->setMCHeader(frame);
+        states[5] = char(0xA1);
+    }
+
+    QVERIFY(target.isEmpty() ? card.sauver() : card.sauver(path(target)));
+    const QByteArray written = readAll(path(target.isEmpty() ? source : target));
+    QCOMPARE(written.size(), GmeHeaderSize + CardSize);
+    QCOMPARE(written.mid(22, 15), states);
+    QCOMPARE(written.mid(38, 15), MixedCardLinks);
+    QCOMPARE(written.mid(GmeHeaderSize + 128 + 5 * 128, 1), states.mid(5, 1));
+    QCOMPARE(written.left(22), gmeTemplate().left(22));
+    QCOMPARE(written.mid(37, 1), gmeTemplate().mid(37, 1));
+    QCOMPARE(written.mid(53, GmeHeadSize - 53), gmeTemplate().mid(53));
+    QCOMPARE(written.mid(GmeHeadSize, GmeCommentSize),
+        header.isEmpty() ? gmeCommentArea(prompts.commentAnswer) : commentOfEveryBlock());
+    QVERIFY(prompts.warnings.isEmpty());
 }
 
 void TestSavecard::gmeCommentCancelledLeavesTarget_data()

@@ -252,10 +252,12 @@ void Savecard::notifyFileChanged(const QString &path)
     notifyEnabled = true;
 }
 
-QByteArray Savecard::editComment(const QString &text, bool &cancelled)
+QByteArray Savecard::editComment(const QByteArray &ownHeader, bool &cancelled)
 {
-    const QString edited = Prompts::current().editComment(this, text, cancelled);
-    return cancelled ? QByteArray() : CardImage::gmeCommentArea(edited);
+    // The dialog edits the first block's comment; the other blocks keep theirs.
+    const QString edited = Prompts::current().editComment(this, CardImage::gmeComment(ownHeader), cancelled);
+    return cancelled ? QByteArray()
+                     : CardImage::gmeCommentArea(edited, ownHeader.mid(CardImage::GmeHeadSize));
 }
 
 QByteArray Savecard::containerHeader(
@@ -269,7 +271,7 @@ QByteArray Savecard::containerHeader(
         = target == fileType ? source.left(CardImage::headerSize(target)) : QByteArray();
     std::optional<QByteArray> comment;
     if (target == GmeCard && askComment) {
-        comment = editComment(ownHeader.isEmpty() ? QString() : CardImage::gmeComment(ownHeader), cancelled);
+        comment = editComment(ownHeader, cancelled);
         if (cancelled)
             return QByteArray();
     }
@@ -454,9 +456,11 @@ bool Savecard::psvTargetRefused(const QString &target)
 }
 
 // The consoles check the signature of a VMP card or a PSV save, so it is computed once
-// every other byte of the file is in place.
+// every other byte of the file is in place; so is the copy of the directory in a GME head.
 bool Savecard::replaceContainer(const QString &target, Type container, QByteArray contents)
 {
+    if (container == GmeCard)
+        CardImage::setGmeDirectory(contents);
     const bool complete = container == VmpCard ? PsSignature::signVmp(contents)
         : container == PsvSave                 ? PsSignature::signPsv(contents)
                                                : true;

@@ -82,7 +82,7 @@ private:
     void watch(const QString &path);
     QByteArray containerHeader(
         const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
-    QByteArray editComment(const QString &text, bool &cancelled);
+    QByteArray editComment(const QByteArray &ownHeader, bool &cancelled);
     std::optional<QByteArray> sourceBytes(int size);
     bool signatureMatches();
     bool psvTargetRefused(const QString &target);
