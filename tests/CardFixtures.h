@@ -61,4 +61,15 @@ inline QByteArray rawFF8Block(quint32 seed, const QByteArray &title = QByteArray
     return block;
 }
 
+// A GME header as DexDrive keeps it beside image: the state of block k + 1 at byte 22 + k and
+// the low byte of its next-block link at byte 38 + k, as its directory frame holds them.
+inline QByteArray withGmeDirectory(QByteArray header, const QByteArray &image)
+{
+    for (int k = 0; k < 15; ++k) {
+        Bytes::setU8(header, 22 + k, Bytes::u8(image, 128 * (k + 1)));
+        Bytes::setU8(header, 38 + k, Bytes::u8(image, 128 * (k + 1) + 8));
+    }
+    return header;
+}
+
 } // namespace CardFixtures

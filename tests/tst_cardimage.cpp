@@ -60,6 +60,9 @@ private slots:
     void containerHeaderChoosesOwnOrTemplate();
     void commentAreaIsLatin1_data();
     void commentAreaIsLatin1();
+    void commentAreaKeepsTheOtherBlocks_data();
+    void commentAreaKeepsTheOtherBlocks();
+    void gmeDirectoryFromTheFrames();
     void cardImageLayout();
     void rebuildCopiesByPosition();
     void rebuildNeedsEveryCopiedByte_data();
@@ -368,7 +371,7 @@ void TestCardImage::commentAreaIsLatin1_data()
     QTest::addColumn<QByteArray>("start");
     QTest::newRow("latin-1") << QStringLiteral("Très bien") << QByteArray("Tr\xe8s bien");
     QTest::newRow("empty") << QString() << QByteArray();
-    QTest::newRow("cut-at-3840") << QString(4000, QLatin1Char('a')) << QByteArray(3840, 'a');
+    QTest::newRow("cut-at-256") << QString(4000, QLatin1Char('a')) << QByteArray(256, 'a');
 }
 
 void TestCardImage::commentAreaIsLatin1()
@@ -379,7 +382,59 @@ void TestCardImage::commentAreaIsLatin1()
     QCOMPARE(area.size(), 3840);
     QCOMPARE(area.left(start.size()), start);
     QCOMPARE(area.mid(start.size()), QByteArray(3840 - start.size(), '\0'));
-    QCOMPARE(gmeComment(gmeTemplate() + area), text.left(3840));
+    QCOMPARE(gmeComment(gmeTemplate() + area), text.left(256));
+}
+
+void TestCardImage::commentAreaKeepsTheOtherBlocks_data()
+{
+    QTest::addColumn<QByteArray>("ownArea");
+    QTest::addColumn<QString>("shown"); // the first block's comment
+    QByteArray everyBlock;
+    for (int k = 1; k <= 15; ++k)
+        everyBlock += Bytes::fitted("Bloc " + QByteArray::number(k) + QByteArray("\0after its end", 14), 256);
+    QTest::newRow("a-comment-for-every-block") << everyBlock << "Bloc 1";
+    QTest::newRow("first-comment-fills-its-256-bytes")
+        << QByteArray(256, 'x') + everyBlock.mid(256) << QString(256, QLatin1Char('x'));
+    QTest::newRow("no-comment") << QByteArray(3840, '\0') << QString();
+    QTest::newRow("short-area-padded") << everyBlock.left(600) << "Bloc 1";
+}
+
+void TestCardImage::commentAreaKeepsTheOtherBlocks()
+{
+    QFETCH(QByteArray, ownArea);
+    QFETCH(QString, shown);
+    QCOMPARE(gmeComment(gmeTemplate() + ownArea), shown);
+    const QByteArray area = gmeCommentArea(QStringLiteral("Fin du CD 2"), ownArea);
+    QCOMPARE(area.size(), 3840);
+    QCOMPARE(area.left(256), Bytes::fitted("Fin du CD 2", 256));
+    QCOMPARE(area.mid(256), Bytes::fitted(ownArea.mid(256), 3584));
+    // Shown and accepted as it is, the first comment comes back without what followed its end.
+    QCOMPARE(gmeCommentArea(shown, ownArea), Bytes::fitted(shown.toLatin1(), 256) + area.mid(256));
+}
+
+void TestCardImage::gmeDirectoryFromTheFrames()
+{
+    // A three-block save, a free block, a deleted two-block save, a one-block save, free blocks.
+    const QList<QByteArray> frames = { CardFixtures::directoryFrame(0x51, "BASLUS-00001A", 3 * 8192, 1),
+        CardFixtures::directoryFrame(0x52, QByteArray(), 0, 2),
+        CardFixtures::directoryFrame(0x53, QByteArray(), 0), CardFixtures::directoryFrame(0xA0),
+        CardFixtures::directoryFrame(0xA1, "BISLPS-00002B", 2 * 8192, 5),
+        CardFixtures::directoryFrame(0xA3, QByteArray(), 0),
+        CardFixtures::directoryFrame(0x51, "BESLES-00003C") };
+    const QByteArray image = cardImage(frames, QByteArray(), {});
+    const QByteArray original = randomBytes(GmeHeaderSize, 31) + image;
+    QByteArray file = original;
+    setGmeDirectory(file);
+    QCOMPARE(file.mid(22, 15), QByteArray::fromHex("515253a0a1a351") + QByteArray(8, '\0'));
+    QCOMPARE(file.mid(38, 15), QByteArray::fromHex("0102ffff05ffff") + QByteArray(8, '\0'));
+    QByteArray others = file;
+    others.replace(22, 15, original.mid(22, 15));
+    others.replace(38, 15, original.mid(38, 15));
+    QCOMPARE(others, original);
+
+    QByteArray cut = original.left(original.size() - 1);
+    setGmeDirectory(cut);
+    QCOMPARE(cut, original.left(original.size() - 1));
 }
 
 void TestCardImage::cardImageLayout()

@@ -9,10 +9,12 @@
 #include "PsSignature.h"
 #include "PsnFacts.h"
 #include "RecordingPrompts.h"
+#include "RegularFile.h"
 #include "SaveData.h"
 #include "SaveIcon.h"
 #include "Savecard.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 using namespace CardImage;
@@ -121,11 +127,71 @@ QByteArray ownHeader(const QString &ext)
 {
     const int size = headerSize(cardTypeOfExtension(ext));
     QByteArray header = randomBytes(size, 55);
-    if (size == GmeHeaderSize)
+    if (size == GmeHeaderSize) {
         header.replace(GmeHeadSize, GmeCommentSize,
             gmeCommentArea(QStringLiteral("Mon commentaire")).replace(20, 10, "not shown!"));
+        header = withGmeDirectory(header, MixedCard().image());
+    }
     return header;
 }
+
+// A PC save file of exactly size bytes with a correct length prefix: the stream of a save,
+// then zeros that the decoder never reaches.
+QByteArray pcSaveFileOfSize(const QByteArray &block, qint64 size)
+{
+    QByteArray file = pcSaveFile(block);
+    file.resize(size, '\0');
+    Bytes::setU32(file, 0, quint32(size - PcLengthSize));
+    return file;
+}
+
+// A device that never ends, as /dev/zero, counting the bytes it gave.
+class EndlessDevice : public QIODevice
+{
+public:
+    EndlessDevice() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    qint64 given = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        std::memset(data, 0, size_t(maxSize));
+        given += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+
+// Puts at path what the row names: a named pipe, or a link to an endless device.
+bool makeSpecialFile(const QString &path, const QString &kind)
+{
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    return QFile::link(QStringLiteral("/dev/zero"), path);
+}
+
+QString notRegularText(const QString &path)
+{
+    return QStringLiteral(
+        "Ce n'est pas un fichier ordinaire (c'est un tube, un périphérique ou une socket) : "
+        "il ne peut pas être ouvert.\n%1")
+        .arg(path);
+}
+
+// The comment area of a GME file as DexDrive writes it: a comment for each block.
+QByteArray commentOfEveryBlock()
+{
+    QByteArray area;
+    for (int k = 1; k <= SlotCount; ++k)
+        area += Bytes::fitted("Commentaire du bloc " + QByteArray::number(k), GmeBlockCommentSize);
+    return area;
+}
+
+// The copy of MixedCard's directory in a GME head: each block's state at byte 22 + k, the
+// low byte of its next-block link at byte 38 + k.
+const QByteArray MixedCardStates = QByteArray::fromHex("515153a0a151a0a0a0a0a0a0a0a0a0");
+const QByteArray MixedCardLinks = QByteArray::fromHex("ff02ffffffffffffffffffffffffff");
 
 // A folder in which no file can be created, renamed or replaced, until it is dropped.
 class LockedFolder
@@ -274,6 +340,13 @@ private slots:
     void psvFrameChangeIsWritten();
     void pcFileReadAndRewrite();
     void pcFileWithWrongLengthIsOneInvalidSlot();
+    void pcFileSizeLimit_data();
+    void pcFileSizeLimit();
+    void readAtMostStopsPastTheLimit_data();
+    void readAtMostStopsPastTheLimit();
+    void pipeOrDeviceIsRefused_data();
+    void pipeOrDeviceIsRefused();
+    void pipeOrDeviceInPcFolderIsInvalidSlot();
     void slotWithoutSaveIsNotWritten();
     void pcFileExportToCardAsksRegionAndCode();
     void pcFileExportCancelled();
@@ -288,6 +361,9 @@ private slots:
     void commentDialog();
     void gmeCommentKeptInPlace();
     void gmeCommentAskedUnderNewName();
+    void gmeUnderAnotherNameKeepsEveryBlockComment();
+    void gmeHeadDirectoryRebuiltOnEveryWrite_data();
+    void gmeHeadDirectoryRebuiltOnEveryWrite();
     void gmeCommentCancelledLeavesTarget_data();
     void gmeCommentCancelledLeavesTarget();
 
@@ -302,6 +378,7 @@ private slots:
     void notificationTexts_data();
     void notificationTexts();
     void watcherSeesOthersButNotOwnWrites();
+    void watcherFollowsAFileReplacedByRenaming();
 
     void cardSavedAsVmpVerifies_data();
     void cardSavedAsVmpVerifies();
@@ -465,8 +542,9 @@ void TestSavecard::convertBetweenCards()
     const Savecard::Type targetType = cardTypeOfExtension(extension(target));
     QByteArray expectedHeader;
     if (targetType == Savecard::GmeCard) {
-        expectedHeader = (sourceType == Savecard::GmeCard ? sourceHeader.left(64) : gmeTemplate())
-            + gmeCommentArea(QStringLiteral("Converti"));
+        expectedHeader = (sourceType == Savecard::GmeCard ? sourceHeader.left(64)
+                                                          : withGmeDirectory(gmeTemplate(), mixed.image()))
+            + gmeCommentArea(QStringLiteral("Converti"), sourceHeader.mid(64));
         QCOMPARE(prompts.commentsAsked,
             QStringList(sourceType == Savecard::GmeCard ? QStringLiteral("Mon commentaire") : QString()));
     } else {
@@ -727,6 +805,104 @@ void TestSavecard::pcFileWithWrongLengthIsOneInvalidSlot()
     QVERIFY(prompts.warnings.isEmpty());
 }
 
+void TestSavecard::pcFileSizeLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("expectedKinds");
+    QTest::newRow("at-the-limit") << PcFileSizeLimit << "S";
+    QTest::newRow("one-byte-over") << PcFileSizeLimit + 1 << "I";
+}
+
+void TestSavecard::pcFileSizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, expectedKinds);
+    RecordingPrompts prompts;
+    const QByteArray block = ff8Block(0, QByteArray(), 18);
+    const QByteArray file = pcSaveFileOfSize(block, size);
+    QVERIFY(pcSaveBlock(file));
+    QVERIFY(writeAll(path(QStringLiteral("save01")), file));
+
+    Savecard card(path(QStringLiteral("save01")));
+    QVERIFY(card.isOk());
+    QCOMPARE(kinds(card.getSaves()), expectedKinds);
+    if (expectedKinds == QLatin1String("S"))
+        QCOMPARE(card.getSaves().at(0)->getGameData(), gameDataOf(block));
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::readAtMostStopsPastTheLimit_data()
+{
+    QTest::addColumn<qint64>("size"); // -1: a device that never ends
+    QTest::addColumn<bool>("read");
+    QTest::newRow("endless") << qint64(-1) << false;
+    QTest::newRow("one-byte-over") << PcFileSizeLimit + 1 << false;
+    QTest::newRow("at-the-limit") << PcFileSizeLimit << true;
+    QTest::newRow("empty") << qint64(0) << true;
+}
+
+void TestSavecard::readAtMostStopsPastTheLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    if (size < 0) {
+        EndlessDevice device;
+        QCOMPARE(RegularFile::readAtMost(device, PcFileSizeLimit), std::nullopt);
+        QCOMPARE(device.given, PcFileSizeLimit + 1);
+        return;
+    }
+    QByteArray bytes = randomBytes(int(size), 19);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const std::optional<QByteArray> result = RegularFile::readAtMost(buffer, PcFileSizeLimit);
+    QCOMPARE(result.has_value(), read);
+    if (read)
+        QCOMPARE(*result, bytes);
+}
+
+void TestSavecard::pipeOrDeviceIsRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    for (const char *file : { "x.mcr", "x.gme", "x.vmp", "x.psv", "save01" }) {
+        QTest::addRow("fifo-%s", file) << QString::fromLatin1(file) << "fifo";
+        QTest::addRow("%s-linked-to-dev-zero", file) << QString::fromLatin1(file) << "dev-zero";
+    }
+}
+
+// Opening a pipe would wait for a writer forever; reading an endless device would never end.
+void TestSavecard::pipeOrDeviceIsRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    RecordingPrompts prompts;
+    QVERIFY(makeSpecialFile(path(file), kind));
+
+    QWidget parent;
+    Savecard card(path(file), &parent);
+    QVERIFY(!card.isOk());
+    QCOMPARE(card.count(), 0);
+    QCOMPARE(prompts.warningTexts(), QStringList(notRegularText(path(file))));
+    QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
+    QCOMPARE(prompts.warnings[0].parent, &card);
+    QVERIFY(prompts.informations.isEmpty());
+}
+
+void TestSavecard::pipeOrDeviceInPcFolderIsInvalidSlot()
+{
+    RecordingPrompts prompts;
+    QVERIFY(makeSpecialFile(path(QStringLiteral("save01")), QStringLiteral("fifo")));
+    QVERIFY(makeSpecialFile(path(QStringLiteral("save02")), QStringLiteral("dev-zero")));
+    const QByteArray block = ff8Block(2, QByteArray(), 20);
+    QVERIFY(writeAll(path(QStringLiteral("save03")), pcSaveFile(block)));
+
+    Savecard folder(dir->path(), nullptr, true);
+    QVERIFY(folder.isOk());
+    QCOMPARE(kinds(folder.getSaves()), QStringLiteral("IIS") + QString(27, QLatin1Char('I')));
+    QCOMPARE(folder.getSaves().at(2)->getGameData(), gameDataOf(block));
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
 void TestSavecard::slotWithoutSaveIsNotWritten()
 {
     RecordingPrompts prompts;
@@ -835,15 +1011,16 @@ void TestSavecard::singleSaveToEveryCard()
     QVERIFY(card.exportCard({ 0 }, path(target)));
     QCOMPARE(prompts.exportHeaderCalls, psv ? 0 : 1);
     const Savecard::Type targetType = cardTypeOfExtension(extension(target));
+    const QByteArray written = readAll(path(target));
     QByteArray header;
     if (targetType == Savecard::VgsCard)
         header = vgsTemplate();
     else if (targetType == Savecard::GmeCard)
-        header = gmeTemplate() + gmeCommentArea(prompts.commentAnswer);
+        header = withGmeDirectory(gmeTemplate(), written.mid(GmeHeaderSize))
+            + gmeCommentArea(prompts.commentAnswer);
     else if (targetType == Savecard::VmpCard)
         header = vmpTemplate();
     QCOMPARE(prompts.commentsAsked, targetType == Savecard::GmeCard ? QStringList(QString()) : QStringList());
-    const QByteArray written = readAll(path(target));
     QCOMPARE(written.size(), header.size() + CardSize);
     QVERIFY(signedIfItMustBe(written, targetType));
     QCOMPARE(withoutSignature(written, targetType).left(header.size()), header);
@@ -890,7 +1067,10 @@ void TestSavecard::pcFolderExportSlotsThreeAndSeven()
     QVERIFY(folder.exportCard({ 3, 7 }, path(QStringLiteral("new.gme"))));
     QCOMPARE(prompts.commentsAsked, QStringList(QString()));
     const QByteArray written = readAll(path(QStringLiteral("new.gme")));
-    QCOMPARE(written.left(3904), gmeTemplate() + gmeCommentArea(QStringLiteral("Deux sauvegardes")));
+    QByteArray head = gmeTemplate();
+    head.replace(22, 15, QByteArray::fromHex("5151a0a0a0a0a0a0a0a0a0a0a0a0a0"));
+    head.replace(38, 15, QByteArray(15, '\xff'));
+    QCOMPARE(written.left(3904), head + gmeCommentArea(QStringLiteral("Deux sauvegardes")));
     const QByteArray image = written.mid(3904);
     QCOMPARE(image.size(), CardSize);
     QCOMPARE(image.mid(128, 128),
@@ -999,6 +1179,77 @@ void TestSavecard::gmeCommentAskedUnderNewName()
     const QByteArray written = readAll(path(QStringLiteral("b.GME")));
     QCOMPARE(written.left(64), header.left(64));
     QCOMPARE(written.mid(64, 3840), gmeCommentArea(QStringLiteral("Fin du CD 2")));
+}
+
+void TestSavecard::gmeUnderAnotherNameKeepsEveryBlockComment()
+{
+    RecordingPrompts prompts;
+    prompts.commentAnswer = QStringLiteral("Fin du CD 2");
+    const MixedCard mixed;
+    const QByteArray original = withGmeDirectory(randomBytes(GmeHeadSize, 56), mixed.image())
+        + commentOfEveryBlock() + mixed.image();
+    QVERIFY(writeAll(path(QStringLiteral("a.gme")), original));
+    Savecard card(path(QStringLiteral("a.gme")));
+
+    QVERIFY(card.sauver(path(QStringLiteral("b.gme"))));
+    QCOMPARE(prompts.commentsAsked, QStringList(QStringLiteral("Commentaire du bloc 1")));
+    const QByteArray written = readAll(path(QStringLiteral("b.gme")));
+    QCOMPARE(written.size(), original.size());
+    QCOMPARE(
+        written.mid(GmeHeadSize, GmeBlockCommentSize), Bytes::fitted("Fin du CD 2", GmeBlockCommentSize));
+    QCOMPARE(written.left(GmeHeadSize), original.left(GmeHeadSize));
+    QCOMPARE(written.mid(GmeHeadSize + GmeBlockCommentSize), original.mid(GmeHeadSize + GmeBlockCommentSize));
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::gmeHeadDirectoryRebuiltOnEveryWrite_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target"); // empty: in place
+    QTest::addColumn<bool>("deleteSlot5");
+    QTest::newRow("gme-in-place") << "a.gme" << QString() << false;
+    QTest::newRow("gme-in-place-after-a-deletion") << "a.gme" << QString() << true;
+    QTest::newRow("gme-to-another-gme") << "a.gme"
+                                        << "b.gme" << false;
+    QTest::newRow("raw-card-to-gme") << "a.mcr"
+                                     << "b.gme" << false;
+}
+
+// The head's copy of the directory follows the card written behind it, whatever the source
+// held there (here the template's, which describes another card).
+void TestSavecard::gmeHeadDirectoryRebuiltOnEveryWrite()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(bool, deleteSlot5);
+    RecordingPrompts prompts;
+    prompts.commentAnswer = QStringLiteral("Commentaire du bloc 1");
+    const MixedCard mixed;
+    const QByteArray header
+        = extension(source) == QLatin1String("gme") ? gmeTemplate() + commentOfEveryBlock() : QByteArray();
+    QVERIFY(writeAll(path(source), header + mixed.image()));
+    Savecard card(path(source));
+    QVERIFY(card.isOk());
+    QByteArray states = MixedCardStates;
+    if (deleteSlot5) {
+        QByteArray frame = card.getSaves().at(5)->getMCHeader();
+        frame[0] = char(0xA1);
+        card.getSaves().at(5)->setMCHeader(frame);
+        states[5] = char(0xA1);
+    }
+
+    QVERIFY(target.isEmpty() ? card.sauver() : card.sauver(path(target)));
+    const QByteArray written = readAll(path(target.isEmpty() ? source : target));
+    QCOMPARE(written.size(), GmeHeaderSize + CardSize);
+    QCOMPARE(written.mid(22, 15), states);
+    QCOMPARE(written.mid(38, 15), MixedCardLinks);
+    QCOMPARE(written.mid(GmeHeaderSize + 128 + 5 * 128, 1), states.mid(5, 1));
+    QCOMPARE(written.left(22), gmeTemplate().left(22));
+    QCOMPARE(written.mid(37, 1), gmeTemplate().mid(37, 1));
+    QCOMPARE(written.mid(53, GmeHeadSize - 53), gmeTemplate().mid(53));
+    QCOMPARE(written.mid(GmeHeadSize, GmeCommentSize),
+        header.isEmpty() ? gmeCommentArea(prompts.commentAnswer) : commentOfEveryBlock());
+    QVERIFY(prompts.warnings.isEmpty());
 }
 
 void TestSavecard::gmeCommentCancelledLeavesTarget_data()
@@ -1211,6 +1462,31 @@ void TestSavecard::watcherSeesOthersButNotOwnWrites()
     other.close();
     QTRY_COMPARE(prompts.warnings.size(), 1);
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Fichier modifié"));
+}
+
+// Another program that saves by renaming a new file over the old one takes the watched file
+// away; its next change must still be told.
+void TestSavecard::watcherFollowsAFileReplacedByRenaming()
+{
+    RecordingPrompts prompts;
+    const QString file = path(QStringLiteral("a.mcr"));
+    const QString replacement = path(QStringLiteral("a.mcr.new"));
+    QVERIFY(writeAll(file, MixedCard().image()));
+    Savecard card(file);
+    QVERIFY(card.isOk());
+
+    QVERIFY(writeAll(replacement, MixedCard().image()));
+    QCOMPARE(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(file).constData()), 0);
+    QTRY_VERIFY(!prompts.warnings.isEmpty());
+    QTest::qWait(200);
+    const qsizetype told = prompts.warnings.size();
+
+    QFile other(file);
+    QVERIFY(other.open(QIODevice::Append));
+    QCOMPARE(other.write("!"), 1);
+    other.close();
+    QTRY_VERIFY(prompts.warnings.size() > told);
+    QCOMPARE(prompts.warnings.last().title, QStringLiteral("Fichier modifié"));
 }
 
 void TestSavecard::cardSavedAsVmpVerifies_data()

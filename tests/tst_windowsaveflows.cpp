@@ -128,7 +128,8 @@ QByteArray fileOfType(Savecard::Type type)
     case Savecard::VgsCard:
         return CardImage::vgsTemplate() + rawCard();
     case Savecard::GmeCard:
-        return CardImage::gmeTemplate() + CardImage::gmeCommentArea(QStringLiteral("a comment")) + rawCard();
+        return CardFixtures::withGmeDirectory(CardImage::gmeTemplate(), rawCard())
+            + CardImage::gmeCommentArea(QStringLiteral("a comment")) + rawCard();
     case Savecard::VmpCard:
         return CardImage::vmpTemplate() + rawCard();
     case Savecard::PsvSave:

@@ -1,3 +1,4 @@
+#include "AtomicWrite.h"
 #include "CardFixtures.h"
 #include "CardImage.h"
 #include "Config.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <unistd.h>
 
 #include <memory>
@@ -310,6 +312,47 @@ public:
     std::unique_ptr<SaveData> save;
 };
 
+// The real file operations, but for the one named, which fails with EIO as a disk that lost
+// the bytes would. A failing close still releases the descriptor, as close(2) does.
+class FailingOperation : public FileOperations
+{
+public:
+    explicit FailingOperation(const QString &failing)
+        : failing(failing)
+    {
+        install(this);
+    }
+    ~FailingOperation() override { install(nullptr); }
+    FailingOperation(const FailingOperation &) = delete;
+    FailingOperation &operator=(const FailingOperation &) = delete;
+
+    bool sync(int fd) override
+    {
+        return failing == QLatin1String("sync") ? fail() : FileOperations::sync(fd);
+    }
+    bool close(int fd) override
+    {
+        const bool closed = FileOperations::close(fd);
+        return failing == QLatin1String("close") ? fail() : closed;
+    }
+    bool rename(const QByteArray &from, const QByteArray &to) override
+    {
+        return failing == QLatin1String("rename") ? fail() : FileOperations::rename(from, to);
+    }
+
+    int failures = 0;
+
+private:
+    bool fail()
+    {
+        ++failures;
+        errno = EIO;
+        return false;
+    }
+
+    QString failing;
+};
+
 void addWriterRows()
 {
     QTest::addColumn<QString>("writer");
@@ -334,6 +377,11 @@ private slots:
     void diskFull();
     void sourceChangedAfterReading_data();
     void sourceChangedAfterReading();
+    void failedCallKeepsTheOldFile_data();
+    void failedCallKeepsTheOldFile();
+    void failedCallIsReportedByEveryWriter_data();
+    void failedCallIsReportedByEveryWriter();
+    void writeFollowsALinkAndKeepsPermissions();
 
 private:
     QTemporaryDir configDir;
@@ -454,6 +502,84 @@ void TestWriteFailures::sourceChangedAfterReading()
     QVERIFY(!scene.run());
     QCOMPARE(scene.prompts.warningTexts(), QStringList(keptBytes == -1 ? sourceGone(source) : SaveFailed));
     QCOMPARE(snapshot(home->path()), before);
+}
+
+void TestWriteFailures::failedCallKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<int>("result");
+    for (const bool exists : { true, false }) {
+        const char *target = exists ? "over-old-file" : "new-file";
+        QTest::addRow("sync-fails-%s", target) << "sync" << exists << int(WriteResult::WriteFailed);
+        QTest::addRow("close-fails-%s", target) << "close" << exists << int(WriteResult::WriteFailed);
+        QTest::addRow("rename-fails-%s", target) << "rename" << exists << int(WriteResult::CannotReplace);
+    }
+}
+
+void TestWriteFailures::failedCallKeepsTheOldFile()
+{
+    QFETCH(QString, failing);
+    QFETCH(bool, targetExists);
+    QFETCH(int, result);
+    const QString target = folder + QStringLiteral("/card.mcr");
+    if (targetExists)
+        QVERIFY(writeAll(target, randomBytes(5000, 40)));
+    const QMap<QString, QByteArray> before = snapshot(folder);
+
+    FailingOperation operation(failing);
+    QCOMPARE(int(writeAtomically(target, randomBytes(CardImage::CardSize, 41))), result);
+    QCOMPARE(operation.failures, 1);
+    QCOMPARE(snapshot(folder), before);
+}
+
+void TestWriteFailures::failedCallIsReportedByEveryWriter_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("failing");
+    for (const char *writer : { "sauver-in-place", "sauver-as", "sauver-psv-in-place", "savePC",
+             "savePCInFolder", "exportCard", "exportPC", "icon-export" }) {
+        for (const char *failing : { "sync", "close", "rename" })
+            QTest::addRow("%s-%s-fails", writer, failing)
+                << QString::fromLatin1(writer) << QString::fromLatin1(failing);
+    }
+}
+
+// A sync or close that fails is a failed write; a rename that fails means the old file could
+// not be replaced. Either way the old file stays, and no other file is left beside it.
+void TestWriteFailures::failedCallIsReportedByEveryWriter()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, failing);
+    Scene scene(writer, home->path(), folder);
+    QVERIFY(scene.prepare());
+    const QMap<QString, QByteArray> before = snapshot(folder);
+
+    FailingOperation operation(failing);
+    QVERIFY(!scene.run());
+    QCOMPARE(operation.failures, 1);
+    const QStringList message = writer == QLatin1String("exportPC") ? QStringList()
+        : writer == QLatin1String("icon-export")                    ? QStringList(BadFormat)
+        : failing == QLatin1String("rename")                        ? scene.cannotWriteMessage()
+                                                                    : QStringList(SaveFailed);
+    QCOMPARE(scene.prompts.warningTexts(), message);
+    QCOMPARE(snapshot(folder), before);
+}
+
+void TestWriteFailures::writeFollowsALinkAndKeepsPermissions()
+{
+    const QString real = folder + QStringLiteral("/real.mcr");
+    const QString link = folder + QStringLiteral("/link.mcr");
+    QVERIFY(writeAll(real, "old"));
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(real, permissions));
+    QVERIFY(QFile::link(real, link));
+
+    QCOMPARE(int(writeAtomically(link, "new")), int(WriteResult::Written));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(real), QByteArray("new"));
+    QCOMPARE(QFile::permissions(real) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2);
 }
 
 QTEST_MAIN(TestWriteFailures)

@@ -5027,6 +5027,12 @@
 %1</translation>
     </message>
     <message>
+        <source>Ce n&apos;est pas un fichier ordinaire (c&apos;est un tube, un périphérique ou une socket) : il ne peut pas être ouvert.
+%1</source>
+        <translation>This is not a regular file (it is a pipe, a device or a socket): it cannot be opened.
+%1</translation>
+    </message>
+    <message>
         <source>Le fichier est protégé en lecture.</source>
         <translation>The file is read-protected.</translation>
     </message>

@@ -13,10 +13,9 @@ constexpr int VgsVersionOffsets[] = { 4, 8, 12 };
 constexpr int VgsBlockSizeOffset = 16;
 constexpr quint32 VgsBlockSize = 512;
 constexpr int GmeFlagOffsets[] = { 18, 20 };
-constexpr int GmeLetterOffset = 21;
-constexpr int GmeFreeStatesOffset = 23;
-constexpr int GmeFreeStatesCount = 14;
-constexpr int GmeEndMarkOffset = 38;
+constexpr int GmeCardMarkOffset = 21; // "M", as the card header frame starts
+constexpr int GmeStatesOffset = 22; // the directory state of each block
+constexpr int GmeLinksOffset = 38; // the low byte of each block's next-block link
 constexpr int VmpSizeOffset = 4;
 constexpr quint8 CardHeaderCheck = 'M' ^ 'C';
 constexpr quint16 NoNextBlock = 0xFFFF;
@@ -198,11 +197,12 @@ QByteArray gmeTemplate()
     header.replace(0, 11, "123-456-STD");
     for (int offset : GmeFlagOffsets)
         Bytes::setU8(header, offset, 0x01);
-    Bytes::setU8(header, GmeLetterOffset, 'M');
-    Bytes::setU8(header, GmeLetterOffset + 1, 'Q');
-    for (int k = 0; k < GmeFreeStatesCount; ++k)
-        Bytes::setU8(header, GmeFreeStatesOffset + k, SaveData::StateFree);
-    Bytes::setU8(header, GmeEndMarkOffset, 0xFF);
+    Bytes::setU8(header, GmeCardMarkOffset, 'M');
+    // A directory of one save in block 1, until a write puts the card's own in its place.
+    Bytes::setU8(header, GmeStatesOffset, SaveData::StateInUse);
+    for (int k = 1; k < SlotCount; ++k)
+        Bytes::setU8(header, GmeStatesOffset + k, SaveData::StateFree);
+    Bytes::setU8(header, GmeLinksOffset, 0xFF);
     return header;
 }
 
@@ -239,12 +239,26 @@ QByteArray containerHeader(
 
 QString gmeComment(const QByteArray &header)
 {
-    return QString::fromLatin1(Bytes::untilZero(header.mid(GmeHeadSize, GmeCommentSize)));
+    return QString::fromLatin1(Bytes::untilZero(header.mid(GmeHeadSize, GmeBlockCommentSize)));
 }
 
-QByteArray gmeCommentArea(const QString &text)
+QByteArray gmeCommentArea(const QString &text, const QByteArray &ownArea)
 {
-    return Bytes::fitted(text.toLatin1().left(GmeCommentSize), GmeCommentSize);
+    QByteArray area = Bytes::fitted(ownArea.left(GmeCommentSize), GmeCommentSize);
+    area.replace(0, GmeBlockCommentSize,
+        Bytes::fitted(text.toLatin1().left(GmeBlockCommentSize), GmeBlockCommentSize));
+    return area;
+}
+
+void setGmeDirectory(QByteArray &file)
+{
+    if (file.size() < GmeHeaderSize + CardSize)
+        return;
+    for (int k = 0; k < SlotCount; ++k) {
+        const qsizetype frame = GmeHeaderSize + DirectoryOffset + qsizetype(k) * FrameSize;
+        Bytes::setU8(file, GmeStatesOffset + k, Bytes::u8(file, frame + SaveData::FrameState));
+        Bytes::setU8(file, GmeLinksOffset + k, Bytes::u8(file, frame + SaveData::FrameNextBlock));
+    }
 }
 
 QByteArray formattedBlock0Tail()

@@ -14,7 +14,7 @@ struct ContainerType
         PcFile, // one PC save file, a name without extension
         PsCard, // raw memory-card image
         VgsCard, // the image behind a 64-byte VGS header
-        GmeCard, // the image behind a 64-byte GME header and a 3840-byte comment
+        GmeCard, // the image behind a 64-byte GME header and a comment for each block
         VmpCard, // the image behind a 128-byte PlayStation Network card header
         PsvSave, // PlayStation Network single save
         PcFolder, // a folder of thirty PC save files
@@ -38,8 +38,10 @@ constexpr int BrokenSectorFrames = 20; // frames 16 to 35 of block 0
 
 constexpr int VgsHeaderSize = 64;
 constexpr int GmeHeadSize = 64;
-constexpr int GmeCommentSize = 3840; // Latin-1 text, zero-terminated and zero-padded
+constexpr int GmeBlockCommentSize = 256; // Latin-1 text, zero-padded, zero-terminated when shorter
+constexpr int GmeCommentSize = SlotCount * GmeBlockCommentSize; // the comments of blocks 1 to 15
 constexpr int GmeHeaderSize = GmeHeadSize + GmeCommentSize;
+static_assert(GmeCommentSize == 3840);
 constexpr int VmpHeaderSize = 128;
 
 constexpr int PsvHeaderSize = 132;
@@ -97,10 +99,15 @@ QByteArray vmpTemplate();
 // else with the source's own comment area, else with zeros.
 QByteArray containerHeader(ContainerType::Type target, const QByteArray &ownHeader,
     const std::optional<QByteArray> &commentArea = std::nullopt);
-// The comment of a GME header up to its first zero byte.
+// The comment of the first block of a GME header, up to its first zero byte.
 QString gmeComment(const QByteArray &header);
-// A comment as the 3840-byte area: Latin-1, cut or padded with zeros.
-QByteArray gmeCommentArea(const QString &text);
+// The 3840-byte comment area ownArea (cut or padded with zeros) with the first block's comment
+// replaced by text: Latin-1, cut or padded with zeros to 256 bytes. The other blocks keep theirs.
+QByteArray gmeCommentArea(const QString &text, const QByteArray &ownArea = QByteArray());
+// Rebuilds, in a GME file, the copy of the directory that its head holds: the state of block
+// k + 1 at byte 22 + k and the low byte of its next-block link at byte 38 + k, from the frames
+// of the card image behind the header. A file shorter than header and image is left as it is.
+void setGmeDirectory(QByteArray &file);
 
 // The rest of block 0 of a formatted card: the broken-sector list of 20 empty entries
 // (FF FF FF FF, zeros, FF FF at bytes 8 and 9), unused frames, and the write-test frame, a

@@ -5,6 +5,7 @@
 #include "Prompts.h"
 #include "PsSignature.h"
 #include "PsvFile.h"
+#include "RegularFile.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 
@@ -47,8 +48,10 @@ Savecard::Savecard(const QString &path, QWidget *parent, bool slotFolder)
     headerSize = CardImage::headerSize(fileType);
     switch (fileType) {
     case PcFile:
-        if (!readPcFile())
-            addSave(QByteArray(), QByteArray());
+        if (!readPcFile()) {
+            warn(notRegularText());
+            ok = false;
+        }
         break;
     case PsvSave:
         ok = readPsv();
@@ -127,22 +130,34 @@ void Savecard::warn(const QString &text)
     Prompts::current().warning(this, tr("Erreur"), text);
 }
 
+QString Savecard::notRegularText() const
+{
+    return tr("Ce n'est pas un fichier ordinaire (c'est un tube, un périphérique ou une socket) : il ne "
+              "peut pas être ouvert.\n%1")
+        .arg(path());
+}
+
 bool Savecard::openSource(QFile &file, const QString &protectedText)
 {
-    if (!file.exists()) {
-        warn(tr("Le fichier n'existe plus.\n%1").arg(file.fileName()));
+    switch (RegularFile::open(file, path())) {
+    case RegularFile::Opened::Yes:
+        return true;
+    case RegularFile::Opened::Missing:
+        warn(tr("Le fichier n'existe plus.\n%1").arg(path()));
         return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        warn(protectedText);
+    case RegularFile::Opened::NotRegular:
+        warn(notRegularText());
         return false;
+    case RegularFile::Opened::Refused:
+        break;
     }
-    return true;
+    warn(protectedText);
+    return false;
 }
 
 bool Savecard::readCard()
 {
-    QFile file(path());
+    QFile file;
     if (!openSource(file, tr("Le fichier est protégé en lecture.")))
         return false;
     const QList<CardImage::Slot> parts
@@ -159,7 +174,7 @@ bool Savecard::readCard()
 
 bool Savecard::readPsv()
 {
-    QFile file(path());
+    QFile file;
     if (!openSource(file, tr("Le fichier est protégé en lecture.")))
         return false;
     const std::optional<CardImage::Slot> slot = CardImage::psvSlot(file.read(CardImage::PsvFileSize));
@@ -174,13 +189,17 @@ bool Savecard::readPsv()
 
 bool Savecard::readPcFile()
 {
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly) || file.size() > CardImage::PcFileSizeLimit)
+    QFile file;
+    const RegularFile::Opened opened = RegularFile::open(file, path());
+    if (opened == RegularFile::Opened::NotRegular)
         return false;
-    const std::optional<QByteArray> block = CardImage::pcSaveBlock(file.readAll());
-    if (!block)
-        return false;
-    addSave(*block, QByteArray());
+    std::optional<QByteArray> block;
+    // A larger file is not read at all, and one that grows while it is read is not read whole.
+    if (opened == RegularFile::Opened::Yes && file.size() <= CardImage::PcFileSizeLimit) {
+        if (const std::optional<QByteArray> bytes = RegularFile::readAtMost(file, CardImage::PcFileSizeLimit))
+            block = CardImage::pcSaveBlock(*bytes);
+    }
+    addSave(block.value_or(QByteArray()), QByteArray());
     return true;
 }
 
@@ -188,6 +207,7 @@ void Savecard::readPcFolder()
 {
     for (int id = 0; id < CardImage::PcFolderSlots; ++id) {
         fileName = CardImage::pcSaveName(id);
+        // A pipe or a device among the saves is an invalid slot, as a broken save is.
         if (!readPcFile())
             addSave(QByteArray(), QByteArray());
     }
@@ -197,15 +217,15 @@ bool Savecard::signatureMatches()
 {
     const qint64 largest
         = fileType == VmpCard ? qint64(headerSize) + CardImage::CardSize : PsvFile::MaxFileSize;
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (RegularFile::open(file, path()) != RegularFile::Opened::Yes)
         return false;
     // A longer file is not one a console wrote; it is not read whole.
-    const QByteArray bytes = file.read(largest + 1);
-    if (bytes.size() > largest)
+    const std::optional<QByteArray> bytes = RegularFile::readAtMost(file, largest);
+    if (!bytes)
         return false;
-    return fileType == VmpCard ? PsSignature::vmpSignatureValid(bytes)
-                               : PsSignature::psvSignatureValid(bytes);
+    return fileType == VmpCard ? PsSignature::vmpSignatureValid(*bytes)
+                               : PsSignature::psvSignatureValid(*bytes);
 }
 
 void Savecard::watch(const QString &path)
@@ -216,6 +236,9 @@ void Savecard::watch(const QString &path)
 
 void Savecard::notifyFileChanged(const QString &path)
 {
+    // A file replaced by renaming another over it is no longer watched: its successor is.
+    if (QFileInfo::exists(path) && !watcher.files().contains(path))
+        watch(path);
     if (!notifyEnabled)
         return;
     notifyEnabled = false;
@@ -229,10 +252,12 @@ void Savecard::notifyFileChanged(const QString &path)
     notifyEnabled = true;
 }
 
-QByteArray Savecard::editComment(const QString &text, bool &cancelled)
+QByteArray Savecard::editComment(const QByteArray &ownHeader, bool &cancelled)
 {
-    const QString edited = Prompts::current().editComment(this, text, cancelled);
-    return cancelled ? QByteArray() : CardImage::gmeCommentArea(edited);
+    // The dialog edits the first block's comment; the other blocks keep theirs.
+    const QString edited = Prompts::current().editComment(this, CardImage::gmeComment(ownHeader), cancelled);
+    return cancelled ? QByteArray()
+                     : CardImage::gmeCommentArea(edited, ownHeader.mid(CardImage::GmeHeadSize));
 }
 
 QByteArray Savecard::containerHeader(
@@ -246,7 +271,7 @@ QByteArray Savecard::containerHeader(
         = target == fileType ? source.left(CardImage::headerSize(target)) : QByteArray();
     std::optional<QByteArray> comment;
     if (target == GmeCard && askComment) {
-        comment = editComment(ownHeader.isEmpty() ? QString() : CardImage::gmeComment(ownHeader), cancelled);
+        comment = editComment(ownHeader, cancelled);
         if (cancelled)
             return QByteArray();
     }
@@ -255,7 +280,7 @@ QByteArray Savecard::containerHeader(
 
 std::optional<QByteArray> Savecard::sourceBytes(int size)
 {
-    QFile file(path());
+    QFile file;
     if (!openSource(file, tr("Le fichier est protégé en lecture.\n%1").arg(path())))
         return std::nullopt;
     return file.read(size);
@@ -454,9 +479,11 @@ bool Savecard::psvTargetRefused(const QString &target)
 }
 
 // The consoles check the signature of a VMP card or a PSV save, so it is computed once
-// every other byte of the file is in place.
+// every other byte of the file is in place; so is the copy of the directory in a GME head.
 bool Savecard::replaceContainer(const QString &target, Type container, QByteArray contents)
 {
+    if (container == GmeCard)
+        CardImage::setGmeDirectory(contents);
     const bool complete = container == VmpCard ? PsSignature::signVmp(contents)
         : container == PsvSave                 ? PsSignature::signPsv(contents)
                                                : true;

@@ -75,15 +75,18 @@ protected:
 private:
     QString path() const { return folder + fileName; }
     void warn(const QString &text);
+    QString notRegularText() const;
     bool openSource(QFile &file, const QString &protectedText);
     bool readCard();
     bool readPsv();
+    // Reads the PC save at path() into a new slot, an empty one when it holds no save. False,
+    // without a slot, when path() names a pipe, a device or a socket.
     bool readPcFile();
     void readPcFolder();
     void watch(const QString &path);
     QByteArray containerHeader(
         const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
-    QByteArray editComment(const QString &text, bool &cancelled);
+    QByteArray editComment(const QByteArray &ownHeader, bool &cancelled);
     std::optional<QByteArray> sourceBytes(int size);
     // A save as a new slot under frame, apart from the open one.
     static std::unique_ptr<SaveData> copyUnderFrame(SaveData &save, const QByteArray &frame);

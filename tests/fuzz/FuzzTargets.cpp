@@ -37,6 +37,8 @@ constexpr int PreviewTimeAndPartyEnd = PreviewMap::Portraits + 3;
 constexpr int TitleStartEnd = SaveData::TitleOffset + 26; // the title start save() rewrites
 constexpr int IconAreaSize = SaveIcon::FF8IconSize;
 constexpr int BlockTailOffset = SaveData::SecondChecksumOffset + 2;
+constexpr int GmeStatesOffset = 22; // the head's copy of each block's directory state
+constexpr int GmeLinksOffset = 38; // and of the low byte of its next-block link
 
 QByteArray fitted(QByteArray bytes, int size)
 {
@@ -234,12 +236,32 @@ QString card(const QByteArray &input, ContainerType::Type type)
     checks.expect(
         CardImage::containerHeader(type, ownHeader) == ownHeader, "containerHeader: own header kept");
     if (type == ContainerType::GmeCard) {
-        QByteArray comment = ownHeader.mid(CardImage::GmeHeadSize);
-        const qsizetype end = comment.indexOf('\0');
-        if (end >= 0)
-            comment = fitted(comment.left(end), CardImage::GmeCommentSize);
-        checks.expect(CardImage::gmeCommentArea(CardImage::gmeComment(ownHeader)) == comment,
-            "gmeComment: the comment up to its first zero comes back as its area");
+        // Shown and accepted as it is, the first block's comment comes back in its place up to
+        // its first zero; the other blocks keep theirs.
+        const QByteArray area = ownHeader.mid(CardImage::GmeHeadSize);
+        QByteArray expected = area;
+        expected.replace(0, CardImage::GmeBlockCommentSize,
+            fitted(
+                Bytes::untilZero(area.left(CardImage::GmeBlockCommentSize)), CardImage::GmeBlockCommentSize));
+        checks.expect(CardImage::gmeCommentArea(CardImage::gmeComment(ownHeader), area) == expected,
+            "gmeCommentArea: the first comment up to its first zero in its place, the others kept");
+
+        QByteArray file = input.left(headerSize + CardImage::CardSize);
+        CardImage::setGmeDirectory(file);
+        QByteArray others = file;
+        for (int k = 0; k < CardImage::SlotCount; ++k) {
+            const qsizetype frameOffset
+                = headerSize + CardImage::DirectoryOffset + qsizetype(k) * CardImage::FrameSize;
+            checks.expect(Bytes::u8(file, GmeStatesOffset + k) == Bytes::u8(input, frameOffset),
+                "setGmeDirectory: each block's state");
+            checks.expect(Bytes::u8(file, GmeLinksOffset + k)
+                    == Bytes::u8(input, frameOffset + SaveData::FrameNextBlock),
+                "setGmeDirectory: the low byte of each block's link");
+            Bytes::setU8(others, GmeStatesOffset + k, Bytes::u8(input, GmeStatesOffset + k));
+            Bytes::setU8(others, GmeLinksOffset + k, Bytes::u8(input, GmeLinksOffset + k));
+        }
+        checks.expect(
+            others == input.left(headerSize + CardImage::CardSize), "setGmeDirectory: no other byte");
     }
     return checks.result();
 }

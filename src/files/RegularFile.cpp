@@ -1,0 +1,67 @@
+#include "RegularFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace RegularFile {
+
+namespace {
+
+Opened kindOf(const struct stat &status)
+{
+    if (S_ISREG(status.st_mode))
+        return Opened::Yes;
+    return S_ISDIR(status.st_mode) ? Opened::Refused : Opened::NotRegular;
+}
+
+Opened failure(int error)
+{
+    return error == ENOENT || error == ENOTDIR ? Opened::Missing : Opened::Refused;
+}
+
+} // namespace
+
+Opened open(QFile &file, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status = {};
+    if (::stat(name.constData(), &status) != 0)
+        return failure(errno);
+    if (kindOf(status) != Opened::Yes)
+        return kindOf(status);
+    // The file may be swapped for a pipe after the check: O_NONBLOCK keeps open() from waiting
+    // for a writer, and the kind is checked again on what was opened.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return failure(errno);
+    if (::fstat(fd, &status) != 0 || kindOf(status) != Opened::Yes) {
+        const Opened kind = kindOf(status);
+        ::close(fd);
+        return kind == Opened::Yes ? Opened::Refused : kind;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Opened::Refused;
+    }
+    return Opened::Yes;
+}
+
+std::optional<QByteArray> readAtMost(QIODevice &device, qint64 limit)
+{
+    QByteArray bytes;
+    while (bytes.size() <= limit) {
+        const QByteArray chunk = device.read(limit + 1 - bytes.size());
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    if (bytes.size() > limit)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace RegularFile
