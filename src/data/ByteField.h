@@ -54,10 +54,6 @@ constexpr bool operator==(const ByteField &a, const ByteField &b)
 {
     return a.block == b.block && a.offset == b.offset && a.size == b.size;
 }
-constexpr bool operator!=(const ByteField &a, const ByteField &b)
-{
-    return !(a == b);
-}
 
 // An unsigned little-endian integer of sizeof(T) bytes. The distinct types let the
 // compiler refuse a 16-bit write into a 32-bit field.
@@ -85,22 +81,15 @@ struct BitField
     {
         return isValid() && byte.overlaps(block, start, length);
     }
-    // Other bits of the same byte are not this field's bytes.
-    constexpr bool overlaps(const BitField &other) const
-    {
-        return byte == other.byte && (mask() & other.mask()) != 0;
-    }
 };
-
-constexpr bool operator==(const BitField &a, const BitField &b)
-{
-    return a.byte == b.byte && a.first == b.first && a.count == b.count;
-}
 
 // Building blocks of the records.
 namespace FieldLayout {
 
 constexpr int NoOffset = -1;
+
+// Every name the save stores is this many bytes of game text, padded with zero bytes.
+constexpr int NameSize = 12;
 
 // The offset of entry index of a table of count entries of stride bytes at offset;
 // NoOffset for an index outside the table or a table that has none.

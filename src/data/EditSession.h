@@ -27,6 +27,7 @@ public:
     quint16 u16(U16Field field) const { return Fields::read(blockBytes(field.block), field); }
     quint32 u32(U32Field field) const { return Fields::read(blockBytes(field.block), field); }
     QByteArray bytes(const ByteField &field) const { return Fields::bytes(blockBytes(field.block), field); }
+    // Whether any bit of the field is set.
     bool bit(const BitField &field) const { return Fields::bit(blockBytes(field.byte.block), field); }
     // The field's bits shifted down to bit 0.
     quint8 bits(const BitField &field) const { return Fields::bits(blockBytes(field.byte.block), field); }

@@ -23,7 +23,7 @@ constexpr int RinoaName = PreviewRecord::name(PreviewRecord::Rinoa).offset;
 constexpr int AngeloName = PreviewRecord::name(PreviewRecord::Angelo).offset;
 constexpr int BokoName = PreviewRecord::name(PreviewRecord::Boko).offset;
 constexpr int Disc = PreviewRecord::disc().offset;
-constexpr int NameSize = PreviewRecord::NameSize;
+constexpr int NameSize = FieldLayout::NameSize;
 } // namespace PreviewMap
 
 // One slot of an open file: its memory-card directory frame, the PlayStation save-block

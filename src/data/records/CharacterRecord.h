@@ -64,8 +64,7 @@ public:
     constexpr BitField lock2() const { return bits(flags(), 2, 1); }
     constexpr BitField unknown5() const { return bits(flags(), 3, 5); }
     constexpr U8Field unknown3() const { return u8(in(149)); }
-    // One bit per persistent status: death, poison, petrify, darkness, silence, berserk,
-    // zombie, and one more.
+    // One bit per persistent status, from death (bit 0) to zombie (bit 6); bit 7 has no name.
     constexpr U8Field statuses() const { return u8(in(150)); }
     constexpr BitField status(int k) const { return bitOfRun(statuses(), k, StatusCount); }
     constexpr U8Field unknown4() const { return u8(in(151)); }

@@ -13,8 +13,8 @@ constexpr int GfSize = 68;
 constexpr int CharacterCount = 8;
 constexpr int CharacterSize = 152;
 
-constexpr ByteField gfRecords { GameBlock::GameData, 0, GfCount *GfSize };
-constexpr ByteField characterRecords { GameBlock::GameData, 1088, CharacterCount *CharacterSize };
+constexpr ByteField gfRecords { GameBlock::GameData, 0, 1088 };
+constexpr ByteField characterRecords { GameBlock::GameData, 1088, 1216 };
 constexpr ByteField unknown { GameBlock::GameData, 2304, 400 }; // no page interprets it
 constexpr ByteField configuration { GameBlock::GameData, 2704, 20 };
 constexpr ByteField misc1 { GameBlock::GameData, 2724, 32 };
@@ -39,5 +39,7 @@ constexpr bool tilesGameData()
     return next == GameDataSize;
 }
 static_assert(tilesGameData(), "the regions follow each other and fill the whole block");
+static_assert(gfRecords.size == GfCount * GfSize);
+static_assert(characterRecords.size == CharacterCount * CharacterSize);
 
 } // namespace GameDataRegions

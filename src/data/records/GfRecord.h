@@ -10,7 +10,6 @@ class GfRecord : private FieldLayout::BlockFields<GameBlock::GameData>
 public:
     static constexpr int Count = GameDataRegions::GfCount;
     static constexpr int Size = GameDataRegions::GfSize;
-    static constexpr int NameSize = 12;
     static constexpr int SlotCount = 22; // the abilities of the GF's own row
     static constexpr int AbilityBits = 128; // learned bits, one per ability identifier
 
@@ -20,7 +19,7 @@ public:
     }
 
     constexpr ByteField record() const { return at(0, Size); }
-    constexpr ByteField name() const { return at(0, NameSize); } // game text padded with zero bytes
+    constexpr ByteField name() const { return at(0, FieldLayout::NameSize); }
     constexpr U32Field exp() const { return u32(in(12)); }
     constexpr U8Field unknown() const { return u8(in(16)); }
     // The game writes the byte as 0 or 1.

@@ -8,7 +8,6 @@ class MiscRecord : private FieldLayout::BlockFields<GameBlock::GameData>
 {
 public:
     static constexpr int PartySize = 3;
-    static constexpr int NameSize = 12;
     static constexpr int TutorialEntryCount = 128;
 
     MiscRecord() = delete;
@@ -16,10 +15,7 @@ public:
     // Character indexes 0 to 7 of the party of the menus; a higher value is an empty place.
     static constexpr U8Field party(int k) { return u8(FieldLayout::entry(2724, k, PartySize)); }
     static constexpr U32Field unknown1() { return u32(2728); }
-    static constexpr ByteField grieverName()
-    {
-        return bytes(2732, NameSize);
-    } // game text padded with zero bytes
+    static constexpr ByteField grieverName() { return bytes(2732, FieldLayout::NameSize); }
     static constexpr U16Field unknown2() { return u16(2744); }
     static constexpr U16Field unknown3() { return u16(2746); }
     static constexpr U32Field gil() { return u32(2748); }

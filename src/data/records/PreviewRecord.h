@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ByteField.h"
+#include "records/MiscRecord.h"
 
 // The fields of SavePreview, the description that the game's save screen shows. Bytes 4 to
 // 7 and 72 to 75 are not interpreted. SaveData::save() refreshes the leader, the gil and
@@ -8,8 +9,7 @@
 class PreviewRecord : private FieldLayout::BlockFields<GameBlock::Preview>
 {
 public:
-    static constexpr int NameSize = 12; // game text padded with zero bytes
-    static constexpr int PortraitCount = 3;
+    static constexpr int PortraitCount = MiscRecord::PartySize;
     static constexpr quint8 NoPortrait = 0xFF; // an empty place of the party
 
     enum Name { Squall, Rinoa, Angelo, Boko };
@@ -25,7 +25,7 @@ public:
     static constexpr U8Field portrait(int k) { return u8(FieldLayout::entry(17, k, PortraitCount)); }
     static constexpr ByteField name(Name who)
     {
-        return bytes(FieldLayout::entry(20, who, Boko + 1, NameSize), NameSize);
+        return bytes(FieldLayout::entry(20, who, Boko + 1, FieldLayout::NameSize), FieldLayout::NameSize);
     }
     static constexpr U32Field disc() { return u32(68); } // disc number minus one
 };
