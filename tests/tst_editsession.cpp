@@ -274,6 +274,11 @@ void TestEditSession::bitWritesKeepTheOtherBits()
     QCOMPARE(quint8(session.gameData().at(1236)), quint8(0x05));
     session.setBit(LimitBreakRecord::renzokukenIndicatorSetting(), true);
     QCOMPARE(quint8(session.gameData().at(3281)), quint8(0x7F));
+    // A card holds at most 127 copies.
+    session.setBits(TripleTriadRecord::cardCopies(4), 200);
+    QCOMPARE(quint8(session.gameData().at(4756)), quint8(200 & 0x7F));
+    QCOMPARE(session.bits(TripleTriadRecord::cardCopies(4)), quint8(72));
+    QCOMPARE(TripleTriadRecord::cardCopies(4).maximum(), quint8(127));
 }
 
 void TestEditSession::rawRangesOutsideABlockAreRefused_data()

@@ -76,7 +76,9 @@ struct BitField
     {
         return byte.isValid() && byte.size == 1 && first >= 0 && count > 0 && first + count <= 8;
     }
-    constexpr quint8 mask() const { return isValid() ? quint8(((1u << count) - 1u) << first) : quint8(0); }
+    // The largest value the bits hold.
+    constexpr quint8 maximum() const { return isValid() ? quint8((1u << count) - 1u) : quint8(0); }
+    constexpr quint8 mask() const { return quint8(maximum() << first); }
     constexpr bool overlaps(GameBlock block, qsizetype start, qsizetype length) const
     {
         return isValid() && byte.overlaps(block, start, length);

@@ -15,7 +15,6 @@ public:
     static constexpr int LastGameCount = 2;
     static constexpr int OrdinaryCardCount = 77; // Data::cards 0 to 76
     static constexpr int RareCardCount = 33; // Data::cards 77 to 109
-    static constexpr int MaxCopies = 127;
     static constexpr quint8 OwnerSquall = 240; // the player's own deck
 
     TripleTriadRecord() = delete;
