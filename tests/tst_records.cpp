@@ -207,6 +207,9 @@ private:
         using T = TripleTriadRecord;
         const QByteArray o = "TripleTriadRecord";
         addEach<ByteField>(o, "regionRules", T::RegionCount, [](int k) { return T::regionRules(k); });
+        for (int r = 0; r < T::RegionCount; ++r)
+            addEach<BitField>(o, "regionRule " + QByteArray::number(r), T::RuleCount,
+                [r](int k) { return T::rule(T::regionRules(r), k); });
         addEach<ByteField>(o, "regionTrade", T::RegionCount, [](int k) { return T::regionTrade(k); });
         addEach<BitField>(o, "tradeRule", T::RegionCount, [](int k) { return T::tradeRule(k); });
         addEach<ByteField>(o, "lastRules", T::LastGameCount, [](int k) { return T::lastRules(k); });
@@ -489,6 +492,10 @@ void TestRecords::bitsSitWhereTheLayoutPutsThem_data()
     QTest::newRow("companion-known-7") << LimitBreakRecord::companionKnown(7) << 2763 << 0x80;
     QTest::newRow("indicator-off") << LimitBreakRecord::renzokukenIndicatorOff() << 3281 << 0x80;
     QTest::newRow("indicator-setting") << LimitBreakRecord::renzokukenIndicatorSetting() << 3281 << 0x7F;
+    QTest::newRow("esthar-elemental")
+        << TripleTriadRecord::rule(TripleTriadRecord::regionRules(7), 7) << 3623 << 0x80;
+    QTest::newRow("last-game-2-open")
+        << TripleTriadRecord::rule(TripleTriadRecord::lastRules(1), 0) << 3633 << 0x01;
     QTest::newRow("trade-rule-centra") << TripleTriadRecord::tradeRule(3) << 3627 << 0x07;
     QTest::newRow("card-5-known") << TripleTriadRecord::cardKnown(5) << 4757 << 0x80;
     QTest::newRow("card-5-copies") << TripleTriadRecord::cardCopies(5) << 4757 << 0x7F;
@@ -551,6 +558,9 @@ void TestRecords::indexesOutsideARecordGiveNoField_data()
     QTest::newRow("slot-198") << ByteField(ItemRecord::slotQuantity(198)) << noBits;
     QTest::newRow("region-8-rules") << ByteField(TripleTriadRecord::regionRules(8)) << noBits;
     QTest::newRow("region-8-trade") << noBytes << TripleTriadRecord::tradeRule(8);
+    QTest::newRow("rule-8") << noBytes << TripleTriadRecord::rule(TripleTriadRecord::regionRules(0), 8);
+    QTest::newRow("rule-of-region-8")
+        << noBytes << TripleTriadRecord::rule(TripleTriadRecord::regionRules(8), 0);
     QTest::newRow("card-77") << ByteField(TripleTriadRecord::card(77)) << TripleTriadRecord::cardKnown(77);
     QTest::newRow("rare-card-33") << ByteField(TripleTriadRecord::rareCardOwner(33))
                                   << TripleTriadRecord::rareCardKnown(33);

@@ -24,6 +24,8 @@ public:
     {
         return u8(FieldLayout::entry(3616, region, RegionCount));
     }
+    // Rule k of a rules byte of a region or a last game.
+    static constexpr BitField rule(U8Field rules, int k) { return bitOfRun(rules, k, RuleCount); }
     // Bits 3 to 7 of the trade byte are not interpreted.
     static constexpr U8Field regionTrade(int region)
     {
