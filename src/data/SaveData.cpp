@@ -7,6 +7,8 @@
 #include "Data.h"
 #include "FF8Text.h"
 #include "LZS.h"
+#include "records/CharacterRecord.h"
+#include "records/StoredNames.h"
 
 #include <QDebug>
 #include <QStringDecoder>
@@ -22,13 +24,6 @@ constexpr int RestoreKeptBytes = 28;
 constexpr int TitleStartSize = 26; // the part of the title save() writes
 constexpr int TailSize = SaveData::BlockSize - SaveData::SecondChecksumOffset - 2;
 
-// Fields of a character record inside GameData.
-constexpr int CharacterHp = 0;
-constexpr int CharacterExp = 4;
-constexpr int CharacterModel = 8;
-constexpr int CharacterCount = 8;
-constexpr int PartySize = 3;
-constexpr quint32 ExpPerLevel = 1000;
 // Identifiers 0 to 15 are characters and companions; the higher ones have no name.
 constexpr int NamedIds = 16;
 
@@ -49,9 +44,9 @@ quint8 frameCheckByte(const QByteArray &frame127)
     return check;
 }
 
-QString nameAt(const QByteArray &block, int offset, bool japanese)
+QString nameIn(const QByteArray &block, const ByteField &name, bool japanese)
 {
-    return FF8Text::toString(Bytes::untilZero(block.mid(offset, PreviewMap::NameSize)), japanese);
+    return FF8Text::toString(Bytes::untilZero(Fields::bytes(block, name)), japanese);
 }
 
 } // namespace
@@ -163,44 +158,30 @@ QString SaveData::title() const
 
 QString SaveData::perso(quint8 id) const
 {
-    switch (id) {
-    case 0:
-        return nameAt(preview, PreviewMap::SquallName, isJapanese());
-    case 4:
-        return nameAt(preview, PreviewMap::RinoaName, isJapanese());
-    case 12:
-        return nameAt(gameData, GameDataMap::GrieverName, isJapanese());
-    case 14:
-        return nameAt(preview, PreviewMap::BokoName, isJapanese());
-    case 15:
-        return nameAt(preview, PreviewMap::AngeloName, isJapanese());
-    default:
-        // The other names are not stored in the save.
-        return id < NamedIds ? Data::names.value(id) : QString();
-    }
+    const ByteField stored = StoredNames::field(id);
+    if (stored.isValid())
+        return nameIn(stored.block == GameBlock::Preview ? preview : gameData, stored, isJapanese());
+    // The other names are not stored in the save.
+    return id < NamedIds ? Data::names.value(id) : QString();
 }
 
 void SaveData::refreshPreview()
 {
-    auto record = [](int character) {
-        return GameDataMap::CharacterRecords + character * GameDataMap::CharacterRecordSize;
-    };
     int leader = -1;
-    for (int k = 0; k < PartySize; ++k) {
-        const quint8 member = Bytes::u8(gameData, GameDataMap::Party + k);
-        const bool present = member < CharacterCount;
+    for (int k = 0; k < MiscRecord::PartySize; ++k) {
+        const quint8 member = Fields::read(gameData, MiscRecord::party(k));
+        const bool present = member < CharacterRecord::Count;
         if (present && leader < 0)
             leader = member;
-        Bytes::setU8(preview, PreviewMap::Portraits + k,
-            present ? Bytes::u8(gameData, record(member) + CharacterModel) : member);
+        Fields::write(preview, PreviewRecord::portrait(k),
+            present ? Fields::read(gameData, CharacterRecord(member).model()) : member);
     }
-    if (leader < 0)
-        leader = 0;
-    const quint32 exp = Bytes::u32(gameData, record(leader) + CharacterExp);
-    Bytes::setU8(preview, PreviewMap::LeaderLevel, quint8(exp / ExpPerLevel + 1));
-    Bytes::setU16(preview, PreviewMap::LeaderHp, Bytes::u16(gameData, record(leader) + CharacterHp));
-    Bytes::setU32(preview, PreviewMap::Gil, Bytes::u32(gameData, GameDataMap::Gil));
-    Bytes::setU32(preview, PreviewMap::PlayTime, Bytes::u32(gameData, GameDataMap::PlayTime));
+    const CharacterRecord leaderRecord(leader < 0 ? 0 : leader);
+    const quint32 exp = Fields::read(gameData, leaderRecord.exp());
+    Fields::write(preview, PreviewRecord::leaderLevel(), quint8(exp / CharacterRecord::ExpPerLevel + 1));
+    Fields::write(preview, PreviewRecord::leaderHp(), Fields::read(gameData, leaderRecord.currentHp()));
+    Fields::write(preview, PreviewRecord::gil(), Fields::read(gameData, MiscRecord::gil()));
+    Fields::write(preview, PreviewRecord::playTime(), Fields::read(gameData, MiscRecord::playTime()));
 }
 
 QByteArray SaveData::save()
@@ -213,7 +194,7 @@ QByteArray SaveData::save()
     Bytes::setU16(markerBytes, 0, Marker);
 
     // "ＦＦ８［nn］／hh：mm" in Shift-JIS, over the start of the title.
-    const quint32 time = Bytes::u32(gameData, GameDataMap::PlayTime);
+    const quint32 time = Fields::read(gameData, MiscRecord::playTime());
     QByteArray titleStart = QByteArray::fromHex("826582658257816d");
     titleStart += FF8Text::fullWidthDigits(slotId + 1, 2);
     titleStart += QByteArray::fromHex("816e815e");

@@ -2,26 +2,28 @@
 
 #include "GameData.h"
 #include "SaveIcon.h"
+#include "records/PreviewRecord.h"
 
 #include <QByteArray>
 #include <QMetaType>
 #include <QPixmap>
 #include <QString>
 
-// Offsets inside the 76-byte SavePreview, the description the game's save screen shows.
+// The PreviewRecord fields as plain offsets, for the code that still reads the preview
+// through Bytes at an offset.
 namespace PreviewMap {
-constexpr int Location = 0; // 2 bytes, index into Data::locations
-constexpr int LeaderHp = 2; // 2 bytes
-constexpr int Gil = 8; // 4 bytes
-constexpr int PlayTime = 12; // 4 bytes, frames
-constexpr int LeaderLevel = 16;
-constexpr int Portraits = 17; // 3 bytes in party order, 0xFF = empty place
-constexpr int SquallName = 20; // the four names: 12 bytes of game text each
-constexpr int RinoaName = 32;
-constexpr int AngeloName = 44;
-constexpr int BokoName = 56;
-constexpr int Disc = 68; // 4 bytes, disc number minus one
-constexpr int NameSize = 12;
+constexpr int Location = PreviewRecord::location().offset;
+constexpr int LeaderHp = PreviewRecord::leaderHp().offset;
+constexpr int Gil = PreviewRecord::gil().offset;
+constexpr int PlayTime = PreviewRecord::playTime().offset;
+constexpr int LeaderLevel = PreviewRecord::leaderLevel().offset;
+constexpr int Portraits = PreviewRecord::portrait(0).offset;
+constexpr int SquallName = PreviewRecord::name(PreviewRecord::Squall).offset;
+constexpr int RinoaName = PreviewRecord::name(PreviewRecord::Rinoa).offset;
+constexpr int AngeloName = PreviewRecord::name(PreviewRecord::Angelo).offset;
+constexpr int BokoName = PreviewRecord::name(PreviewRecord::Boko).offset;
+constexpr int Disc = PreviewRecord::disc().offset;
+constexpr int NameSize = FieldLayout::NameSize;
 } // namespace PreviewMap
 
 // One slot of an open file: its memory-card directory frame, the PlayStation save-block
