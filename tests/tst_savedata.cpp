@@ -158,9 +158,10 @@ void TestSaveData::classification_data()
     QTest::addColumn<int>("iconSize");
 
     const QByteArray block = ff8Block();
-    QByteArray noMagic = block;
+    QByteArray wrongChecksum = block;
+    wrongChecksum[384] = char(wrongChecksum[384] ^ 0x55);
+    QByteArray noMagic = wrongChecksum;
     noMagic.replace(0, 2, "XY");
-    noMagic[384] = char(noMagic[384] ^ 0x55);
     QByteArray other(SaveData::BlockSize, '\x33');
     other.replace(0, 3, QByteArray::fromHex("534312"));
     QByteArray unknownFlag = other;
@@ -172,8 +173,12 @@ void TestSaveData::classification_data()
 
     QTest::newRow("ff8-block-in-use")
         << block << cardFrame(0x51) << true << false << false << 60 << false << 288;
-    QTest::newRow("marker-without-magic-or-checksum")
-        << noMagic << cardFrame(0x51) << true << false << false << 60 << false << 288;
+    QTest::newRow("marker-with-a-wrong-checksum")
+        << wrongChecksum << cardFrame(0x51) << true << false << false << 60 << false << 288;
+    QTest::newRow("marker-without-magic-is-no-save")
+        << noMagic << cardFrame(0x51) << false << false << true << 60 << false << 0;
+    QTest::newRow("marker-without-magic-in-a-pc-save")
+        << noMagic.left(5408) << QByteArray() << false << false << true << 60 << false << 0;
     QTest::newRow("frame-a1-over-marker")
         << block << cardFrame(0xA1) << true << true << false << 60 << false << 288;
     QTest::newRow("exactly-5408-bytes")
@@ -200,6 +205,21 @@ void TestSaveData::classification_data()
         << unknownFlag << cardFrame(0x51) << false << false << false << 60 << false << 0;
     QTest::newRow("continuation-block")
         << QByteArray(8192, '\x11') << cardFrame(0x52) << false << false << true << 60 << false << 0;
+    // A block that is not the first of a save is never read as one, whatever its bytes.
+    QTest::newRow("continuation-52-over-sc-and-marker")
+        << block << cardFrame(0x52) << false << false << true << 60 << false << 0;
+    QTest::newRow("last-block-53-over-sc-and-marker")
+        << block << cardFrame(0x53) << false << false << true << 60 << false << 0;
+    QTest::newRow("deleted-continuation-a2-over-sc-and-marker")
+        << block << cardFrame(0xA2) << false << true << false << 60 << false << 0;
+    QTest::newRow("deleted-last-block-a3-over-sc-and-marker")
+        << block << cardFrame(0xA3) << false << true << false << 60 << false << 0;
+    QTest::newRow("free-a0-over-sc-and-marker")
+        << block << cardFrame(0xA0) << false << true << false << 60 << false << 0;
+    QTest::newRow("state-00-over-sc-and-marker-is-another-save")
+        << block << cardFrame(0x00) << false << false << false << 60 << false << 160;
+    QTest::newRow("deleted-other-game-keeps-its-header")
+        << other << cardFrame(0xA1) << false << true << false << 60 << false << 288;
     QTest::newRow("european-frame") << block << cardFrame(0x51, 'E') << true << false << false << 50 << false
                                     << 288;
     QTest::newRow("japanese-frame") << block << cardFrame(0x51, 'I') << true << false << false << 60 << true
@@ -232,7 +252,8 @@ void TestSaveData::classification()
     QCOMPARE(save.getMCHeader(), frame);
     QCOMPARE(save.getIcon()->save().size(), iconSize);
     QCOMPARE(save.getIcon()->save(), data.mid(SaveData::IconOffset, iconSize));
-    const bool hasHeader = ff8 || (!free && !invalid);
+    const bool deletedFirstBlock = !frame.isEmpty() && quint8(frame.at(0)) == SaveData::StateDeleted;
+    const bool hasHeader = ff8 || (!invalid && (!free || deletedFirstBlock));
     QCOMPARE(save.getSlotHeader(), hasHeader ? data.left(96) : QByteArray());
     QCOMPARE(hex(save.getSavePreview()), hex(ff8 ? data.mid(388, 76) : QByteArray(76, '\0')));
     QVERIFY(save.getGameData() == (ff8 ? data.mid(464, 4944) : QByteArray(4944, '\0')));
