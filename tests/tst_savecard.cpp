@@ -12,6 +12,7 @@
 #include "SaveIcon.h"
 #include "Savecard.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -247,6 +248,7 @@ private slots:
     void psvRewriteAndExport();
     void psvOfAnotherGameKeepsItsBlockOnExport();
     void psvFrameChangeIsWritten();
+    void psvPropertiesKeepTheHeader();
     void pcFileReadAndRewrite();
     void pcFileWithWrongLengthIsOneInvalidSlot();
     void slotWithoutSaveIsNotWritten();
@@ -698,6 +700,34 @@ void TestSavecard::psvFrameChangeIsWritten()
     QCOMPARE(withoutSignature(written, Savecard::PsvSave).left(90),
         withoutSignature(original, Savecard::PsvSave).left(90));
     QCOMPARE(written.mid(120), original.mid(120));
+}
+
+// A PSV keeps its frame in its file header, where bytes 0 to 9 are not a block state.
+void TestSavecard::psvPropertiesKeepTheHeader()
+{
+    RecordingPrompts prompts;
+    QByteArray original = PsnFacts::oneBlockPsvHeader("BASLUS-00892FF0800") + ff8Block(0, QByteArray(), 35);
+    QVERIFY(PsSignature::signPsv(original));
+    QVERIFY(writeAll(path(QStringLiteral("a.psv")), original));
+    Savecard card(path(QStringLiteral("a.psv")));
+    SaveData *save = card.getSaves().at(0);
+    QVERIFY(save->isFF8());
+    QVERIFY(!save->isFree());
+    const QByteArray frame = save->getMCHeader();
+
+    HeaderDialog dialog(save, nullptr, HeaderDialog::Properties);
+    QCheckBox *exists = dialog.findChild<QCheckBox *>(QStringLiteral("exists"));
+    QVERIFY(exists && exists->isHidden());
+    exists->setChecked(false);
+    dialog.save();
+    QCOMPARE(save->getMCHeader(), frame);
+    QVERIFY(!save->isFree());
+
+    QVERIFY(card.sauver());
+    const QByteArray rewritten = readAll(path(QStringLiteral("a.psv")));
+    QVERIFY(PsnFacts::psvVerifies(rewritten));
+    QCOMPARE(PsnFacts::withoutPsvSignature(rewritten), PsnFacts::withoutPsvSignature(original));
+    QVERIFY(prompts.warnings.isEmpty());
 }
 
 void TestSavecard::pcFileReadAndRewrite()
