@@ -38,6 +38,8 @@ public:
     // The slot's panel in its own coordinates, 672 × 106, without cursor, animated
     // icon and saved marker.
     static void drawSlot(QPainter &painter, const SaveData &save);
+    // A continuation block: the icon of the save it belongs to, dimmed, and that save's number.
+    static void drawLinkedBlock(QPainter &painter, const SaveData &owner);
     static void drawFrame(QPainter &painter, int w, int h);
     static void drawNumber(
         QPainter &painter, int x, int y, quint32 value, int digits, QChar fill, int colour);
