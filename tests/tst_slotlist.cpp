@@ -112,6 +112,7 @@ private slots:
     void continuationBlocksHaveNoMenu();
     void deletingASaveMarksItsWholeChain_data();
     void deletingASaveMarksItsWholeChain();
+    void repairMendsAHalfDeletedSave();
     void pcFolderKeepsChangesInMemory();
     void pcFileKeepsChangesInMemory();
     void outsideChangeWhileWarningShown();
@@ -281,6 +282,11 @@ void TestSlotList::deletingASaveMarksItsWholeChain()
     const QString copy = path(file);
     QVERIFY(writeFile(copy, original));
     Savecard card(copy);
+    QList<QImage> shown;
+    for (const int row : continuations) {
+        card.saveWidget(row)->resize(SaveWidget::Width, SaveWidget::Height);
+        shown.append(card.saveWidget(row)->grab().toImage());
+    }
 
     prompts->menuChoice = propertiesText;
     prompts->onExec = pressOk(true);
@@ -289,6 +295,9 @@ void TestSlotList::deletingASaveMarksItsWholeChain()
     for (const int row : continuations)
         deleted = withState(deleted, row, row == continuations.last() ? 0xA3 : 0xA2);
     QCOMPARE(readAll(copy).toHex(), deleted.toHex());
+    // The rows of the save are painted again, on the darker background of a deleted save.
+    for (int k = 0; k < continuations.size(); ++k)
+        QVERIFY(card.saveWidget(continuations.at(k))->grab().toImage() != shown.at(k));
 
     prompts->answerYes = true;
     prompts->onExec = pressOk(false);
@@ -297,6 +306,21 @@ void TestSlotList::deletingASaveMarksItsWholeChain()
     QCOMPARE(prompts->dialogs.size(), 2);
     QCOMPARE(readAll(copy).toHex(), original.toHex());
     QVERIFY(prompts->warnings.isEmpty());
+}
+
+// Earlier versions deleted only the first block of a save and left the others in use: the
+// repair takes the save back whole.
+void TestSlotList::repairMendsAHalfDeletedSave()
+{
+    const QByteArray original = realCard(QStringLiteral("MemoryCard2-1.mcd"));
+    const QString copy = path(QStringLiteral("half.mcd"));
+    QVERIFY(writeFile(copy, withState(original, 0, SaveData::StateDeleted)));
+    Savecard card(copy);
+    prompts->answerYes = true;
+    prompts->onExec = pressOk(false);
+    leftClick(card.saveWidget(0));
+    QCOMPARE(prompts->questions.size(), 1);
+    QCOMPARE(readAll(copy).toHex(), original.toHex());
 }
 
 void TestSlotList::pcFolderKeepsChangesInMemory()
