@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 static QByteArray hex(const QByteArray &bytes)
 {
     return bytes.toHex(' ');
@@ -105,6 +108,9 @@ private slots:
     void classification_data();
     void classification();
     void setMCHeaderRereadsState();
+    void linkBlocks_data();
+    void linkBlocks();
+    void chainDeletedAndRestored();
     void saveMCHeader_data();
     void saveMCHeader();
     void restore_data();
@@ -275,6 +281,97 @@ void TestSaveData::setMCHeaderRereadsState()
     QVERIFY(!save.isJapanese());
     QCOMPARE(save.freq(), 60);
     QVERIFY(save.isFF8());
+}
+
+// A card's frame in state with the next-block link next.
+static QByteArray linkedFrame(quint8 state, quint16 next)
+{
+    QByteArray frame = cardFrame(state);
+    Bytes::setU16(frame, SaveData::FrameNextBlock, next);
+    return frame;
+}
+
+void TestSaveData::linkBlocks_data()
+{
+    QTest::addColumn<QList<quint8>>("states");
+    QTest::addColumn<QList<quint16>>("links");
+    QTest::addColumn<QString>("owners"); // per slot the position of its save's first block, or "-"
+    QTest::newRow("three-blocks") << QList<quint8> { 0x51, 0x52, 0x53 } << QList<quint16> { 1, 2, 0xFFFF }
+                                  << "-00";
+    QTest::newRow("links-in-any-order")
+        << QList<quint8> { 0x53, 0x51, 0x52 } << QList<quint16> { 0xFFFF, 2, 0 } << "1-1";
+    QTest::newRow("loop-ends-at-a-block-taken")
+        << QList<quint8> { 0x51, 0x52, 0x52 } << QList<quint16> { 1, 2, 1 } << "-00";
+    QTest::newRow("link-past-the-card")
+        << QList<quint8> { 0x51, 0x53 } << QList<quint16> { 20, 0xFFFF } << "--";
+    QTest::newRow("link-to-a-first-block-ends-the-chain")
+        << QList<quint8> { 0x51, 0x51, 0x53 } << QList<quint16> { 1, 2, 0xFFFF } << "--1";
+    QTest::newRow("block-without-its-first")
+        << QList<quint8> { 0xA0, 0x52, 0x53 } << QList<quint16> { 1, 2, 0xFFFF } << "---";
+    QTest::newRow("deleted-save") << QList<quint8> { 0xA1, 0xA2, 0xA3 } << QList<quint16> { 1, 2, 0xFFFF }
+                                  << "-00";
+    QTest::newRow("half-deleted-save")
+        << QList<quint8> { 0xA1, 0x52, 0x53 } << QList<quint16> { 1, 2, 0xFFFF } << "-00";
+    // A deleted save's old link to a block that a save in use took over.
+    QTest::newRow("save-in-use-first")
+        << QList<quint8> { 0xA1, 0x51, 0x53 } << QList<quint16> { 2, 2, 0xFFFF } << "--1";
+    QTest::newRow("one-block-saves") << QList<quint8> { 0x51, 0x51, 0xA1 }
+                                     << QList<quint16> { 0xFFFF, 0xFFFF, 0xFFFF } << "---";
+}
+
+void TestSaveData::linkBlocks()
+{
+    QFETCH(QList<quint8>, states);
+    QFETCH(QList<quint16>, links);
+    QFETCH(QString, owners);
+    std::vector<std::unique_ptr<SaveData>> card;
+    QList<SaveData *> saves;
+    for (int k = 0; k < states.size(); ++k) {
+        card.push_back(
+            std::make_unique<SaveData>(k, QByteArray(8192, '\x11'), linkedFrame(states[k], links[k])));
+        saves.append(card.back().get());
+    }
+    SaveData::linkBlocks(saves);
+    QString found;
+    for (const SaveData *save : std::as_const(saves))
+        found += save->owner() ? QString::number(save->owner()->id()) : QStringLiteral("-");
+    QCOMPARE(found, owners);
+    // A continuation block is invalid only when it is in use and no save leads to it.
+    for (const SaveData *save : std::as_const(saves)) {
+        QCOMPARE(save->isContinuation(), (save->saveMCHeader().at(0) & 0x0F) >= 2);
+        if (save->isContinuation())
+            QCOMPARE(save->isInvalid(), !save->owner() && !save->isFree());
+    }
+}
+
+// Deleting a save marks every block of it, restoring brings each back, every other byte kept.
+void TestSaveData::chainDeletedAndRestored()
+{
+    QByteArray first = linkedFrame(0x51, 1);
+    Bytes::setU32(first, SaveData::FrameSaveSize, 3 * 8192);
+    QByteArray otherGame(8192, '\x33');
+    otherGame.replace(0, 4, QByteArray::fromHex("53431103"));
+    SaveData save(0, otherGame, first);
+    SaveData middle(1, QByteArray(8192, '\x44'), linkedFrame(0x52, 2));
+    SaveData last(2, QByteArray(8192, '\x55'), linkedFrame(0x53, 0xFFFF));
+    SaveData other(3, otherGame, linkedFrame(0x51, 0xFFFF));
+    SaveData::linkBlocks({ &save, &middle, &last, &other });
+
+    save.setDeleted(true);
+    QCOMPARE(hex(save.getMCHeader()), hex(QByteArray(first).replace(0, 1, "\xa1")));
+    QCOMPARE(hex(middle.getMCHeader()), hex(linkedFrame(0xA2, 2)));
+    QCOMPARE(hex(last.getMCHeader()), hex(linkedFrame(0xA3, 0xFFFF)));
+    QCOMPARE(hex(other.getMCHeader()), hex(linkedFrame(0x51, 0xFFFF)));
+    QVERIFY(save.isFree() && middle.isFree() && last.isFree());
+    QVERIFY(save.isDeletedSave());
+    QVERIFY(!middle.isDeletedSave());
+    QVERIFY(!middle.isInvalid());
+
+    save.restore();
+    QCOMPARE(hex(save.getMCHeader()), hex(first));
+    QCOMPARE(hex(middle.getMCHeader()), hex(linkedFrame(0x52, 2)));
+    QCOMPARE(hex(last.getMCHeader()), hex(linkedFrame(0x53, 0xFFFF)));
+    QVERIFY(!save.isFree() && !middle.isFree() && !last.isFree());
 }
 
 static QByteArray withCheckByte(QByteArray frame127)
