@@ -10,7 +10,8 @@ class QPainter;
 
 // One slot of the open file, painted the way the game's save screen shows it: a
 // bevelled panel with the slot number, portraits, leader, disc, play time, gil and
-// location, or another game's icon and title, or a one-line message.
+// location, or another game's icon and title, or for a further block of a longer save the
+// dimmed icon and number of that save, or a one-line message.
 class SaveWidget : public QWidget
 {
     Q_OBJECT
