@@ -70,6 +70,10 @@ private slots:
     void frameWithoutBKeepsItsRegionByte_data();
     void frameWithoutBKeepsItsRegionByte();
     void unknownCodeStaysInTheEditField();
+    void ownCodeInEveryMode_data();
+    void ownCodeInEveryMode();
+    void okWritesOnlyChangedFields_data();
+    void okWritesOnlyChangedFields();
     void uncheckingExistsMarksTheSaveDeleted();
     void closeWritesNothing();
     void pcSaveShowsOnlyTheSlotHeader();
@@ -175,8 +179,15 @@ void TestHeaderDialog::frameWithoutBKeepsItsRegionByte()
     QCOMPARE(itemTexts(regionBox), FourRegions);
 
     dialog.save();
+    QCOMPARE(save.getMCHeader(), frame);
+
+    // Choosing a region names it behind the "B".
+    HeaderDialog again(&save, nullptr, HeaderDialog::Properties);
+    field<QComboBox>(again, "region")->setCurrentIndex(2);
+    again.save();
     QByteArray expected = frame;
     expected[10] = 'B';
+    expected[11] = 'E';
     QCOMPARE(save.getMCHeader(), expected);
 }
 
@@ -189,6 +200,100 @@ void TestHeaderDialog::unknownCodeStaysInTheEditField()
     QCOMPARE(field<QComboBox>(dialog, "identifier")->currentText(), QStringLiteral("GT"));
     dialog.save();
     QCOMPARE(save.getMCHeader(), frame);
+}
+
+void TestHeaderDialog::ownCodeInEveryMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("fileName");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("properties-unlisted")
+        << int(HeaderDialog::Properties) << QByteArray("BESLES-02080FF0803") << "SLES-02080";
+    QTest::newRow("restore-unlisted")
+        << int(HeaderDialog::Restore) << QByteArray("BESLES-02080FF0803") << "SLES-02080";
+    QTest::newRow("export-unlisted") << int(HeaderDialog::Export) << QByteArray("BESLES-02080FF0803")
+                                     << "SLES-02080";
+    QTest::newRow("restore-listed") << int(HeaderDialog::Restore) << QByteArray("BESLESP02082FF0803")
+                                    << "SLESP02082";
+    QTest::newRow("export-listed") << int(HeaderDialog::Export) << QByteArray("BASLUSP00892FF0803")
+                                   << "SLUSP00892";
+    QTest::newRow("restore-without-code-proposes-the-first")
+        << int(HeaderDialog::Restore) << QByteArray("BE") << "SLPSP01880";
+}
+
+void TestHeaderDialog::ownCodeInEveryMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, fileName);
+    QFETCH(QString, code);
+    SaveData save(3, ff8Block(), cardFrame(mode == HeaderDialog::Restore ? 0xA1 : 0x51, fileName));
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Mode(mode));
+    QCOMPARE(field<QComboBox>(dialog, "code")->currentText(), code);
+    dialog.save();
+    QCOMPARE(save.getMCHeader().mid(12, 10), Bytes::fitted(code.toLatin1(), 10));
+}
+
+void TestHeaderDialog::okWritesOnlyChangedFields_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("fieldName"); // empty: no edit
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset"); // of the bytes the edit writes
+    QTest::addColumn<QByteArray>("written");
+
+    // A continuation block of a multi-block save: state 0x52, no name, data that starts with "SC".
+    const QByteArray continuation = directoryFrame(0x52, QByteArray(), 0, 2).left(127);
+    const QByteArray continuationData = otherGameBlock(1);
+    const QByteArray last = directoryFrame(0x53, QByteArray(), 0).left(127);
+    const QByteArray named = cardFrame(0x51, "BESLES-0002400000000");
+    QByteArray reserved = cardFrame(0x51, "BASLUS-01040VAG1");
+    reserved.replace(30, 97, QByteArray(97, '\x5A'));
+
+    QTest::newRow("continuation-52-unedited")
+        << continuation << continuationData << QString() << QString() << 0 << QByteArray();
+    QTest::newRow("last-block-53-unedited")
+        << last << continuationData << QString() << QString() << 0 << QByteArray();
+    QTest::newRow("deleted-continuation-a2-unedited")
+        << directoryFrame(0xA2, QByteArray(), 0, 3).left(127) << continuationData << QString() << QString()
+        << 0 << QByteArray();
+    QTest::newRow("twenty-character-name-unedited")
+        << named << otherGameBlock(1) << QString() << QString() << 0 << QByteArray();
+    QTest::newRow("reserved-bytes-unedited")
+        << reserved << otherGameBlock(1) << QString() << QString() << 0 << QByteArray();
+    QTest::newRow("short-frame-unedited")
+        << QByteArray("\x51\0\0\0\0", 5) << ff8Block() << QString() << QString() << 0 << QByteArray();
+    QTest::newRow("continuation-identifier-edited") << continuation << continuationData << "identifier"
+                                                    << "AB" << 22 << QByteArray("AB\0\0\0\0\0\0", 8);
+    QTest::newRow("continuation-code-edited") << continuation << continuationData << "code"
+                                              << "SLES-00001" << 12 << QByteArray("SLES-00001");
+    QTest::newRow("named-identifier-edited") << named << otherGameBlock(1) << "identifier"
+                                             << "12345678" << 22 << QByteArray("12345678");
+}
+
+void TestHeaderDialog::okWritesOnlyChangedFields()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(QByteArray, block);
+    QFETCH(QString, fieldName);
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, written);
+
+    SaveData save(1, block, frame);
+    const bool wasFree = save.isFree();
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    if (!fieldName.isEmpty())
+        field<QComboBox>(dialog, qPrintable(fieldName))->setEditText(text);
+    dialog.save();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    QByteArray expected = frame;
+    if (!written.isEmpty())
+        expected.replace(offset, int(written.size()), written);
+    QCOMPARE(save.getMCHeader().toHex(' '), expected.toHex(' '));
+    QCOMPARE(save.isFree(), wasFree);
+    QCOMPARE(quint8(save.saveMCHeader().at(0)), quint8(frame.at(0)));
 }
 
 void TestHeaderDialog::uncheckingExistsMarksTheSaveDeleted()
@@ -331,11 +436,16 @@ void TestHeaderDialog::restoreModeShowsRegionAndCode_data()
                                                        << QByteArray("BISLESP02083"
                                                                      "FF0805\0\0",
                                                               20);
-    QTest::newRow("unknown-code-opens-on-the-first") << QByteArray("BESCES-00984GT") << "Europe"
-                                                     << "SLPSP01880"
-                                                     << QByteArray("BESLPSP01880"
-                                                                   "052005\0\0",
-                                                            20);
+    QTest::newRow("unlisted-code-kept") << QByteArray("BESLES-02080FF0803") << "Europe"
+                                        << "SLES-02080"
+                                        << QByteArray("BESLES-02080"
+                                                      "052005\0\0",
+                                               20);
+    QTest::newRow("unlisted-code-of-another-form-kept") << QByteArray("BESCES-00984GT") << "Europe"
+                                                        << "SCES-00984"
+                                                        << QByteArray("BESCES-00984"
+                                                                      "052005\0\0",
+                                                               20);
 }
 
 void TestHeaderDialog::restoreModeShowsRegionAndCode()

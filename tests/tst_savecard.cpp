@@ -15,6 +15,7 @@
 #include "Savecard.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -64,12 +65,16 @@ QByteArray gameDataOf(const QByteArray &block)
 }
 
 // Slot kinds: S a Final Fantasy VIII save, D a deleted one, O another game's save,
-// I invalid data, F a free block.
+// L a continuation block of a save, I invalid data, F a free block, E a missing PC save.
 QString kinds(const QList<SaveData *> &saves)
 {
     QString text;
     for (const SaveData *save : saves) {
-        if (save->isFF8())
+        if (save->owner())
+            text += QLatin1Char('L');
+        else if (save->isEmptySlot())
+            text += QLatin1Char('E');
+        else if (save->isFF8())
             text += save->isFree() ? QLatin1Char('D') : QLatin1Char('S');
         else if (save->isFree())
             text += QLatin1Char('F');
@@ -107,7 +112,7 @@ struct MixedCard
             blocks << randomBytes(8192, 100 + k);
         }
     }
-    static QString expectedKinds() { return QStringLiteral("SOIFDOFFFFFFFFF"); }
+    static QString expectedKinds() { return QStringLiteral("SOLFDOFFFFFFFFF"); }
     QByteArray image() const { return cardImage(frames, tail, blocks); }
 };
 
@@ -330,6 +335,8 @@ private slots:
     void convertBetweenCards();
     void cardSlotToPcSave();
     void deletedFF8SaveInSlotOne();
+    void continuationBlockIsNeverAnFF8Save_data();
+    void continuationBlockIsNeverAnFF8Save();
     void readingMessages_data();
     void readingMessages();
     void unsignedFilesWarnOnOpening_data();
@@ -338,6 +345,7 @@ private slots:
     void psvRewriteAndExport();
     void psvOfAnotherGameKeepsItsBlockOnExport();
     void psvFrameChangeIsWritten();
+    void psvPropertiesKeepTheHeader();
     void pcFileReadAndRewrite();
     void pcFileWithWrongLengthIsOneInvalidSlot();
     void pcFileSizeLimit_data();
@@ -427,12 +435,12 @@ void TestSavecard::fixtureCards_data()
     QTest::addColumn<int>("titledSlot");
     QTest::addColumn<QString>("title");
     QTest::newRow("MemoryCard2-1") << "MemoryCard2-1.mcd"
-                                   << "OIIIIOIOOOOOOOO"
+                                   << "OLLLLOLOOOOOOOO"
                                    << "1----1-11111111" << 7
                                    << QStringLiteral(
                                           "［ＴＥＫＫＥＮ　３］　　５　ＣＨＡＲＡＣＴＥＲＳ　ＬＥＦＴ！");
     QTest::newRow("m1") << "m1.mcd"
-                        << "OOOOOOIIOOOIIOF"
+                        << "OOOOOOLLOOOLLOF"
                         << "313133--311--3-" << 0 << QStringLiteral("おーちゃんのお絵かきロジック");
     QTest::newRow("blank") << "blank.mcd"
                            << "FFFFFFFFFFFFFFF"
@@ -590,13 +598,57 @@ void TestSavecard::deletedFF8SaveInSlotOne()
 {
     RecordingPrompts prompts;
     MixedCard mixed;
-    mixed.frames[0] = directoryFrame(0xA0);
+    mixed.frames[0] = directoryFrame(0xA1, "BESLES-02080FF0800");
     QVERIFY(writeAll(path(QStringLiteral("a.mcd")), mixed.image()));
     Savecard card(path(QStringLiteral("a.mcd")));
     SaveData *first = card.getSaves().at(0);
     QVERIFY(first->isFF8());
     QVERIFY(first->isFree());
     QCOMPARE(first->getGameData(), gameDataOf(mixed.blocks[0]));
+}
+
+void TestSavecard::continuationBlockIsNeverAnFF8Save_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("MemoryCard2-1-second-of-five") << "MemoryCard2-1.mcd" << 1 << false;
+    QTest::newRow("MemoryCard2-1-last-of-five") << "MemoryCard2-1.mcd" << 4 << false;
+    QTest::newRow("MemoryCard2-1-last-of-two") << "MemoryCard2-1.mcd" << 6 << false;
+    QTest::newRow("m1-second-of-three") << "m1.mcd" << 6 << false;
+    QTest::newRow("m1-last-of-three") << "m1.mcd" << 12 << false;
+    QTest::newRow("m1-deleted-second-of-three") << "m1.mcd" << 11 << true;
+}
+
+// A continuation block whose data happens to start with "SC" and hold FF 08 at the marker is
+// still the data of another game's save: read as such, and written back as it was.
+void TestSavecard::continuationBlockIsNeverAnFF8Save()
+{
+    QFETCH(QString, file);
+    QFETCH(int, row);
+    QFETCH(bool, deleted);
+    RecordingPrompts prompts;
+    QByteArray card = readAll(QStringLiteral(ORVANE_TEST_DATA "/cards/") + file);
+    const int block = (row + 1) * BlockSize;
+    card.replace(block, 2, "SC");
+    Bytes::setU16(card, block + MarkerOffset, 0x08FF);
+    const int frame = DirectoryOffset + row * FrameSize;
+    if (deleted) {
+        Bytes::setU8(card, frame, quint8(0xA0 | (card.at(frame) & 0x0F)));
+        quint8 check = 0;
+        for (int i = 0; i < 127; ++i)
+            check ^= quint8(card.at(frame + i));
+        Bytes::setU8(card, frame + 127, check);
+    }
+    QVERIFY(writeAll(path(file), card));
+
+    Savecard opened(path(file));
+    const SaveData *save = opened.getSaves().at(row);
+    QVERIFY(!save->isFF8());
+    QVERIFY(save->getSlotHeader().isEmpty());
+    QVERIFY(opened.sauver());
+    QCOMPARE(readAll(path(file)), card);
+    QVERIFY(prompts.warnings.isEmpty());
 }
 
 void TestSavecard::readingMessages_data()
@@ -768,6 +820,34 @@ void TestSavecard::psvFrameChangeIsWritten()
     QCOMPARE(written.mid(120), original.mid(120));
 }
 
+// A PSV keeps its frame in its file header, where bytes 0 to 9 are not a block state.
+void TestSavecard::psvPropertiesKeepTheHeader()
+{
+    RecordingPrompts prompts;
+    QByteArray original = PsnFacts::oneBlockPsvHeader("BASLUS-00892FF0800") + ff8Block(0, QByteArray(), 35);
+    QVERIFY(PsSignature::signPsv(original));
+    QVERIFY(writeAll(path(QStringLiteral("a.psv")), original));
+    Savecard card(path(QStringLiteral("a.psv")));
+    SaveData *save = card.getSaves().at(0);
+    QVERIFY(save->isFF8());
+    QVERIFY(!save->isFree());
+    const QByteArray frame = save->getMCHeader();
+
+    HeaderDialog dialog(save, nullptr, HeaderDialog::Properties);
+    QCheckBox *exists = dialog.findChild<QCheckBox *>(QStringLiteral("exists"));
+    QVERIFY(exists && exists->isHidden());
+    exists->setChecked(false);
+    dialog.save();
+    QCOMPARE(save->getMCHeader(), frame);
+    QVERIFY(!save->isFree());
+
+    QVERIFY(card.sauver());
+    const QByteArray rewritten = readAll(path(QStringLiteral("a.psv")));
+    QVERIFY(PsnFacts::psvVerifies(rewritten));
+    QCOMPARE(PsnFacts::withoutPsvSignature(rewritten), PsnFacts::withoutPsvSignature(original));
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
 void TestSavecard::pcFileReadAndRewrite()
 {
     RecordingPrompts prompts;
@@ -898,7 +978,7 @@ void TestSavecard::pipeOrDeviceInPcFolderIsInvalidSlot()
 
     Savecard folder(dir->path(), nullptr, true);
     QVERIFY(folder.isOk());
-    QCOMPARE(kinds(folder.getSaves()), QStringLiteral("IIS") + QString(27, QLatin1Char('I')));
+    QCOMPARE(kinds(folder.getSaves()), QStringLiteral("IIS") + QString(27, QLatin1Char('E')));
     QCOMPARE(folder.getSaves().at(2)->getGameData(), gameDataOf(block));
     QVERIFY(prompts.warnings.isEmpty());
 }
@@ -1046,7 +1126,7 @@ void TestSavecard::pcFolderHoldingOnlyItsThirdFile()
     QVERIFY(folder.isOk());
     QCOMPARE(folder.type(), Savecard::PcFolder);
     QCOMPARE(folder.count(), 30);
-    QCOMPARE(kinds(folder.getSaves()), QStringLiteral("IIS") + QString(27, QLatin1Char('I')));
+    QCOMPARE(kinds(folder.getSaves()), QStringLiteral("EES") + QString(27, QLatin1Char('E')));
     QCOMPARE(folder.getSaves().at(2)->getGameData(), gameDataOf(block));
     QCOMPARE(folder.dirname(), dir->path() + QLatin1Char('/'));
     QCOMPARE(folder.name(), QStringLiteral("save30"));

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 static QByteArray hex(const QByteArray &bytes)
 {
     return bytes.toHex(' ');
@@ -105,6 +108,9 @@ private slots:
     void classification_data();
     void classification();
     void setMCHeaderRereadsState();
+    void linkBlocks_data();
+    void linkBlocks();
+    void chainDeletedAndRestored();
     void saveMCHeader_data();
     void saveMCHeader();
     void restore_data();
@@ -158,9 +164,10 @@ void TestSaveData::classification_data()
     QTest::addColumn<int>("iconSize");
 
     const QByteArray block = ff8Block();
-    QByteArray noMagic = block;
+    QByteArray wrongChecksum = block;
+    wrongChecksum[384] = char(wrongChecksum[384] ^ 0x55);
+    QByteArray noMagic = wrongChecksum;
     noMagic.replace(0, 2, "XY");
-    noMagic[384] = char(noMagic[384] ^ 0x55);
     QByteArray other(SaveData::BlockSize, '\x33');
     other.replace(0, 3, QByteArray::fromHex("534312"));
     QByteArray unknownFlag = other;
@@ -172,8 +179,12 @@ void TestSaveData::classification_data()
 
     QTest::newRow("ff8-block-in-use")
         << block << cardFrame(0x51) << true << false << false << 60 << false << 288;
-    QTest::newRow("marker-without-magic-or-checksum")
-        << noMagic << cardFrame(0x51) << true << false << false << 60 << false << 288;
+    QTest::newRow("marker-with-a-wrong-checksum")
+        << wrongChecksum << cardFrame(0x51) << true << false << false << 60 << false << 288;
+    QTest::newRow("marker-without-magic-is-no-save")
+        << noMagic << cardFrame(0x51) << false << false << true << 60 << false << 0;
+    QTest::newRow("marker-without-magic-in-a-pc-save")
+        << noMagic.left(5408) << QByteArray() << false << false << true << 60 << false << 0;
     QTest::newRow("frame-a1-over-marker")
         << block << cardFrame(0xA1) << true << true << false << 60 << false << 288;
     QTest::newRow("exactly-5408-bytes")
@@ -200,6 +211,21 @@ void TestSaveData::classification_data()
         << unknownFlag << cardFrame(0x51) << false << false << false << 60 << false << 0;
     QTest::newRow("continuation-block")
         << QByteArray(8192, '\x11') << cardFrame(0x52) << false << false << true << 60 << false << 0;
+    // A block that is not the first of a save is never read as one, whatever its bytes.
+    QTest::newRow("continuation-52-over-sc-and-marker")
+        << block << cardFrame(0x52) << false << false << true << 60 << false << 0;
+    QTest::newRow("last-block-53-over-sc-and-marker")
+        << block << cardFrame(0x53) << false << false << true << 60 << false << 0;
+    QTest::newRow("deleted-continuation-a2-over-sc-and-marker")
+        << block << cardFrame(0xA2) << false << true << false << 60 << false << 0;
+    QTest::newRow("deleted-last-block-a3-over-sc-and-marker")
+        << block << cardFrame(0xA3) << false << true << false << 60 << false << 0;
+    QTest::newRow("free-a0-over-sc-and-marker")
+        << block << cardFrame(0xA0) << false << true << false << 60 << false << 0;
+    QTest::newRow("state-00-over-sc-and-marker-is-another-save")
+        << block << cardFrame(0x00) << false << false << false << 60 << false << 160;
+    QTest::newRow("deleted-other-game-keeps-its-header")
+        << other << cardFrame(0xA1) << false << true << false << 60 << false << 288;
     QTest::newRow("european-frame") << block << cardFrame(0x51, 'E') << true << false << false << 50 << false
                                     << 288;
     QTest::newRow("japanese-frame") << block << cardFrame(0x51, 'I') << true << false << false << 60 << true
@@ -232,7 +258,8 @@ void TestSaveData::classification()
     QCOMPARE(save.getMCHeader(), frame);
     QCOMPARE(save.getIcon()->save().size(), iconSize);
     QCOMPARE(save.getIcon()->save(), data.mid(SaveData::IconOffset, iconSize));
-    const bool hasHeader = ff8 || (!free && !invalid);
+    const bool deletedFirstBlock = !frame.isEmpty() && quint8(frame.at(0)) == SaveData::StateDeleted;
+    const bool hasHeader = ff8 || (!invalid && (!free || deletedFirstBlock));
     QCOMPARE(save.getSlotHeader(), hasHeader ? data.left(96) : QByteArray());
     QCOMPARE(hex(save.getSavePreview()), hex(ff8 ? data.mid(388, 76) : QByteArray(76, '\0')));
     QVERIFY(save.getGameData() == (ff8 ? data.mid(464, 4944) : QByteArray(4944, '\0')));
@@ -254,6 +281,97 @@ void TestSaveData::setMCHeaderRereadsState()
     QVERIFY(!save.isJapanese());
     QCOMPARE(save.freq(), 60);
     QVERIFY(save.isFF8());
+}
+
+// A card's frame in state with the next-block link next.
+static QByteArray linkedFrame(quint8 state, quint16 next)
+{
+    QByteArray frame = cardFrame(state);
+    Bytes::setU16(frame, SaveData::FrameNextBlock, next);
+    return frame;
+}
+
+void TestSaveData::linkBlocks_data()
+{
+    QTest::addColumn<QList<quint8>>("states");
+    QTest::addColumn<QList<quint16>>("links");
+    QTest::addColumn<QString>("owners"); // per slot the position of its save's first block, or "-"
+    QTest::newRow("three-blocks") << QList<quint8> { 0x51, 0x52, 0x53 } << QList<quint16> { 1, 2, 0xFFFF }
+                                  << "-00";
+    QTest::newRow("links-in-any-order")
+        << QList<quint8> { 0x53, 0x51, 0x52 } << QList<quint16> { 0xFFFF, 2, 0 } << "1-1";
+    QTest::newRow("loop-ends-at-a-block-taken")
+        << QList<quint8> { 0x51, 0x52, 0x52 } << QList<quint16> { 1, 2, 1 } << "-00";
+    QTest::newRow("link-past-the-card")
+        << QList<quint8> { 0x51, 0x53 } << QList<quint16> { 20, 0xFFFF } << "--";
+    QTest::newRow("link-to-a-first-block-ends-the-chain")
+        << QList<quint8> { 0x51, 0x51, 0x53 } << QList<quint16> { 1, 2, 0xFFFF } << "--1";
+    QTest::newRow("block-without-its-first")
+        << QList<quint8> { 0xA0, 0x52, 0x53 } << QList<quint16> { 1, 2, 0xFFFF } << "---";
+    QTest::newRow("deleted-save") << QList<quint8> { 0xA1, 0xA2, 0xA3 } << QList<quint16> { 1, 2, 0xFFFF }
+                                  << "-00";
+    QTest::newRow("half-deleted-save")
+        << QList<quint8> { 0xA1, 0x52, 0x53 } << QList<quint16> { 1, 2, 0xFFFF } << "-00";
+    // A deleted save's old link to a block that a save in use took over.
+    QTest::newRow("save-in-use-first")
+        << QList<quint8> { 0xA1, 0x51, 0x53 } << QList<quint16> { 2, 2, 0xFFFF } << "--1";
+    QTest::newRow("one-block-saves") << QList<quint8> { 0x51, 0x51, 0xA1 }
+                                     << QList<quint16> { 0xFFFF, 0xFFFF, 0xFFFF } << "---";
+}
+
+void TestSaveData::linkBlocks()
+{
+    QFETCH(QList<quint8>, states);
+    QFETCH(QList<quint16>, links);
+    QFETCH(QString, owners);
+    std::vector<std::unique_ptr<SaveData>> card;
+    QList<SaveData *> saves;
+    for (int k = 0; k < states.size(); ++k) {
+        card.push_back(
+            std::make_unique<SaveData>(k, QByteArray(8192, '\x11'), linkedFrame(states[k], links[k])));
+        saves.append(card.back().get());
+    }
+    SaveData::linkBlocks(saves);
+    QString found;
+    for (const SaveData *save : std::as_const(saves))
+        found += save->owner() ? QString::number(save->owner()->id()) : QStringLiteral("-");
+    QCOMPARE(found, owners);
+    // A continuation block is invalid only when it is in use and no save leads to it.
+    for (const SaveData *save : std::as_const(saves)) {
+        QCOMPARE(save->isContinuation(), (save->saveMCHeader().at(0) & 0x0F) >= 2);
+        if (save->isContinuation())
+            QCOMPARE(save->isInvalid(), !save->owner() && !save->isFree());
+    }
+}
+
+// Deleting a save marks every block of it, restoring brings each back, every other byte kept.
+void TestSaveData::chainDeletedAndRestored()
+{
+    QByteArray first = linkedFrame(0x51, 1);
+    Bytes::setU32(first, SaveData::FrameSaveSize, 3 * 8192);
+    QByteArray otherGame(8192, '\x33');
+    otherGame.replace(0, 4, QByteArray::fromHex("53431103"));
+    SaveData save(0, otherGame, first);
+    SaveData middle(1, QByteArray(8192, '\x44'), linkedFrame(0x52, 2));
+    SaveData last(2, QByteArray(8192, '\x55'), linkedFrame(0x53, 0xFFFF));
+    SaveData other(3, otherGame, linkedFrame(0x51, 0xFFFF));
+    SaveData::linkBlocks({ &save, &middle, &last, &other });
+
+    save.setDeleted(true);
+    QCOMPARE(hex(save.getMCHeader()), hex(QByteArray(first).replace(0, 1, "\xa1")));
+    QCOMPARE(hex(middle.getMCHeader()), hex(linkedFrame(0xA2, 2)));
+    QCOMPARE(hex(last.getMCHeader()), hex(linkedFrame(0xA3, 0xFFFF)));
+    QCOMPARE(hex(other.getMCHeader()), hex(linkedFrame(0x51, 0xFFFF)));
+    QVERIFY(save.isFree() && middle.isFree() && last.isFree());
+    QVERIFY(save.isDeletedSave());
+    QVERIFY(!middle.isDeletedSave());
+    QVERIFY(!middle.isInvalid());
+
+    save.restore();
+    QCOMPARE(hex(save.getMCHeader()), hex(first));
+    QCOMPARE(hex(middle.getMCHeader()), hex(linkedFrame(0x52, 2)));
+    QCOMPARE(hex(last.getMCHeader()), hex(linkedFrame(0x53, 0xFFFF)));
+    QVERIFY(!save.isFree() && !middle.isFree() && !last.isFree());
 }
 
 static QByteArray withCheckByte(QByteArray frame127)

@@ -3,7 +3,9 @@
 #include "GlyphWidths.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
+#include "Savecard.h"
 #include "SlotFixtures.h"
+#include "UiPrompts.h"
 
 #include <QDir>
 #include <QPainter>
@@ -105,6 +107,44 @@ bool holdsImage(const QImage &picture, int x, int y, const QImage &overlay)
     return opaque > 0;
 }
 
+// Whether each opaque pixel of icon shows in picture as a square of two by two from (x, y).
+bool holdsDoubledIcon(const QImage &picture, int x, int y, const QPixmap &icon)
+{
+    const QImage pixels = icon.toImage().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    for (int py = 0; py < pixels.height(); ++py) {
+        for (int px = 0; px < pixels.width(); ++px) {
+            const QRgb s = pixels.pixel(px, py);
+            if (qAlpha(s) != 255)
+                continue;
+            ++opaque;
+            for (int d = 0; d < 4; ++d) {
+                if (picture.pixel(x + 2 * px + d % 2, y + 2 * py + d / 2) != s)
+                    return false;
+            }
+        }
+    }
+    return opaque > 0;
+}
+
+// Whether text, in the game's font at (x, y), shows in picture.
+bool holdsGameText(const QImage &picture, int x, int y, const QString &text)
+{
+    QImage alone = transparentImage();
+    QPainter painter(&alone);
+    SaveWidget::drawGameText(painter, x, y, text, SaveWidget::TranslationTables);
+    painter.end();
+    return holdsImage(picture, 0, 0, alone);
+}
+
+// The slot at row of a card or folder, which keeps the list it belongs to alive.
+std::shared_ptr<SaveData> slotOf(const std::shared_ptr<Savecard> &card, int row)
+{
+    return std::shared_ptr<SaveData>(card, card->getSaves().at(row));
+}
+
+const QString invalidText = QStringLiteral("Sauvegarde invalide");
+
 QString referencePath(const QString &name)
 {
     return QStringLiteral(ORVANE_TEST_DATA "/slots/%1.png").arg(name);
@@ -155,9 +195,14 @@ private slots:
     void cursorAndSavedMarker();
     void iconAnimatesOverTheCache();
     void cacheRebuiltOnlyWhenMarkedDirty();
+    void continuationBlocksShowTheirSave_data();
+    void continuationBlocksShowTheirSave();
+    void pcFolderShowsMissingFilesAsEmpty();
+    void otherGameIconPixelDoubled();
 
 private:
     QTemporaryDir dir;
+    UiPrompts prompts;
 };
 
 void TestSaveWidget::initTestCase()
@@ -220,7 +265,17 @@ void TestSaveWidget::rendering_data()
     // The title is drawn with the system's default font: left out.
     QTest::newRow("other-game-three-frame-icon") << std::make_shared<SaveData>(
         2, otherGameBlock(3, QByteArrayLiteral("ORVANE TEST GAME")), cardFrame(SaveData::StateInUse))
-                                                 << QStringLiteral("other-game") << QRect(60, 34, 606, 40);
+                                                 << QStringLiteral("other-game") << QRect(72, 30, 594, 48);
+    QTest::newRow("deleted-other-game-on-darker-background")
+        << std::make_shared<SaveData>(
+               4, otherGameBlock(3, QByteArrayLiteral("ORVANE TEST GAME")), cardFrame(SaveData::StateDeleted))
+        << QStringLiteral("other-game-deleted") << QRect(72, 30, 594, 48);
+    const auto card = std::make_shared<Savecard>(QStringLiteral(ORVANE_TEST_DATA "/cards/MemoryCard2-1.mcd"));
+    QTest::newRow("continuation-block-of-save-01")
+        << slotOf(card, 1) << QStringLiteral("linked-block") << QRect();
+    QTest::newRow("missing-pc-save") << std::make_shared<SaveData>(
+        5, QByteArray(), QByteArray(), SaveData::MissingFile)
+                                     << QStringLiteral("empty-slot") << QRect();
 
     QTest::newRow("free-block") << std::make_shared<SaveData>(
         13, QByteArray(), cardFrame(SaveData::StateFree))
@@ -570,12 +625,12 @@ void TestSaveWidget::iconAnimatesOverTheCache()
     SaveWidget widget(&save);
     widget.resize(CacheWidth, CacheHeight);
     const QImage first = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(holdsImage(first, 36, 43, save.icon(false).toImage()));
+    QVERIFY(holdsDoubledIcon(first, 36, 37, save.icon(false)));
 
     save.getIcon()->nextFrame();
     const QImage second = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(holdsImage(second, 36, 43, save.icon(false).toImage()));
-    QVERIFY(first.copy(36, 43, 16, 16) != second.copy(36, 43, 16, 16));
+    QVERIFY(holdsDoubledIcon(second, 36, 37, save.icon(false)));
+    QVERIFY(first.copy(36, 37, 32, 32) != second.copy(36, 37, 32, 32));
     QCOMPARE(first.copy(0, 0, 36, CacheHeight), second.copy(0, 0, 36, CacheHeight));
 }
 
@@ -596,6 +651,101 @@ void TestSaveWidget::cacheRebuiltOnlyWhenMarkedDirty()
     QCOMPARE(minutes(), QStringLiteral("01"));
     widget.markDirty();
     QCOMPARE(minutes(), QStringLiteral("50"));
+}
+
+void TestSaveWidget::continuationBlocksShowTheirSave_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("freedRow"); // a first block marked free, -1 for none
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("place");
+
+    const QString linkedTo = QStringLiteral("bloc lié à la sauvegarde %1");
+    const QPoint besideIcon(80, 43);
+    QTest::newRow("MemoryCard2-1-second-of-five")
+        << "MemoryCard2-1.mcd" << -1 << 1 << linkedTo.arg(QStringLiteral("01")) << besideIcon;
+    QTest::newRow("MemoryCard2-1-last-of-five")
+        << "MemoryCard2-1.mcd" << -1 << 4 << linkedTo.arg(QStringLiteral("01")) << besideIcon;
+    QTest::newRow("MemoryCard2-1-last-of-two")
+        << "MemoryCard2-1.mcd" << -1 << 6 << linkedTo.arg(QStringLiteral("06")) << besideIcon;
+    QTest::newRow("m1-last-of-three")
+        << "m1.mcd" << -1 << 7 << linkedTo.arg(QStringLiteral("06")) << besideIcon;
+    QTest::newRow("m1-second-of-three")
+        << "m1.mcd" << -1 << 11 << linkedTo.arg(QStringLiteral("11")) << besideIcon;
+    // Blocks in use that no save leads to are broken.
+    QTest::newRow("continuation-without-its-first-block-is-invalid")
+        << "MemoryCard2-1.mcd" << 0 << 2 << invalidText << QPoint(36, 43);
+}
+
+void TestSaveWidget::continuationBlocksShowTheirSave()
+{
+    QFETCH(QString, file);
+    QFETCH(int, freedRow);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QPoint, place);
+
+    QByteArray bytes;
+    QFile source(QStringLiteral(ORVANE_TEST_DATA "/cards/") + file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    bytes = source.readAll();
+    if (freedRow >= 0) {
+        const int frame = CardImage::DirectoryOffset + freedRow * CardImage::FrameSize;
+        bytes[frame] = char(SaveData::StateFree);
+        bytes[frame + 127] = char(bytes.at(frame + 127) ^ SaveData::StateInUse ^ SaveData::StateFree);
+    }
+    const QString copy = dir.filePath(file);
+    QVERIFY(writeFile(copy, bytes));
+    Savecard card(copy);
+    QVERIFY(card.isOk());
+
+    const QImage picture = renderSlot(*card.getSaves().at(row));
+    QVERIFY(holdsGameText(picture, place.x(), place.y(), text));
+    if (text != invalidText)
+        QVERIFY(!holdsGameText(picture, 36, 43, invalidText));
+}
+
+// Two saves in a folder of thirty: the missing files are empty places, an unreadable one is
+// an invalid save.
+void TestSaveWidget::pcFolderShowsMissingFilesAsEmpty()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray save = CardImage::pcSaveFile(ff8Block(previewBytes(Preview())));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("save01")), save));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("save02")), save));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("save03")), QByteArrayLiteral("not a save")));
+    Savecard card(folder.path(), nullptr, true);
+    QCOMPARE(card.count(), 30);
+
+    const QString empty = QStringLiteral("Emplacement vide");
+    for (int row = 0; row < card.count(); ++row) {
+        const QImage picture = renderSlot(*card.getSaves().at(row));
+        QCOMPARE(holdsGameText(picture, 36, 43, empty), row > 2);
+        QCOMPARE(holdsGameText(picture, 36, 43, invalidText), row == 2);
+    }
+}
+
+// Another game's 16 × 16 icon is drawn at 32 × 32, each pixel a square of four, its title beside it.
+void TestSaveWidget::otherGameIconPixelDoubled()
+{
+    const SaveData titled(0, otherGameBlock(3, "ORVANE"), cardFrame(SaveData::StateInUse));
+    const SaveData untitled(0, otherGameBlock(3, QByteArray()), cardFrame(SaveData::StateInUse));
+    const QImage picture = renderSlot(titled);
+    QVERIFY(holdsDoubledIcon(picture, 36, 37, titled.icon(false)));
+
+    QRect title;
+    const QImage bare = renderSlot(untitled);
+    for (int y = 0; y < CacheHeight; ++y) {
+        for (int x = 0; x < CacheWidth; ++x) {
+            if (picture.pixel(x, y) != bare.pixel(x, y))
+                title |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!title.isEmpty());
+    QVERIFY2(title.left() >= 36 + 32, qPrintable(QString::number(title.left())));
+    QVERIFY(title.top() < 37 + 32 && title.bottom() >= 37);
 }
 
 QTEST_MAIN(TestSaveWidget)

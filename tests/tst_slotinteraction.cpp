@@ -24,7 +24,16 @@ using namespace SlotFixtures;
 
 namespace {
 
-enum class Kind { FF8, DeletedFF8, OtherGame, Free, Invalid };
+enum class Kind {
+    FF8,
+    DeletedFF8,
+    OtherGame,
+    DeletedOtherGame,
+    Free,
+    Invalid,
+    LinkedWithHeader,
+    LinkedFF8Data
+};
 
 std::unique_ptr<SaveData> makeSave(Kind kind, int id = 0)
 {
@@ -37,6 +46,14 @@ std::unique_ptr<SaveData> makeSave(Kind kind, int id = 0)
             id, ff8Block(previewBytes(Preview())), cardFrame(SaveData::StateDeleted));
     case Kind::OtherGame:
         return std::make_unique<SaveData>(id, otherGameBlock(2, "GAME"), cardFrame(SaveData::StateInUse));
+    case Kind::DeletedOtherGame:
+        return std::make_unique<SaveData>(id, otherGameBlock(2, "GAME"), cardFrame(SaveData::StateDeleted));
+    // Continuation blocks whose data looks like a save's first block.
+    case Kind::LinkedWithHeader:
+        return std::make_unique<SaveData>(id, otherGameBlock(2, "GAME"), cardFrame(SaveData::StateLinked));
+    case Kind::LinkedFF8Data:
+        return std::make_unique<SaveData>(
+            id, ff8Block(previewBytes(Preview())), cardFrame(SaveData::StateLinkedLast));
     case Kind::Free:
         return std::make_unique<SaveData>(id, QByteArray(), cardFrame(SaveData::StateFree));
     case Kind::Invalid:
@@ -138,6 +155,12 @@ void TestSlotInteraction::release_data()
     QTest::newRow("right-on-deleted-ff8-does-nothing")
         << Kind::DeletedFF8 << Qt::RightButton << false << false;
     QTest::newRow("left-on-other-game-does-nothing") << Kind::OtherGame << Qt::LeftButton << false << false;
+    QTest::newRow("left-on-deleted-other-game-asks-repair")
+        << Kind::DeletedOtherGame << Qt::LeftButton << false << true;
+    QTest::newRow("left-on-continuation-with-ff8-data-does-nothing")
+        << Kind::LinkedFF8Data << Qt::LeftButton << false << false;
+    QTest::newRow("left-on-continuation-with-header-does-nothing")
+        << Kind::LinkedWithHeader << Qt::LeftButton << false << false;
     QTest::newRow("left-on-free-block-does-nothing") << Kind::Free << Qt::LeftButton << false << false;
     QTest::newRow("left-on-invalid-slot-does-nothing") << Kind::Invalid << Qt::LeftButton << false << false;
 }
@@ -161,22 +184,30 @@ void TestSlotInteraction::release()
 
 void TestSlotInteraction::repairQuestion_data()
 {
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<bool>("yes");
     QTest::addColumn<int>("dialogResult");
     QTest::addColumn<bool>("repaired");
 
-    QTest::newRow("non-leaves-everything") << false << int(QDialog::Accepted) << false;
-    QTest::newRow("oui-then-cancel-leaves-it-deleted") << true << int(QDialog::Rejected) << false;
-    QTest::newRow("oui-then-ok-restores-and-changes") << true << int(QDialog::Accepted) << true;
+    QTest::newRow("non-leaves-everything") << Kind::DeletedFF8 << false << int(QDialog::Accepted) << false;
+    QTest::newRow("oui-then-cancel-leaves-it-deleted")
+        << Kind::DeletedFF8 << true << int(QDialog::Rejected) << false;
+    QTest::newRow("oui-then-ok-restores-and-changes")
+        << Kind::DeletedFF8 << true << int(QDialog::Accepted) << true;
+    QTest::newRow("another-game-oui-then-ok-restores-and-changes")
+        << Kind::DeletedOtherGame << true << int(QDialog::Accepted) << true;
+    QTest::newRow("another-game-non-leaves-everything")
+        << Kind::DeletedOtherGame << false << int(QDialog::Accepted) << false;
 }
 
 void TestSlotInteraction::repairQuestion()
 {
+    QFETCH(Kind, kind);
     QFETCH(bool, yes);
     QFETCH(int, dialogResult);
     QFETCH(bool, repaired);
 
-    auto save = makeSave(Kind::DeletedFF8);
+    auto save = makeSave(kind);
     const QByteArray frameBefore = save->getMCHeader();
     SaveWidget widget(save.get());
     QSignalSpy changed(&widget, &SaveWidget::changed);
@@ -221,6 +252,9 @@ void TestSlotInteraction::contextMenu_data()
     QTest::newRow("other-game-properties-only")
         << Kind::OtherGame << QList<QStringList> { { propertiesText } };
     QTest::newRow("deleted-ff8-no-menu") << Kind::DeletedFF8 << QList<QStringList>();
+    QTest::newRow("deleted-other-game-no-menu") << Kind::DeletedOtherGame << QList<QStringList>();
+    QTest::newRow("continuation-with-header-no-menu") << Kind::LinkedWithHeader << QList<QStringList>();
+    QTest::newRow("continuation-with-ff8-data-no-menu") << Kind::LinkedFF8Data << QList<QStringList>();
     QTest::newRow("free-block-no-menu") << Kind::Free << QList<QStringList>();
     QTest::newRow("invalid-slot-no-menu") << Kind::Invalid << QList<QStringList>();
 }

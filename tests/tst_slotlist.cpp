@@ -1,4 +1,5 @@
 #include "Config.h"
+#include "HeaderDialog.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
@@ -6,6 +7,8 @@
 #include "UiPrompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
@@ -46,6 +49,50 @@ void enter(QWidget *widget)
     QApplication::sendEvent(widget, &event);
 }
 
+void leftClick(QWidget *widget)
+{
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &click);
+}
+
+void contextMenu(QWidget *widget)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 50), QPoint(300, 300));
+    QApplication::sendEvent(widget, &event);
+}
+
+QByteArray realCard(const QString &name)
+{
+    return readAll(QStringLiteral(ORVANE_TEST_DATA "/cards/") + name);
+}
+
+// The card with the state of the frame at row set to state, and that frame's check byte.
+QByteArray withState(QByteArray card, int row, quint8 state)
+{
+    const int frame = CardImage::DirectoryOffset + row * CardImage::FrameSize;
+    card[frame] = char(state);
+    char check = 0;
+    for (int i = 0; i < CardImage::StoredFrameSize; ++i)
+        check = char(check ^ card.at(frame + i));
+    card[frame + CardImage::StoredFrameSize] = check;
+    return card;
+}
+
+// Answers the properties dialog as a user who only presses "Ok", after unchecking "Existe :"
+// when uncheck is set.
+std::function<int(QDialog &)> pressOk(bool uncheck)
+{
+    return [uncheck](QDialog &dialog) {
+        if (uncheck)
+            dialog.findChild<QCheckBox *>(QStringLiteral("exists"))->setChecked(false);
+        qobject_cast<HeaderDialog *>(&dialog)->save();
+        return dialog.result();
+    };
+}
+
+const QString propertiesText = QStringLiteral("Propriétés...");
+
 } // namespace
 
 class TestSlotList : public QObject
@@ -61,6 +108,11 @@ private slots:
     void savedMarks();
     void releasedReachesTheList();
     void changeRewritesCard();
+    void continuationBlocksHaveNoMenu_data();
+    void continuationBlocksHaveNoMenu();
+    void deletingASaveMarksItsWholeChain_data();
+    void deletingASaveMarksItsWholeChain();
+    void repairMendsAHalfDeletedSave();
     void pcFolderKeepsChangesInMemory();
     void pcFileKeepsChangesInMemory();
     void outsideChangeWhileWarningShown();
@@ -167,6 +219,108 @@ void TestSlotList::changeRewritesCard()
     QCOMPARE(quint8(written.at(CardImage::DirectoryOffset + 6 * CardImage::FrameSize)), SaveData::StateInUse);
     QCOMPARE(written.mid(CardImage::DirectoryOffset + 6 * CardImage::FrameSize, CardImage::FrameSize),
         deleted->saveMCHeader());
+}
+
+void TestSlotList::continuationBlocksHaveNoMenu_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QList<int>>("continuations");
+    QTest::newRow("MemoryCard2-1-five-blocks") << "MemoryCard2-1.mcd" << 0 << QList<int> { 1, 2, 3, 4 };
+    QTest::newRow("MemoryCard2-1-two-blocks") << "MemoryCard2-1.mcd" << 5 << QList<int> { 6 };
+    QTest::newRow("m1-three-blocks") << "m1.mcd" << 10 << QList<int> { 11, 12 };
+}
+
+// Continuation blocks whose data starts with "SC", as a real Suikoden save's do: the rows
+// are part of their save, and "Ok" in the save's properties leaves the card as it was.
+void TestSlotList::continuationBlocksHaveNoMenu()
+{
+    QFETCH(QString, file);
+    QFETCH(int, first);
+    QFETCH(QList<int>, continuations);
+    QByteArray original = realCard(file);
+    for (const int row : continuations)
+        original.replace((row + 1) * CardImage::BlockSize, 4, QByteArray("SC\x11\x01", 4));
+    const QString copy = path(file);
+    QVERIFY(writeFile(copy, original));
+
+    Savecard card(copy);
+    prompts->menuChoice = propertiesText;
+    prompts->onExec = pressOk(false);
+    for (const int row : continuations)
+        contextMenu(card.saveWidget(row));
+    QVERIFY(prompts->menus.isEmpty());
+    QVERIFY(prompts->dialogs.isEmpty());
+
+    contextMenu(card.saveWidget(first));
+    QCOMPARE(prompts->menus, QList<QStringList> { { propertiesText } });
+    QCOMPARE(prompts->dialogs.size(), 1);
+    QCOMPARE(readAll(copy), original);
+    QVERIFY(prompts->warnings.isEmpty());
+}
+
+void TestSlotList::deletingASaveMarksItsWholeChain_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QList<int>>("continuations"); // the last one is the save's last block
+    QTest::newRow("MemoryCard2-1-five-blocks") << "MemoryCard2-1.mcd" << 0 << QList<int> { 1, 2, 3, 4 };
+    QTest::newRow("MemoryCard2-1-two-blocks") << "MemoryCard2-1.mcd" << 5 << QList<int> { 6 };
+    QTest::newRow("m1-three-blocks-with-reserved-bytes") << "m1.mcd" << 5 << QList<int> { 6, 7 };
+    QTest::newRow("m1-three-blocks") << "m1.mcd" << 10 << QList<int> { 11, 12 };
+    QTest::newRow("epsxe000-one-block") << "epsxe000.mcr" << 3 << QList<int>();
+}
+
+// "Existe :" unchecked marks the first block 0xA1 and its continuation blocks 0xA2 and 0xA3;
+// the deleted save is offered for repair, which brings the card back byte for byte.
+void TestSlotList::deletingASaveMarksItsWholeChain()
+{
+    QFETCH(QString, file);
+    QFETCH(int, first);
+    QFETCH(QList<int>, continuations);
+    const QByteArray original = realCard(file);
+    const QString copy = path(file);
+    QVERIFY(writeFile(copy, original));
+    Savecard card(copy);
+    QList<QImage> shown;
+    for (const int row : continuations) {
+        card.saveWidget(row)->resize(SaveWidget::Width, SaveWidget::Height);
+        shown.append(card.saveWidget(row)->grab().toImage());
+    }
+
+    prompts->menuChoice = propertiesText;
+    prompts->onExec = pressOk(true);
+    contextMenu(card.saveWidget(first));
+    QByteArray deleted = withState(original, first, SaveData::StateDeleted);
+    for (const int row : continuations)
+        deleted = withState(deleted, row, row == continuations.last() ? 0xA3 : 0xA2);
+    QCOMPARE(readAll(copy).toHex(), deleted.toHex());
+    // The rows of the save are painted again, on the darker background of a deleted save.
+    for (int k = 0; k < continuations.size(); ++k)
+        QVERIFY(card.saveWidget(continuations.at(k))->grab().toImage() != shown.at(k));
+
+    prompts->answerYes = true;
+    prompts->onExec = pressOk(false);
+    leftClick(card.saveWidget(first));
+    QCOMPARE(prompts->questions.size(), 1);
+    QCOMPARE(prompts->dialogs.size(), 2);
+    QCOMPARE(readAll(copy).toHex(), original.toHex());
+    QVERIFY(prompts->warnings.isEmpty());
+}
+
+// Earlier versions deleted only the first block of a save and left the others in use: the
+// repair takes the save back whole.
+void TestSlotList::repairMendsAHalfDeletedSave()
+{
+    const QByteArray original = realCard(QStringLiteral("MemoryCard2-1.mcd"));
+    const QString copy = path(QStringLiteral("half.mcd"));
+    QVERIFY(writeFile(copy, withState(original, 0, SaveData::StateDeleted)));
+    Savecard card(copy);
+    prompts->answerYes = true;
+    prompts->onExec = pressOk(false);
+    leftClick(card.saveWidget(0));
+    QCOMPARE(prompts->questions.size(), 1);
+    QCOMPARE(readAll(copy).toHex(), original.toHex());
 }
 
 void TestSlotList::pcFolderKeepsChangesInMemory()

@@ -4994,6 +4994,14 @@
         <translation>Invalid save</translation>
     </message>
     <message>
+        <source>Emplacement vide</source>
+        <translation>Empty slot</translation>
+    </message>
+    <message>
+        <source>bloc lié à la sauvegarde %1</source>
+        <translation>block linked to save %1</translation>
+    </message>
+    <message>
         <source>NV%1</source>
         <translation>LV%1</translation>
     </message>

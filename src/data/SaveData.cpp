@@ -17,10 +17,16 @@
 
 namespace {
 
+// A block state is a use nibble (5 in use, A free or deleted) over a kind nibble (1 the first
+// block of a save, 2 a further block, 3 the last one).
+constexpr quint8 InUseNibble = 0x5;
 constexpr quint8 FreeStateNibble = 0xA;
-constexpr quint16 NoNextBlock = 0xFFFF;
-// restore() keeps the file name up to here and clears the rest of the frame.
-constexpr int RestoreKeptBytes = 28;
+constexpr quint8 KindMask = 0x0F;
+constexpr quint8 FirstBlockKind = 0x1;
+constexpr quint8 LinkedKind = 0x2;
+constexpr quint8 LinkedLastKind = 0x3;
+// The file name of a Final Fantasy VIII save has 18 characters; the game writes zeros after it.
+constexpr int FF8FileNameEnd = SaveData::FrameFileName + 18;
 constexpr int TitleStartSize = 26; // the part of the title save() writes
 constexpr int TailSize = SaveData::BlockSize - SaveData::SecondChecksumOffset - 2;
 
@@ -51,15 +57,23 @@ QString nameIn(const QByteArray &block, const ByteField &name, bool japanese)
 
 } // namespace
 
-SaveData::SaveData(int id, const QByteArray &data, const QByteArray &MCHeader)
+SaveData::SaveData(int id, const QByteArray &data, const QByteArray &MCHeader, Source source)
     : preview(SavePreviewSize, '\0')
     , gameData(GameDataSize, '\0')
     , slotId(id)
+    , source(source)
 {
     setMCHeader(MCHeader);
+    // A continuation block holds the raw data of its save, never a header of its own.
+    if (source == MissingFile || continuation)
+        return;
 
-    // The marker alone makes a Final Fantasy VIII block; neither "SC" nor the checksum counts.
-    if (data.size() >= ReadSize && Bytes::u16(data, MarkerOffset) == Marker) {
+    const bool saveHeader = data.size() >= ReadSize && data.startsWith("SC");
+    const quint8 state = directoryState();
+    const bool firstBlock = !hasDirectoryState() || state == StateInUse || state == StateDeleted;
+    // The game's own save: a first block with the save header and the marker. The checksum does
+    // not count; the marker alone does not either, another game's data can hold FF 08 there.
+    if (saveHeader && firstBlock && Bytes::u16(data, MarkerOffset) == Marker) {
         slotHeader = data.left(SlotHeaderSize);
         saveIcon.setIcon(data.mid(IconOffset, SaveIcon::FF8IconSize), 1);
         preview = data.mid(PreviewOffset, SavePreviewSize);
@@ -67,9 +81,8 @@ SaveData::SaveData(int id, const QByteArray &data, const QByteArray &MCHeader)
         ff8 = true;
         return;
     }
-    if (freeBlock)
-        return;
-    if (data.size() >= ReadSize && data.startsWith("SC")) {
+    // A deleted first block still holds the header of the save that was there.
+    if (saveHeader && (!freeBlock || state == StateDeleted)) {
         slotHeader = data.left(SlotHeaderSize);
         const quint8 flag = Bytes::u8(data, IconFlag);
         if (flag >= IconOneFrame && flag <= IconThreeFrames) {
@@ -79,7 +92,7 @@ SaveData::SaveData(int id, const QByteArray &data, const QByteArray &MCHeader)
         }
         return;
     }
-    invalid = true;
+    invalid = !freeBlock;
 }
 
 bool SaveData::isJapanese() const
@@ -97,16 +110,66 @@ void SaveData::setGameData(const GameData &data)
     gameData = fixedSize(data, GameDataSize);
 }
 
+bool SaveData::isDeletedSave() const
+{
+    return freeBlock && directoryState() == StateDeleted && !slotHeader.isEmpty();
+}
+
+quint8 SaveData::directoryState() const
+{
+    return hasDirectoryState() ? Bytes::u8(frame, FrameState) : 0;
+}
+
 void SaveData::setMCHeader(const QByteArray &frame)
 {
     this->frame = frame;
-    if (frame.isEmpty()) {
-        freeBlock = false;
-        saveFreq = 60;
-        return;
-    }
-    freeBlock = (Bytes::u8(frame, FrameState) >> 4) == FreeStateNibble;
+    const quint8 use = directoryState() >> 4;
+    const quint8 kind = directoryState() & KindMask;
+    freeBlock = use == FreeStateNibble;
+    continuation
+        = (use == InUseNibble || use == FreeStateNibble) && (kind == LinkedKind || kind == LinkedLastKind);
     saveFreq = Bytes::u8(frame, FrameRegion) == quint8(RegionEurope) ? 50 : 60;
+}
+
+void SaveData::setState(quint8 state)
+{
+    if (!hasDirectoryState())
+        return;
+    QByteArray changed = frame;
+    Bytes::setU8(changed, FrameState, state);
+    setMCHeader(changed);
+}
+
+void SaveData::setDeleted(bool deleted)
+{
+    const quint8 use = deleted ? FreeStateNibble : InUseNibble;
+    setState(quint8(use << 4 | FirstBlockKind));
+    for (SaveData *block : std::as_const(linkedBlocks))
+        block->setState(quint8(use << 4 | (block->directoryState() & KindMask)));
+}
+
+void SaveData::linkBlocks(const QList<SaveData *> &card)
+{
+    for (SaveData *save : card) {
+        save->ownerSave = nullptr;
+        save->linkedBlocks.clear();
+    }
+    for (const quint8 firstState : { StateInUse, StateDeleted }) {
+        for (SaveData *first : card) {
+            if (first->directoryState() != firstState)
+                continue;
+            // Links are block positions; a block already taken ends the chain, so a loop cannot.
+            quint16 next = Bytes::u16(first->frame, FrameNextBlock);
+            while (next < card.size()) {
+                SaveData *block = card.at(next);
+                if (!block->continuation || block->ownerSave)
+                    break;
+                block->ownerSave = first;
+                first->linkedBlocks.append(block);
+                next = Bytes::u16(block->frame, FrameNextBlock);
+            }
+        }
+    }
 }
 
 QByteArray SaveData::saveMCHeader() const
@@ -119,20 +182,32 @@ QByteArray SaveData::saveMCHeader() const
     } else {
         header = fixedSize(frame, FrameDataSize);
     }
+    // A single save's header holds other values there: on a card it is a one-block save.
+    if (source == SingleSave) {
+        Bytes::setU32(header, FrameState, StateInUse);
+        Bytes::setU32(header, FrameSaveSize, BlockSize);
+        Bytes::setU16(header, FrameNextBlock, NoNextBlock);
+    }
     header.append(char(frameCheckByte(header)));
     return header;
 }
 
 void SaveData::restore()
 {
-    freeBlock = false;
-    if (frame.isEmpty())
+    if (!hasDirectoryState()) {
+        freeBlock = false;
         return;
-    frame = fixedSize(frame, RestoreKeptBytes);
-    Bytes::setU32(frame, FrameState, StateInUse);
-    Bytes::setU32(frame, FrameSaveSize, BlockSize);
-    Bytes::setU16(frame, FrameNextBlock, NoNextBlock);
-    frame.append(QByteArray(FrameDataSize - RestoreKeptBytes, '\0'));
+    }
+    // The game's own frame is rebuilt as the game writes it. Another game's frame keeps what
+    // that game or a card manager wrote there: all but the state, size and link.
+    QByteArray restored = fixedSize(frame, ff8 ? FF8FileNameEnd : FrameDataSize);
+    Bytes::setU32(restored, FrameState, StateInUse);
+    Bytes::setU32(restored, FrameSaveSize, quint32(BlockSize * (1 + linkedBlocks.size())));
+    // The link that led to the continuation blocks stays; a one-block save links none.
+    if (linkedBlocks.isEmpty())
+        Bytes::setU16(restored, FrameNextBlock, NoNextBlock);
+    setMCHeader(fixedSize(restored, FrameDataSize));
+    setDeleted(false);
 }
 
 void SaveData::setSlotNumber(QByteArray &frame, int n)

@@ -5,6 +5,7 @@
 #include "records/PreviewRecord.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMetaType>
 #include <QPixmap>
 #include <QString>
@@ -38,14 +39,15 @@ public:
     static constexpr int FrameState = 0;
     static constexpr int FrameSaveSize = 4;
     static constexpr int FrameNextBlock = 8;
+    static constexpr quint16 NoNextBlock = 0xFFFF; // the last block of a save links none
     static constexpr int FrameFileName = 10; // "B", region letter, game code, identifier
     static constexpr int FrameRegion = 11;
     static constexpr int FrameSlotNumber = 26; // two ASCII digits inside the identifier
     static constexpr quint8 StateInUse = 0x51; // in use, first block of a save
+    static constexpr quint8 StateLinked = 0x52; // in use, a further block of a save
+    static constexpr quint8 StateLinkedLast = 0x53; // in use, the last block of a save
     static constexpr quint8 StateFree = 0xA0;
     static constexpr quint8 StateDeleted = 0xA1; // deleted, first block of a save
-    static constexpr quint8 StateMiddleBlock = 0x52; // in use, a continuation block with a next one
-    static constexpr quint8 StateLastBlock = 0x53; // in use, the last block of a longer save
     static constexpr char RegionJapan = 'I';
     static constexpr char RegionEurope = 'E';
 
@@ -64,16 +66,35 @@ public:
     static constexpr int SecondChecksumOffset = 5408;
     static constexpr int ReadSize = SecondChecksumOffset; // the bytes a block is read from
 
-    SaveData(int id, const QByteArray &data, const QByteArray &MCHeader);
+    // Where a slot comes from, for what its bytes cannot tell.
+    enum Source {
+        StoredSlot, // a memory card's slot under its directory frame, or a PC save file
+        SingleSave, // a PSV: its frame is a copy in the file's header, without a directory state
+        MissingFile, // a PC folder's save file that does not exist: an empty place
+    };
+
+    SaveData(int id, const QByteArray &data, const QByteArray &MCHeader, Source source = StoredSlot);
     SaveData(const SaveData &) = delete;
     SaveData &operator=(const SaveData &) = delete;
 
     int id() const { return slotId; }
     int freq() const { return saveFreq; }
     bool isFF8() const { return ff8; }
+    // Free or deleted, by the directory state.
     bool isFree() const { return freeBlock; }
-    bool isInvalid() const { return invalid; }
+    // In use but no recognisable save, nor a block that belongs to one.
+    bool isInvalid() const { return continuation ? !ownerSave && !freeBlock : invalid; }
+    bool isEmptySlot() const { return source == MissingFile; }
     bool hasMCHeader() const { return !frame.isEmpty(); }
+    // The frame holds a memory card's block state (byte 0) and next-block link (bytes 8 and 9).
+    bool hasDirectoryState() const { return !frame.isEmpty() && source != SingleSave; }
+    // A further block of a multi-block save (states 0x52, 0x53 and, deleted, 0xA2, 0xA3): part of
+    // the save that starts at its owner, never a save of its own.
+    bool isContinuation() const { return continuation; }
+    // The first block of the save this continuation block belongs to, once linkBlocks found it.
+    const SaveData *owner() const { return ownerSave; }
+    // A deleted first block that still holds a save, which the user may repair.
+    bool isDeletedSave() const;
     // Game text of this save uses the Japanese tables.
     bool isJapanese() const;
 
@@ -89,11 +110,19 @@ public:
     // Replaces the frame (without check byte, or a shorter prefix of it) and reads the
     // free state and the frame rate from it again.
     void setMCHeader(const QByteArray &frame);
-    // The 128-byte frame with its check byte; the free frame when the slot has none.
+    // The 128-byte frame with its check byte, as a card's directory holds it; the free frame
+    // when the slot has none.
     QByteArray saveMCHeader() const;
-    // Marks a deleted save in use again: state, size and next block rebuilt, reserved bytes
-    // cleared. A slot without a frame only stops being free.
+    // Marks a deleted save in use again: state, size and next block rebuilt, and its continuation
+    // blocks back in use. A Final Fantasy VIII frame gets zeros after its file name; another
+    // game's keeps its other bytes. A slot without a directory state only stops being free.
     void restore();
+    // Marks the save deleted (first block 0xA1, its continuation blocks 0xA2, the last 0xA3) or
+    // in use again (0x51, 0x52, 0x53), every other byte of the frames kept.
+    void setDeleted(bool deleted);
+    // Ties each first block of a card to the continuation blocks its next-block links lead to,
+    // in-use saves first, so that a deleted save never claims a block a save in use holds.
+    static void linkBlocks(const QList<SaveData *> &card);
     // Writes n (its last two decimal digits) into the identifier of a frame.
     static void setSlotNumber(QByteArray &frame, int n);
 
@@ -114,6 +143,8 @@ public:
 
 private:
     void refreshPreview();
+    quint8 directoryState() const;
+    void setState(quint8 state);
 
     QByteArray frame;
     QByteArray slotHeader;
@@ -122,9 +153,13 @@ private:
     GameData gameData;
     int saveFreq = 60;
     int slotId = 0;
+    Source source = StoredSlot;
     bool ff8 = false;
     bool freeBlock = false;
     bool invalid = false;
+    bool continuation = false;
+    const SaveData *ownerSave = nullptr;
+    QList<SaveData *> linkedBlocks;
 };
 
 static_assert(SaveData::PreviewOffset + SavePreviewSize == SaveData::GameDataOffset);

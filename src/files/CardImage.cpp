@@ -18,7 +18,6 @@ constexpr int GmeStatesOffset = 22; // the directory state of each block
 constexpr int GmeLinksOffset = 38; // the low byte of each block's next-block link
 constexpr int VmpSizeOffset = 4;
 constexpr quint8 CardHeaderCheck = 'M' ^ 'C';
-constexpr quint16 NoNextBlock = 0xFFFF;
 
 // An entry of the broken-sector list: no sector, and the filler every formatted card holds.
 constexpr int BrokenSectorNumberOffset = 0;
@@ -51,7 +50,7 @@ QByteArray freeFrame()
 {
     QByteArray frame(StoredFrameSize, '\0');
     Bytes::setU8(frame, SaveData::FrameState, SaveData::StateFree);
-    Bytes::setU16(frame, SaveData::FrameNextBlock, NoNextBlock);
+    Bytes::setU16(frame, SaveData::FrameNextBlock, SaveData::NoNextBlock);
     return withCheckByte(frame);
 }
 
@@ -290,9 +289,9 @@ QList<QByteArray> saveFrames(const QByteArray &frame, int first, int blockCount,
             Bytes::setU32(bytes, SaveData::FrameSaveSize, quint32(blockCount) * BlockSize);
         } else {
             Bytes::setU8(
-                bytes, SaveData::FrameState, last ? SaveData::StateLastBlock : SaveData::StateMiddleBlock);
+                bytes, SaveData::FrameState, last ? SaveData::StateLinkedLast : SaveData::StateLinked);
         }
-        Bytes::setU16(bytes, SaveData::FrameNextBlock, last ? NoNextBlock : quint16(first + k + 1));
+        Bytes::setU16(bytes, SaveData::FrameNextBlock, last ? SaveData::NoNextBlock : quint16(first + k + 1));
         frames.append(withCheckByte(bytes));
     }
     return frames;

@@ -24,7 +24,6 @@ constexpr int CodeLength = 10;
 constexpr int IdentifierOffset = 22;
 constexpr int IdentifierLength = 8;
 constexpr int EditedFrameSize = IdentifierOffset + IdentifierLength;
-constexpr quint16 NoNextBlock = 0xFFFF;
 constexpr int BlockCountOffset = 3; // in the save-block header
 
 constexpr quint8 Japan = SaveData::RegionJapan;
@@ -151,7 +150,16 @@ void HeaderDialog::fill()
         return;
     }
     fillMemoryCardHeader(frame);
+    shownExists = exists->isChecked();
+    shownRegion = region->currentIndex();
+    shownCode = code->currentText();
+    shownIdentifier = identifier->currentText();
     if (mode == Properties) {
+        // The frame of a single save is a copy in its file's header, without a block state.
+        if (!saveData->hasDirectoryState()) {
+            existsLabel->hide();
+            exists->hide();
+        }
         fillSlotHeader();
         return;
     }
@@ -172,6 +180,7 @@ void HeaderDialog::fillMemoryCardHeader(const QByteArray &frame)
     } else {
         exists->setChecked(true);
     }
+    fillCode(frame);
     if (mode == Export)
         return;
 
@@ -192,12 +201,16 @@ void HeaderDialog::fillMemoryCardHeader(const QByteArray &frame)
         region->setItemData(InvalidRegionIndex, int(regionByte));
         region->setCurrentIndex(InvalidRegionIndex);
     }
+}
 
+void HeaderDialog::fillCode(const QByteArray &frame)
+{
+    // The frame's own code, listed or not; with none, a repair or an export proposes the first.
     const QString codeText = frameText(frame, CodeOffset, CodeLength);
     const int codeIndex = codeText.size() == CodeLength ? code->findText(codeText) : -1;
     if (codeIndex >= 0)
         code->setCurrentIndex(codeIndex);
-    else if (mode == Properties)
+    else if (mode == Properties || !codeText.isEmpty())
         code->setEditText(codeText);
 }
 
@@ -226,8 +239,40 @@ QByteArray HeaderDialog::defaultIdentifier(quint8 regionByte) const
     return id;
 }
 
+void HeaderDialog::saveChangedFields()
+{
+    QByteArray frame = saveData->getMCHeader();
+    if (frame.isEmpty())
+        return;
+    const bool regionChanged = region->currentIndex() != shownRegion;
+    const bool codeChanged = code->currentText() != shownCode;
+    const bool identifierChanged = identifier->currentText() != shownIdentifier;
+    if (regionChanged || codeChanged || identifierChanged) {
+        // A shorter frame stands for its first bytes, the rest being zero.
+        if (frame.size() < EditedFrameSize)
+            frame.resize(EditedFrameSize, '\0');
+        if (regionChanged) {
+            Bytes::setU8(frame, SaveData::FrameFileName, 'B');
+            Bytes::setU8(frame, SaveData::FrameRegion, quint8(region->currentData().toUInt()));
+        }
+        if (codeChanged)
+            frame.replace(CodeOffset, CodeLength, frameField(code->currentText(), CodeLength));
+        if (identifierChanged)
+            frame.replace(
+                IdentifierOffset, IdentifierLength, frameField(identifier->currentText(), IdentifierLength));
+        saveData->setMCHeader(frame);
+    }
+    if (saveData->hasDirectoryState() && exists->isChecked() != shownExists)
+        saveData->setDeleted(!exists->isChecked());
+}
+
 void HeaderDialog::save()
 {
+    if (mode == Properties) {
+        saveChangedFields();
+        accept();
+        return;
+    }
     const quint8 regionByte = quint8(region->currentData().toUInt());
     const QByteArray codeBytes = frameField(code->currentText(), CodeLength);
     QByteArray frame = saveData->getMCHeader();
@@ -235,20 +280,19 @@ void HeaderDialog::save()
         // A shorter frame stands for its first bytes, the rest being zero.
         if (frame.size() < EditedFrameSize)
             frame.resize(EditedFrameSize, '\0');
-        Bytes::setU8(
-            frame, SaveData::FrameState, exists->isChecked() ? SaveData::StateInUse : SaveData::StateDeleted);
+        Bytes::setU8(frame, SaveData::FrameState, SaveData::StateInUse);
         Bytes::setU8(frame, SaveData::FrameFileName, 'B');
         Bytes::setU8(frame, SaveData::FrameRegion, regionByte);
         frame.replace(CodeOffset, CodeLength, codeBytes);
-        const QByteArray id = mode == Properties ? frameField(identifier->currentText(), IdentifierLength)
-                                                 : defaultIdentifier(regionByte);
-        frame.replace(IdentifierOffset, IdentifierLength, id);
+        // Another game finds its save by the identifier: only the game's own takes the default.
+        if (saveData->isFF8())
+            frame.replace(IdentifierOffset, IdentifierLength, defaultIdentifier(regionByte));
         saveData->setMCHeader(frame);
     } else if (mode == Export) {
         frame = QByteArray(EditedFrameSize, '\0');
         Bytes::setU8(frame, SaveData::FrameState, SaveData::StateInUse);
         Bytes::setU32(frame, SaveData::FrameSaveSize, SaveData::BlockSize);
-        Bytes::setU16(frame, SaveData::FrameNextBlock, NoNextBlock);
+        Bytes::setU16(frame, SaveData::FrameNextBlock, SaveData::NoNextBlock);
         Bytes::setU8(frame, SaveData::FrameFileName, 'B');
         Bytes::setU8(frame, SaveData::FrameRegion, regionByte);
         frame.replace(CodeOffset, CodeLength, codeBytes);

@@ -30,7 +30,10 @@ public slots:
 private:
     void fill();
     void fillMemoryCardHeader(const QByteArray &frame);
+    void fillCode(const QByteArray &frame);
     void fillSlotHeader();
+    // Properties: writes only the fields the user changed, the directory state of the whole save.
+    void saveChangedFields();
     void exportIcon(bool additional);
     QByteArray defaultIdentifier(quint8 region) const;
 
@@ -50,4 +53,9 @@ private:
     QLabel *additionalIconLabel;
     QLabel *additionalIcon;
     QPushButton *saveAdditionalIcon;
+    // The fields as filled, to tell what the user changed.
+    bool shownExists = false;
+    int shownRegion = -1;
+    QString shownCode;
+    QString shownIdentifier;
 };

@@ -81,9 +81,9 @@ Savecard::~Savecard()
     qDeleteAll(saves);
 }
 
-void Savecard::addSave(const QByteArray &data, const QByteArray &frame)
+void Savecard::addSave(const QByteArray &data, const QByteArray &frame, SaveData::Source source)
 {
-    auto *saveData = new SaveData(int(saves.size()), data, frame);
+    auto *saveData = new SaveData(int(saves.size()), data, frame, source);
     saves.append(saveData);
     auto *item = new QListWidgetItem(this);
     item->setSizeHint(QSize(SaveWidget::Width, SaveWidget::Height));
@@ -93,9 +93,19 @@ void Savecard::addSave(const QByteArray &data, const QByteArray &frame)
     setItemWidget(item, row);
     connect(row, &SaveWidget::entered, this, qOverload<int>(&Savecard::moveCursor));
     connect(row, &SaveWidget::released, this, &Savecard::released);
+    connect(row, &SaveWidget::changed, this, [this, saveData] { repaintSave(saveData); });
     // A PC save keeps a properties change in memory until the slot is next written.
     if (fileType != PcFile && fileType != PcFolder)
         connect(row, &SaveWidget::changed, this, qOverload<>(&Savecard::sauver));
+}
+
+void Savecard::repaintSave(const SaveData *save)
+{
+    for (int row = 0; row < count(); ++row) {
+        const SaveData *shown = saves.at(row);
+        if (shown == save || shown->owner() == save)
+            saveWidget(row)->markDirty();
+    }
 }
 
 SaveWidget *Savecard::saveWidget(int row) const
@@ -168,6 +178,7 @@ bool Savecard::readCard()
     }
     for (const CardImage::Slot &slot : parts)
         addSave(slot.block, slot.frame);
+    SaveData::linkBlocks(saves);
     watch(path());
     return true;
 }
@@ -182,7 +193,7 @@ bool Savecard::readPsv()
         warn(tr("Fichier invalide"));
         return false;
     }
-    addSave(slot->block, slot->frame);
+    addSave(slot->block, slot->frame, SaveData::SingleSave);
     watch(path());
     return true;
 }
@@ -207,8 +218,11 @@ void Savecard::readPcFolder()
 {
     for (int id = 0; id < CardImage::PcFolderSlots; ++id) {
         fileName = CardImage::pcSaveName(id);
-        // A pipe or a device among the saves is an invalid slot, as a broken save is.
-        if (!readPcFile())
+        // A missing file is an empty slot; a pipe or a device among the saves is an invalid
+        // slot, as a broken save is.
+        if (!QFileInfo::exists(path()))
+            addSave(QByteArray(), QByteArray(), SaveData::MissingFile);
+        else if (!readPcFile())
             addSave(QByteArray(), QByteArray());
     }
 }

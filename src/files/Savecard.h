@@ -32,7 +32,8 @@ public:
     QList<SaveData *> getSaves() const { return saves; }
 
     // Appends one slot, and its row, with id = the number of slots already present.
-    void addSave(const QByteArray &data, const QByteArray &frame);
+    void addSave(
+        const QByteArray &data, const QByteArray &frame, SaveData::Source source = SaveData::StoredSlot);
 
     // The painted row of a slot, or none for a row that does not exist.
     SaveWidget *saveWidget(int row) const;
@@ -83,6 +84,8 @@ private:
     // without a slot, when path() names a pipe, a device or a socket.
     bool readPcFile();
     void readPcFolder();
+    // Rebuilds the rows of a save and of its continuation blocks after a change of state.
+    void repaintSave(const SaveData *save);
     void watch(const QString &path);
     QByteArray containerHeader(
         const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);

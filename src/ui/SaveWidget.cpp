@@ -24,7 +24,12 @@ namespace {
 
 // Places over the panel, in its own coordinates: the hover cursor hangs out on the left.
 constexpr QRect cursorArea(-36, 16, 48, 30);
-constexpr QPoint iconPlace(36, 43);
+// Another game's 16 × 16 icon, pixel-doubled, centred in the row; its title beside it.
+constexpr QRect iconArea(36, 37, 32, 32);
+constexpr QPoint titlePlace(80, 59);
+constexpr QPoint linkedTextPlace(80, 43);
+constexpr qreal DimmedOpacity = 0.4;
+constexpr QPoint messagePlace(36, 43);
 constexpr QPoint markerPlace(656, 3);
 
 constexpr quint8 NoPortrait = 0xFF;
@@ -94,6 +99,12 @@ QImage image(const QString &name)
     return QImage(QStringLiteral(":/images/") + name);
 }
 
+// Each pixel of the icon as a square of two by two, without smoothing.
+QPixmap doubled(const QPixmap &icon)
+{
+    return icon.scaled(iconArea.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 } // namespace
 
 SaveWidget::SaveWidget(SaveData *saveData, QWidget *parent)
@@ -123,13 +134,13 @@ void SaveWidget::hideCursor()
 
 bool SaveWidget::showsAnimatedIcon() const
 {
-    return !saveData->isFF8() && !saveData->isFree() && !saveData->isInvalid();
+    return !saveData->isFF8() && !saveData->isFree() && !saveData->getSlotHeader().isEmpty();
 }
 
 void SaveWidget::refreshIcon()
 {
     if (showsAnimatedIcon())
-        repaint(QRect(iconPlace + QPoint(panelLeft(), 0), QSize(SaveIcon::FrameWidth, SaveIcon::FrameWidth)));
+        repaint(iconArea.translated(panelLeft(), 0));
 }
 
 void SaveWidget::paintEvent(QPaintEvent *)
@@ -147,7 +158,7 @@ void SaveWidget::paintEvent(QPaintEvent *)
     if (cursorShown)
         painter.drawImage(origin + cursorArea.topLeft(), image(QStringLiteral("cursor.png")));
     if (showsAnimatedIcon())
-        painter.drawPixmap(origin + iconPlace, saveData->icon(false));
+        painter.drawPixmap(origin + iconArea.topLeft(), doubled(saveData->icon(false)));
     if (saveData->isFF8() && savedMarker)
         painter.drawImage(origin + markerPlace, image(QStringLiteral("save.png")));
 }
@@ -168,11 +179,11 @@ void SaveWidget::enterEvent(QEnterEvent *)
 
 void SaveWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !saveData->isFF8())
+    if (event->button() != Qt::LeftButton)
         return;
-    if (saveData->isFree())
+    if (saveData->isDeletedSave())
         repairQuestion();
-    else
+    else if (saveData->isFF8() && !saveData->isFree())
         emit released(saveData);
 }
 
@@ -191,7 +202,8 @@ void SaveWidget::repairQuestion()
 
 void SaveWidget::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (saveData->isFree() || saveData->isInvalid())
+    // A continuation block belongs to the save of its first block, which has the menu.
+    if (saveData->isFree() || saveData->isInvalid() || saveData->isContinuation() || saveData->isEmptySlot())
         return;
     QMenu menu(this);
     QAction *exportAction = saveData->isFF8() ? menu.addAction(tr("Exporter en sauv. PC...")) : nullptr;
@@ -236,8 +248,9 @@ int SaveWidget::hoursColour(quint32 hours)
 
 void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
 {
-    const QPixmap texture(QStringLiteral(":/images/menu-fond%1.png")
-                              .arg(save.isInvalid() || save.isFree() ? QStringLiteral("2") : QString()));
+    const bool darker = save.isInvalid() || save.isFree() || save.isEmptySlot();
+    const QPixmap texture(
+        QStringLiteral(":/images/menu-fond%1.png").arg(darker ? QStringLiteral("2") : QString()));
     painter.setBrush(texture.isNull() ? QBrush() : QBrush(texture));
     drawFrame(painter, Width, Height);
 
@@ -249,17 +262,24 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
         QRect(TitleDigitWidth * (number % 10), 0, TitleDigitWidth, TitleDigitHeight));
 
     if (!save.isFF8()) {
-        if (save.isFree()) {
-            drawGameText(painter, 36, 43, tr("Bloc Disponible"), TranslationTables);
+        if (save.isEmptySlot()) {
+            drawGameText(
+                painter, messagePlace.x(), messagePlace.y(), tr("Emplacement vide"), TranslationTables);
         } else if (save.isInvalid()) {
-            drawGameText(painter, 36, 43, tr("Sauvegarde invalide"), TranslationTables);
-        } else {
-            painter.drawPixmap(iconPlace, save.icon(false));
+            drawGameText(
+                painter, messagePlace.x(), messagePlace.y(), tr("Sauvegarde invalide"), TranslationTables);
+        } else if (const SaveData *owner = save.owner()) {
+            drawLinkedBlock(painter, *owner);
+        } else if (!save.getSlotHeader().isEmpty()) {
+            painter.drawPixmap(iconArea.topLeft(), doubled(save.icon(false)));
             const QString title = save.title();
             if (!title.isEmpty()) {
                 painter.setPen(QColor(255, 255, 255));
-                painter.drawText(QPoint(68, 59), title);
+                painter.drawText(titlePlace, title);
             }
+        } else {
+            drawGameText(
+                painter, messagePlace.x(), messagePlace.y(), tr("Bloc Disponible"), TranslationTables);
         }
         return;
     }
@@ -315,6 +335,16 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
                                                          : Data::locations.value(location);
     drawGameText(painter, 12, 12, place, TranslationTables);
     painter.restore();
+}
+
+void SaveWidget::drawLinkedBlock(QPainter &painter, const SaveData &owner)
+{
+    painter.save();
+    painter.setOpacity(DimmedOpacity);
+    painter.drawPixmap(iconArea.topLeft(), doubled(owner.icon(false)));
+    painter.restore();
+    drawGameText(painter, linkedTextPlace.x(), linkedTextPlace.y(),
+        tr("bloc lié à la sauvegarde %1").arg(owner.id() + 1, 2, 10, QLatin1Char('0')), TranslationTables);
 }
 
 void SaveWidget::drawFrame(QPainter &painter, int w, int h)

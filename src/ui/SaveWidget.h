@@ -10,7 +10,8 @@ class QPainter;
 
 // One slot of the open file, painted the way the game's save screen shows it: a
 // bevelled panel with the slot number, portraits, leader, disc, play time, gil and
-// location, or another game's icon and title, or a one-line message.
+// location, or another game's icon and title, or for a further block of a longer save the
+// dimmed icon and number of that save, or a one-line message.
 class SaveWidget : public QWidget
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     // The slot's panel in its own coordinates, 672 × 106, without cursor, animated
     // icon and saved marker.
     static void drawSlot(QPainter &painter, const SaveData &save);
+    // A continuation block: the icon of the save it belongs to, dimmed, and that save's number.
+    static void drawLinkedBlock(QPainter &painter, const SaveData &owner);
     static void drawFrame(QPainter &painter, int w, int h);
     static void drawNumber(
         QPainter &painter, int x, int y, quint32 value, int digits, QChar fill, int colour);

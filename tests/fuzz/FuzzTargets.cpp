@@ -154,8 +154,8 @@ void checkPsvOnNewCard(
     for (int k = 0; k < CardImage::SlotCount; ++k) {
         const QByteArray &frame = onCard[k].frame;
         const quint8 state = k == 0 ? SaveData::StateInUse
-            : k < count - 1         ? SaveData::StateMiddleBlock
-            : k == count - 1        ? SaveData::StateLastBlock
+            : k < count - 1         ? SaveData::StateLinked
+            : k == count - 1        ? SaveData::StateLinkedLast
                                     : SaveData::StateFree;
         checks.expect(Bytes::u8(frame, SaveData::FrameState) == state, "newCardImage: block states");
         checks.expect(Bytes::u32(frame, SaveData::FrameSaveSize) == (k == 0 ? quint32(count) * 8192 : 0),
@@ -206,6 +206,27 @@ QString card(const QByteArray &input, ContainerType::Type type)
         blocks.append(save.isFF8() ? std::optional(save.save()) : std::nullopt);
         if (save.isFF8())
             checkFF8Block(checks, *blocks.back(), parts[k].block);
+    }
+
+    // The continuation blocks of each save, as the card is shown.
+    QList<SaveData *> cardSaves;
+    for (const std::unique_ptr<SaveData> &save : saves)
+        cardSaves.append(save.get());
+    SaveData::linkBlocks(cardSaves);
+    const auto linksTo = [](const SaveData *from, int k) {
+        const QByteArray frame = from->saveMCHeader();
+        return Bytes::u16(frame, SaveData::FrameNextBlock) == k;
+    };
+    for (int k = 0; k < cardSaves.size(); ++k) {
+        const SaveData *owner = cardSaves[k]->owner();
+        if (!owner)
+            continue;
+        checks.expect(cardSaves[k]->isContinuation() && !owner->isContinuation() && !owner->owner(),
+            "linkBlocks: a continuation block belongs to a first block");
+        bool reached = linksTo(owner, k);
+        for (const SaveData *other : std::as_const(cardSaves))
+            reached = reached || (other->owner() == owner && linksTo(other, k));
+        checks.expect(reached, "linkBlocks: a block of a save is linked from that save");
     }
 
     const std::optional<QByteArray> image = CardImage::rebuildCardImage(input, headerSize, frames, blocks);
@@ -329,11 +350,19 @@ QString saveData(const QByteArray &input)
 
     const bool longEnough = data.size() >= SaveData::ReadSize;
     const bool marker = longEnough && Bytes::u16(data, SaveData::MarkerOffset) == SaveData::Marker;
-    const bool free = !frame.isEmpty() && (Bytes::u8(frame, SaveData::FrameState) >> 4) == 0xA;
-    checks.expect(save.isFF8() == marker, "SaveData: FF8 exactly when the marker is there");
+    const bool header = longEnough && data.startsWith("SC");
+    const quint8 state = Bytes::u8(frame, SaveData::FrameState);
+    const bool free = !frame.isEmpty() && (state >> 4) == 0xA;
+    const bool firstBlock
+        = frame.isEmpty() || state == SaveData::StateInUse || state == SaveData::StateDeleted;
+    const bool continuation = !frame.isEmpty() && ((state >> 4) == 0x5 || (state >> 4) == 0xA)
+        && ((state & 0x0F) == 0x2 || (state & 0x0F) == 0x3);
+    checks.expect(save.isFF8() == (firstBlock && header && marker),
+        "SaveData: FF8 exactly for a first block with the header and the marker");
     checks.expect(save.isFree() == free, "SaveData: free exactly when the frame says so");
-    checks.expect(save.isInvalid() == (!marker && !free && !(longEnough && data.startsWith("SC"))),
-        "SaveData: invalid exactly when neither FF8, free nor another game's save");
+    checks.expect(save.isContinuation() == continuation, "SaveData: a continuation block by its state");
+    checks.expect(save.isInvalid() == (continuation ? !free : !save.isFF8() && !free && !header),
+        "SaveData: invalid exactly when neither FF8, free, another game's save nor a block of one");
     checks.expect(save.freq() == (Bytes::u8(frame, SaveData::FrameRegion) == 'E' ? 50 : 60),
         "SaveData: 50 Hz for a European frame only");
     checks.expect(
@@ -371,7 +400,11 @@ QString saveData(const QByteArray &input)
                 && Bytes::u16(restored, 8) == 0xFFFF,
             "restore(): state, size and next block of a save in use");
         checks.expect(restored.mid(10, 18) == fitted(frame.mid(10, 18), 18), "restore(): the file name kept");
-        checks.expect(restored.mid(28, 99) == QByteArray(99, '\0'), "restore(): reserved bytes cleared");
+        if (save.isFF8())
+            checks.expect(restored.mid(28, 99) == QByteArray(99, '\0'), "restore(): reserved bytes cleared");
+        else
+            checks.expect(restored.mid(28, 99) == fitted(frame.mid(28, 99), 99),
+                "restore(): another game's bytes after the name kept");
     }
 
     save.setGameData(data.left(id * 32));
