@@ -1,4 +1,5 @@
 #include "Config.h"
+#include "GameFont.h"
 #include "Data.h"
 #include "GlyphWidths.h"
 #include "SaveData.h"
@@ -47,7 +48,7 @@ std::shared_ptr<SaveData> ff8Save(
 // The digit sheet in the palette of one colour, as 32-bit pixels.
 QImage digitSheet(int colour)
 {
-    QImage sheet = numbersImage();
+    QImage sheet = GameFont::digitSheet();
     SaveWidget::recolour(sheet, colour);
     return sheet.convertToFormat(QImage::Format_ARGB32);
 }
@@ -210,8 +211,8 @@ void TestSaveWidget::initTestCase()
     QVERIFY(dir.isValid());
     Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
     Data::fill();
-    QVERIFY(!numbersImage().isNull());
-    QVERIFY(numbersImage().colorCount() >= 4);
+    QVERIFY(!GameFont::digitSheet().isNull());
+    QVERIFY(GameFont::digitSheet().colorCount() >= 4);
 }
 
 void TestSaveWidget::init()
@@ -550,7 +551,7 @@ void TestSaveWidget::gameText()
     QPainter copier(&expected);
     int x = 5;
     for (const int glyph : glyphs) {
-        copier.drawImage(QPoint(x, 0), fontImage(), QRect((glyph % 21) * 24, (glyph / 21) * 24, 24, 24));
+        copier.drawImage(QPoint(x, 0), GameFont::fontSheet(), QRect((glyph % 21) * 24, (glyph / 21) * 24, 24, 24));
         x += 2 * glyphWidths[0][glyph];
     }
     copier.end();
@@ -568,7 +569,7 @@ void TestSaveWidget::japaneseTablesDrawTableOne()
     const int n = 200 + 231;
     QImage expected = transparentImage(48, 24);
     QPainter copier(&expected);
-    copier.drawImage(QPoint(0, 0), fontImage(), QRect((n % 21) * 24, (n / 21) * 24, 24, 24));
+    copier.drawImage(QPoint(0, 0), GameFont::fontSheet(), QRect((n % 21) * 24, (n / 21) * 24, 24, 24));
     copier.end();
     QCOMPARE(drawn, expected);
     QVERIFY(drawn != transparentImage(48, 24));

@@ -1,4 +1,5 @@
 #include "Config.h"
+#include "ConfigSettings.h"
 #include "Data.h"
 #include "Editor.h"
 #include "Window.h"
@@ -134,6 +135,7 @@ private slots:
     void windowAndEditorInEnglish();
 
 private:
+    ConfigSettings settings;
     QTemporaryDir dir;
     QList<QStringList> french;
     std::unique_ptr<QTranslator> translator;
@@ -264,7 +266,7 @@ void TestTranslations::languageMenuListsEnglish()
     QCOMPARE(display.translate("Window", "Français", "Your translation language"), QStringLiteral("English"));
 
     Window::setLanguageFolder(QStringLiteral(ORVANE_QM_DIR));
-    Window window;
+    Window window(settings);
     Window::setLanguageFolder(QString());
     QMenu *languages = nullptr;
     for (QMenu *menu : window.findChildren<QMenu *>()) {
@@ -288,7 +290,7 @@ void TestTranslations::languageMenuListsEnglish()
 
 void TestTranslations::windowAndEditorInEnglish()
 {
-    Window window;
+    Window window(settings);
     QMenuBar *bar = window.findChild<QMenuBar *>();
     QVERIFY(bar);
     QStringList titles;

@@ -1,4 +1,6 @@
 #include "Config.h"
+#include "GameFont.h"
+#include "ConfigSettings.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
@@ -82,6 +84,7 @@ void clickSlot(Window &window, int row)
 class DropTarget : public Window
 {
 public:
+    using Window::Window;
     using Window::dragEnterEvent;
     using Window::dropEvent;
 };
@@ -163,6 +166,7 @@ private slots:
     void quitEntryCloses();
 
 private:
+    ConfigSettings settings;
     QString path(const QString &name) const { return QDir::cleanPath(dir.filePath(name)); }
 
     QTemporaryDir dir;
@@ -197,7 +201,7 @@ void TestWindow::cleanup()
 
 void TestWindow::startsEmpty()
 {
-    Window window;
+    Window window(settings);
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
     QCOMPARE(window.minimumSize(), QSize(768, 502));
     QCOMPARE(window.size(), QSize(768, 502));
@@ -239,7 +243,7 @@ void TestWindow::gameFolderEnablesSlotEntries()
     if (!gamePath.isEmpty())
         gameStore->setValue(QStringLiteral("1.00/AppPath"), gamePath);
     Config::setGamePathStore(gameStore.get());
-    Window window;
+    Window window(settings);
     QCOMPARE(findAction(window, QStringLiteral("Slot &1"))->isEnabled(), !gamePath.isEmpty());
     QCOMPARE(findAction(window, QStringLiteral("Slot &2"))->isEnabled(), !gamePath.isEmpty());
     // Without a game, the slot entries open nothing.
@@ -269,7 +273,7 @@ void TestWindow::frameRateEntries()
         Config::setValue(QStringLiteral("freq_auto"), freqAuto);
     if (freq.isValid())
         Config::setValue(QStringLiteral("freq"), freq);
-    Window window;
+    Window window(settings);
     QMenu *menu = findMenu(window, QStringLiteral("Images par seconde"));
     QCOMPARE(texts(menu),
         QStringList({ QStringLiteral("Auto"), QStringLiteral("NTSC/PC (60 images/s)"),
@@ -315,7 +319,7 @@ void TestWindow::openDialog()
         gameStore->setValue(QStringLiteral("1.00/AppPath"), gamePath);
     Config::setGamePathStore(gameStore.get());
 
-    Window window;
+    Window window(settings);
     prompts->chosenOpenFile = path(QStringLiteral("a.mcr"));
     findAction(window, QStringLiteral("&Ouvrir..."))->trigger();
     QCOMPARE(prompts->openDialogs.size(), 1);
@@ -333,7 +337,7 @@ void TestWindow::openDialog()
 void TestWindow::openDialogCancelled()
 {
     Config::setValue(QStringLiteral("loadPath"), QStringLiteral("/cards"));
-    Window window;
+    Window window(settings);
     window.openFile(path(QStringLiteral("a.mcr")));
     prompts->chosenOpenFile.clear();
     window.open();
@@ -344,7 +348,7 @@ void TestWindow::openDialogCancelled()
 
 void TestWindow::openingSameFileTwiceKeepsOneRecentEntry()
 {
-    Window window;
+    Window window(settings);
     window.openFile(path(QStringLiteral("a.mcr")));
     window.openFile(path(QStringLiteral("b.mcr")));
     // The same file through a path that cleaning makes equal.
@@ -364,7 +368,7 @@ void TestWindow::recentEntriesAlignNumbers()
 {
     for (int i = 12; i >= 1; --i)
         Config::addRecentFile(QStringLiteral("/cards/%1 & co.mcr").arg(i));
-    Window window;
+    Window window(settings);
     const QStringList entries = texts(findMenu(window, QStringLiteral("&Ouverts récemment")));
     QCOMPARE(entries.size(), 12);
     QCOMPARE(entries.at(0), QStringLiteral(" 1 : /cards/1 && co.mcr"));
@@ -377,7 +381,7 @@ void TestWindow::openRecentEntry()
 {
     Config::addRecentFile(path(QStringLiteral("b.mcr")));
     Config::addRecentFile(path(QStringLiteral("a.mcr")));
-    Window window;
+    Window window(settings);
     findMenu(window, QStringLiteral("&Ouverts récemment"))->actions().at(1)->trigger();
     QCOMPARE(currentPath, path(QStringLiteral("b.mcr")));
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("b.mcr")));
@@ -401,7 +405,7 @@ void TestWindow::unreadableFileLeavesEmptyList()
     if (!bytes.isEmpty())
         QVERIFY(writeFile(path(name), bytes));
 
-    Window window;
+    Window window(settings);
     window.openFile(path(QStringLiteral("a.mcr")));
     window.openFile(path(name));
     QCOMPARE(prompts->warnings.size(), 1);
@@ -424,7 +428,7 @@ void TestWindow::slotFolderIsNotRecent()
         CardImage::pcSaveFile(ff8Block(previewBytes(Preview())))));
     gameStore->setValue(QStringLiteral("1.00/AppPath"), path(QStringLiteral("game")));
     Config::setGamePathStore(gameStore.get());
-    Window window;
+    Window window(settings);
     findAction(window, QStringLiteral("Slot &2"))->trigger();
     QVERIFY(window.savecard());
     QCOMPARE(window.savecard()->type(), Savecard::PcFolder);
@@ -444,7 +448,7 @@ void TestWindow::reloadReadsTheFileAgain()
 {
     const QString file = path(QStringLiteral("reload.mcr"));
     QVERIFY(writeFile(file, ff8Card(1)));
-    Window window;
+    Window window(settings);
     window.openFile(file);
     QVERIFY(!window.savecard()->getSaves().at(1)->isFF8());
     QVERIFY(writeFile(file, ff8Card(2)));
@@ -457,7 +461,7 @@ void TestWindow::reloadReadsTheFileAgain()
 
 void TestWindow::closeFile()
 {
-    Window window;
+    Window window(settings);
     window.openFile(path(QStringLiteral("a.mcr")));
     findAction(window, QStringLiteral("&Fermer"))->trigger();
     QVERIFY(!window.savecard());
@@ -469,7 +473,7 @@ void TestWindow::closeFile()
 
 void TestWindow::editViewAndBack()
 {
-    DropTarget window;
+    DropTarget window(settings);
     window.show();
     window.openFile(path(QStringLiteral("b.mcr")));
     clickSlot(window, 3);
@@ -489,7 +493,7 @@ void TestWindow::editViewAndBack()
 
 void TestWindow::closeFromEditViewReturnsToList()
 {
-    Window window;
+    Window window(settings);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.openFile(path(QStringLiteral("a.mcr")));
@@ -517,7 +521,7 @@ void TestWindow::frameRateOrFontClearsSavedMarks_data()
 void TestWindow::frameRateOrFontClearsSavedMarks()
 {
     QFETCH(QString, entry);
-    Window window;
+    Window window(settings);
     window.openFile(path(QStringLiteral("b.mcr")));
     window.savecard()->setSavedMark(2, true);
     window.savecard()->setSavedMark(4, true);
@@ -528,25 +532,25 @@ void TestWindow::frameRateOrFontClearsSavedMarks()
 
 void TestWindow::fontSwitchStoresSetting()
 {
-    Window window;
+    Window window(settings);
     QAction *font = findAction(window, QStringLiteral("Police haute résolution"));
     font->trigger();
     QCOMPARE(Config::stringValue(QStringLiteral("font")), QStringLiteral("hr"));
-    QCOMPARE(fontImage(), QImage(QStringLiteral(":/images/fonthr.png")));
+    QCOMPARE(GameFont::fontSheet(), QImage(QStringLiteral(":/images/fonthr.png")));
     font->trigger();
     QCOMPARE(Config::stringValue(QStringLiteral("font")), QString());
-    QCOMPARE(fontImage(), QImage(QStringLiteral(":/images/font.png")));
+    QCOMPARE(GameFont::fontSheet(), QImage(QStringLiteral(":/images/font.png")));
 
     Config::setValue(QStringLiteral("font"), QStringLiteral("hr"));
-    Window again;
+    Window again(settings);
     QVERIFY(findAction(again, QStringLiteral("Police haute résolution"))->isChecked());
     Config::setValue(QStringLiteral("font"), QString());
-    reloadFontImage();
+    GameFont::setHighResolution(false);
 }
 
 void TestWindow::modeSwitchStoresSetting()
 {
-    Window window;
+    Window window(settings);
     QAction *mode = findAction(window, QStringLiteral("Mode Avancé"));
     mode->trigger();
     QVERIFY(Config::mode());
@@ -556,7 +560,7 @@ void TestWindow::modeSwitchStoresSetting()
 
 void TestWindow::dropOpensFile()
 {
-    DropTarget window;
+    DropTarget window(settings);
     QVERIFY(dragEnterAccepted(window));
     QVERIFY(drop(window,
         { QUrl::fromLocalFile(path(QStringLiteral("b.mcr"))),
@@ -567,7 +571,7 @@ void TestWindow::dropOpensFile()
 
 void TestWindow::dropWhileEditingIsIgnored()
 {
-    DropTarget window;
+    DropTarget window(settings);
     window.openFile(path(QStringLiteral("a.mcr")));
     const Savecard *card = window.savecard();
     clickSlot(window, 1);
@@ -581,7 +585,7 @@ void TestWindow::dropWhileEditingIsIgnored()
 
 void TestWindow::dropOfWebAddressOpensNothing()
 {
-    DropTarget window;
+    DropTarget window(settings);
     QVERIFY(drop(window, { QUrl(QStringLiteral("https://example.org") + path(QStringLiteral("a.mcr"))) }));
     QVERIFY(!window.savecard());
     QVERIFY(prompts->warnings.isEmpty());
@@ -590,7 +594,7 @@ void TestWindow::dropOfWebAddressOpensNothing()
 void TestWindow::languageMenu()
 {
     Config::setValue(QStringLiteral("lang"), QStringLiteral("de"));
-    Window window;
+    Window window(settings);
     QMenu *menu = findMenu(window, QStringLiteral("&Langues"));
     QCOMPARE(texts(menu),
         QStringList({ QStringLiteral("Français"), QStringLiteral("Deutsch"), QStringLiteral("xx") }));
@@ -628,9 +632,8 @@ void TestWindow::languageMenuChecksTheLoadedTranslation()
         Config::setValue(QStringLiteral("lang"), stored);
     QTranslator processTranslator;
     Config::loadTranslation(&processTranslator, loaded, QStringLiteral(ORVANE_TEST_LANGUAGES));
-    translator = &processTranslator;
-    Window window;
-    translator = nullptr;
+    ConfigSettings loadedSettings(&processTranslator);
+    Window window(loadedSettings);
     QCOMPARE(checks(findMenu(window, QStringLiteral("&Langues"))), checked);
 }
 
@@ -657,12 +660,9 @@ void TestWindow::languageChangeMessage()
     QFETCH(QString, lang);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    QTranslator processTranslator;
-    translator = &processTranslator;
-    Window window;
+    Window window(settings);
     QMenu *menu = findMenu(window, QStringLiteral("&Langues"));
     menu->actions().at(entry)->trigger();
-    translator = nullptr;
 
     QCOMPARE(Config::stringValue(QStringLiteral("lang")), lang);
     QList<bool> expected(3, false);
@@ -676,7 +676,7 @@ void TestWindow::languageChangeMessage()
 
 void TestWindow::aboutBox()
 {
-    Window window;
+    Window window(settings);
     std::unique_ptr<QDialog> about(window.aboutDialog());
     QCOMPARE(about->parentWidget(), &window);
     QCOMPARE(about->size(), QSize(224, 248));
@@ -731,7 +731,7 @@ void TestWindow::aboutBoxTextsClearOfEachOther()
         QVERIFY(Config::loadTranslation(&translation, lang, QStringLiteral(ORVANE_QM_DIR)));
         QCoreApplication::installTranslator(&translation);
     }
-    Window window;
+    Window window(settings);
     std::unique_ptr<QDialog> about(window.aboutDialog());
     QCoreApplication::removeTranslator(&translation);
     about->show();
@@ -760,7 +760,7 @@ void TestWindow::aboutBoxTextsClearOfEachOther()
 
 void TestWindow::centredOnShow()
 {
-    Window window;
+    Window window(settings);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->geometry();
@@ -782,7 +782,7 @@ void TestWindow::geometryStoredOnDestruction()
     Config::setValue(QStringLiteral("window_size"), QSize(900, 600));
     Config::addRecentFile(path(QStringLiteral("a.mcr")));
     {
-        Window window;
+        Window window(settings);
         QCOMPARE(window.size(), QSize(900, 600));
         window.resize(1000, 700);
         if (maximized)
@@ -795,13 +795,13 @@ void TestWindow::geometryStoredOnDestruction()
     QCOMPARE(Config::stringValue(QStringLiteral("recentFile1"), QStringLiteral("absent")), QString());
 
     Config::setValue(QStringLiteral("window_maximized"), true);
-    Window again;
+    Window again(settings);
     QCOMPARE(again.windowState(), Qt::WindowMaximized);
 }
 
 void TestWindow::quitEntryCloses()
 {
-    Window window;
+    Window window(settings);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     findAction(window, QStringLiteral("&Quitter"))->trigger();

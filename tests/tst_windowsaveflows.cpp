@@ -1,6 +1,7 @@
 #include "CardFixtures.h"
 #include "CardImage.h"
 #include "Config.h"
+#include "ConfigSettings.h"
 #include "Data.h"
 #include "DiversEditor.h"
 #include "Editor.h"
@@ -195,6 +196,7 @@ private slots:
     void slotChooserRows();
 
 private:
+    ConfigSettings settings;
     QString path(const QString &name) const { return work->filePath(name); }
     QString writeFileOfType(Savecard::Type type, const QString &name);
     // A game folder whose "Save/Slot1" holds save files for the given slots (from 0).
@@ -228,7 +230,7 @@ void TestWindowSaveFlows::init()
     Config::setGamePathStore(gameStore.get());
     Config::setValue(QStringLiteral("savePath"), QString());
     prompts = std::make_unique<FlowPrompts>();
-    window = std::make_unique<Window>();
+    window = std::make_unique<Window>(settings);
 }
 
 void TestWindowSaveFlows::cleanup()

@@ -1,12 +1,12 @@
 #include "Config.h"
 
+#include "Settings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
 
 #include <memory>
-
-QTranslator *translator = nullptr;
 
 namespace {
 
@@ -177,29 +177,11 @@ QString Config::folderOf(const QString &path)
 bool Config::loadTranslation(QTranslator *translator, const QString &lang, const QString &dir)
 {
     const QString folder = dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
-    return translator->load(QStringLiteral("orvane_") + lang, folder);
+    return translator->load(Settings::translationFilePrefix() + lang, folder);
 }
 
 bool Config::japaneseEncoding()
 {
     return QCoreApplication::translate("QObject", "false", "Use Japanese Encoding")
            == QLatin1String("true");
-}
-
-QImage &fontImage()
-{
-    static QImage sheet(QStringLiteral(":/images/font.png"));
-    return sheet;
-}
-
-QImage &numbersImage()
-{
-    static QImage sheet(QStringLiteral(":/images/numbers.png"));
-    return sheet;
-}
-
-void reloadFontImage()
-{
-    fontImage() = QImage(QStringLiteral(":/images/font%1.png")
-                             .arg(Config::stringValue(QStringLiteral("font"))));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -58,12 +57,3 @@ private:
     static QString cachedGamePath;
     static QStringList recentFiles;
 };
-
-// The process-wide translator, created by main().
-extern QTranslator *translator;
-
-// The game-font sheet (":/images/font%1.png" for the "font" setting) and the digit
-// sheet; both are loaded on first use.
-QImage &fontImage();
-QImage &numbersImage();
-void reloadFontImage();

@@ -1,5 +1,7 @@
 #include "Config.h"
+#include "ConfigSettings.h"
 #include "Data.h"
+#include "GameFont.h"
 #include "SaveIcon.h"
 #include "TerminationSignals.h"
 #include "Window.h"
@@ -19,19 +21,20 @@ int main(int argc, char *argv[])
     quitOnTerminationSignals();
     Config::init();
 
-    translator = new QTranslator;
+    auto *translator = new QTranslator;
     const QString lang = Config::stringValue(QStringLiteral("lang"), QLocale::system().name().toLower());
     if (Config::loadTranslation(translator, lang))
         QCoreApplication::installTranslator(translator);
     else
         Config::setValue(QStringLiteral("lang"), QStringLiteral("fr"));
 
-    reloadFontImage();
+    GameFont::setHighResolution(!Config::stringValue(QStringLiteral("font")).isEmpty());
     Data::fill();
     Config::loadRecentFiles();
 
     SaveIcon::timer(); // the icon animation timer exists before any slot is shown
-    auto *window = new Window;
+    ConfigSettings settings(translator);
+    auto *window = new Window(settings);
     window->show();
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1) {
@@ -45,7 +48,6 @@ int main(int argc, char *argv[])
     const int exitCode = QApplication::exec();
     delete window;
     delete translator;
-    translator = nullptr;
     delete app;
     return exitCode;
 }

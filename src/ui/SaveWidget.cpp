@@ -5,6 +5,7 @@
 #include "Config.h"
 #include "Data.h"
 #include "FF8Text.h"
+#include "GameFont.h"
 #include "GlyphWidths.h"
 #include "HeaderDialog.h"
 #include "Prompts.h"
@@ -388,7 +389,7 @@ void SaveWidget::recolour(QImage &image, int colour)
 void SaveWidget::drawNumber(
     QPainter &painter, int x, int y, quint32 value, int digits, QChar fill, int colour)
 {
-    QImage &sheet = numbersImage();
+    QImage &sheet = GameFont::digitSheet();
     recolour(sheet, colour);
     const QString text = QStringLiteral("%1").arg(value, digits, 10, fill).right(digits);
     for (int k = 0; k < text.size(); ++k) {
@@ -436,7 +437,7 @@ void SaveWidget::drawGlyph(QPainter &painter, int &x, int y, int glyph, int tabl
     if (glyph < 0 || glyph >= GlyphsPerTable || table < 0 || table >= GlyphTables)
         return;
     const int n = glyph + CellsPerTable * table;
-    painter.drawImage(QPoint(x, y), fontImage(),
+    painter.drawImage(QPoint(x, y), GameFont::fontSheet(),
         QRect((n % SheetColumns) * GlyphCell, (n / SheetColumns) * GlyphCell, GlyphCell, GlyphCell));
     x += 2 * glyphWidths[table][glyph];
 }

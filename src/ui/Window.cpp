@@ -1,11 +1,12 @@
 #include "Window.h"
 
-#include "Config.h"
 #include "Data.h"
 #include "Editor.h"
+#include "GameFont.h"
 #include "Prompts.h"
 #include "SaveData.h"
 #include "Savecard.h"
+#include "Settings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -33,24 +34,6 @@ namespace {
 QString languageFolderOverride;
 
 const QString programIcon = QStringLiteral(":/images/ico.png");
-
-const QString translationPrefix = QStringLiteral("orvane_");
-
-// "orvane_de.qm" holds the language "de".
-QString languageCode(const QString &translationFile)
-{
-    return translationFile.mid(translationPrefix.size()).chopped(3);
-}
-
-// The language the interface is in. The loaded translation decides when there is one: a
-// language taken from the system locale is not stored, and a locale such as de_de finds
-// the file of de.
-QString languageInUse()
-{
-    if (translator && !translator->filePath().isEmpty())
-        return languageCode(QFileInfo(translator->filePath()).fileName());
-    return Config::stringValue(QStringLiteral("lang"));
-}
 
 // Menu texts show "&" as a mnemonic unless it is doubled.
 QString menuText(const QString &path)
@@ -81,13 +64,14 @@ QString Window::languageFolder()
     return languageFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : languageFolderOverride;
 }
 
-Window::Window(QWidget *parent)
+Window::Window(Settings &settings, QWidget *parent)
     : QWidget(parent)
+    , settings(settings)
 {
     updateTitle(false);
     setMinimumSize(MinimumWidth, MinimumHeight);
-    resize(Config::value(QStringLiteral("window_size"), QSize(MinimumWidth, MinimumHeight)).toSize());
-    if (Config::value(QStringLiteral("window_maximized"), false).toBool())
+    resize(settings.value(QStringLiteral("window_size"), QSize(MinimumWidth, MinimumHeight)).toSize());
+    if (settings.value(QStringLiteral("window_maximized"), false).toBool())
         setWindowState(Qt::WindowMaximized);
     setWindowIcon(QIcon(programIcon));
     setAcceptDrops(true);
@@ -133,14 +117,14 @@ void Window::buildMenus()
     action->setShortcut(QKeySequence::Quit);
     setFileActionsEnabled(false);
 
-    const bool hasGame = !Config::gamePath().isEmpty();
+    const bool hasGame = !settings.gamePath().isEmpty();
     menuBar->addAction(tr("Slot &1"), this, &Window::slot1)->setEnabled(hasGame);
     menuBar->addAction(tr("Slot &2"), this, &Window::slot2)->setEnabled(hasGame);
 
     menu = menuBar->addMenu(tr("&Paramètres"));
     actionMode = menu->addAction(tr("Mode Avancé"), this, &Window::mode);
     actionMode->setCheckable(true);
-    actionMode->setChecked(Config::mode());
+    actionMode->setChecked(settings.advancedMode());
 
     menuFrame = menu->addMenu(tr("Images par seconde"));
     const struct
@@ -149,9 +133,9 @@ void Window::buildMenus()
         int rate;
         bool checked;
     } rates[] = {
-        { tr("Auto"), 0, Config::freqAuto() },
-        { tr("NTSC/PC (60 images/s)"), 60, Config::freq(0) == 60 },
-        { tr("PAL (50 images/s)"), 50, Config::freq(0) == 50 },
+        { tr("Auto"), 0, settings.frameRateAuto() },
+        { tr("NTSC/PC (60 images/s)"), 60, !settings.frameRateAuto() && settings.forcedFrameRate() == 60 },
+        { tr("PAL (50 images/s)"), 50, !settings.frameRateAuto() && settings.forcedFrameRate() == 50 },
     };
     for (const auto &rate : rates) {
         action = menuFrame->addAction(rate.text);
@@ -163,7 +147,7 @@ void Window::buildMenus()
 
     actionFont = menu->addAction(tr("Police haute résolution"), this, &Window::font);
     actionFont->setCheckable(true);
-    actionFont->setChecked(!Config::stringValue(QStringLiteral("font")).isEmpty());
+    actionFont->setChecked(!settings.stringValue(QStringLiteral("font")).isEmpty());
 
     menuLang = menu->addMenu(tr("&Langues"));
     fillLanguageMenu();
@@ -174,7 +158,7 @@ void Window::buildMenus()
 
 void Window::fillLanguageMenu()
 {
-    const QString lang = languageInUse();
+    const QString lang = settings.languageInUse();
     QAction *action = menuLang->addAction(tr("Français"));
     action->setData(QStringLiteral("fr"));
     action->setCheckable(true);
@@ -182,9 +166,9 @@ void Window::fillLanguageMenu()
 
     const QDir folder(languageFolder());
     const QStringList files
-        = folder.entryList({ translationPrefix + QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
+        = folder.entryList({ Settings::translationFilePrefix() + QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
     for (const QString &file : files) {
-        const QString code = languageCode(file);
+        const QString code = Settings::languageOfTranslationFile(file);
         QTranslator translation;
         QString name;
         if (translation.load(file, folder.path()))
@@ -200,10 +184,10 @@ void Window::fillLanguageMenu()
 Window::~Window()
 {
     const bool maximized = windowState() == Qt::WindowMaximized;
-    Config::setValue(QStringLiteral("window_maximized"), maximized);
+    settings.setValue(QStringLiteral("window_maximized"), maximized);
     if (!maximized)
-        Config::setValue(QStringLiteral("window_size"), size());
-    Config::saveRecentFiles();
+        settings.setValue(QStringLiteral("window_size"), size());
+    settings.saveRecentFiles();
 }
 
 bool Window::isEditing() const
@@ -235,14 +219,14 @@ void Window::openFile(const QString &path)
     setFileActionsEnabled(true);
     updateTitle(false);
     if (!openedAsSlotFolder) {
-        Config::addRecentFile(cleaned);
+        settings.addRecentFile(cleaned);
         fillRecentMenu();
     }
 }
 
 void Window::open(quint8 slot)
 {
-    const QString gamePath = Config::gamePath();
+    const QString gamePath = settings.gamePath();
     if (slot == 1 || slot == 2) {
         if (gamePath.isEmpty())
             return;
@@ -251,7 +235,7 @@ void Window::open(quint8 slot)
         return;
     }
 
-    QString folder = Config::stringValue(QStringLiteral("loadPath"));
+    QString folder = settings.stringValue(QStringLiteral("loadPath"));
     if (folder.isEmpty() && !gamePath.isEmpty())
         folder = gamePath + QStringLiteral("/Save");
     const QString answer = Prompts::current().openFileName(this, tr("Ouvrir"), folder,
@@ -263,7 +247,7 @@ void Window::open(quint8 slot)
            "(*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)"));
     if (answer.isEmpty())
         return;
-    Config::setValue(QStringLiteral("loadPath"), Config::folderOf(answer));
+    settings.setValue(QStringLiteral("loadPath"), Settings::folderOf(answer));
     openedAsSlotFolder = false;
     openFile(answer);
 }
@@ -286,7 +270,7 @@ void Window::slot2()
 void Window::openRecentFile(QAction *action)
 {
     openedAsSlotFolder = false;
-    openFile(Config::recentFile(action->data().toInt()));
+    openFile(settings.recentFiles().value(action->data().toInt()));
 }
 
 void Window::closeFile()
@@ -333,7 +317,7 @@ void Window::saveView()
 
 void Window::mode(bool checked)
 {
-    Config::setValue(QStringLiteral("mode"), checked);
+    settings.setValue(QStringLiteral("mode"), checked);
     if (hasFile)
         editor->updateMode();
 }
@@ -341,10 +325,10 @@ void Window::mode(bool checked)
 void Window::change_frame(QAction *action)
 {
     if (action->data().toInt() != 0) {
-        Config::setValue(QStringLiteral("freq"), action->data());
-        Config::setValue(QStringLiteral("freq_auto"), false);
+        settings.setValue(QStringLiteral("freq"), action->data());
+        settings.setValue(QStringLiteral("freq_auto"), false);
     } else {
-        Config::setValue(QStringLiteral("freq_auto"), true);
+        settings.setValue(QStringLiteral("freq_auto"), true);
     }
     for (QAction *entry : menuFrame->actions())
         entry->setChecked(false);
@@ -357,8 +341,8 @@ void Window::change_frame(QAction *action)
 
 void Window::font(bool checked)
 {
-    Config::setValue(QStringLiteral("font"), checked ? QStringLiteral("hr") : QString());
-    reloadFontImage();
+    settings.setValue(QStringLiteral("font"), checked ? QStringLiteral("hr") : QString());
+    GameFont::setHighResolution(checked);
     if (hasFile)
         saves->clearSavedMarks();
 }
@@ -366,16 +350,19 @@ void Window::font(bool checked)
 void Window::change_language(QAction *action)
 {
     const QString lang = action->data().toString();
-    Config::setValue(QStringLiteral("lang"), lang);
+    settings.setValue(QStringLiteral("lang"), lang);
     for (QAction *entry : menuLang->actions())
         entry->setChecked(false);
     action->setChecked(true);
 
     QString title = QStringLiteral("Paramètres modifiés");
     QString text = QStringLiteral("Relancez le programme pour que les paramètres prennent effet.");
-    if (translator && Config::loadTranslation(translator, lang, languageFolder())) {
-        const QString translatedTitle = translator->translate("Window", "Paramètres modifiés");
-        const QString translatedText = translator->translate(
+    // The chosen language is loaded on its own for this message: the interface keeps its
+    // language until the program is started again.
+    QTranslator chosen;
+    if (settings.loadTranslation(chosen, lang, languageFolder())) {
+        const QString translatedTitle = chosen.translate("Window", "Paramètres modifiés");
+        const QString translatedText = chosen.translate(
             "Window", "Relancez le programme pour que les paramètres prennent effet.");
         // A text the translation leaves out stays in French.
         if (!translatedTitle.isEmpty())
@@ -460,12 +447,13 @@ void Window::updateTitle(bool withSlot)
 void Window::fillRecentMenu()
 {
     menuRecent->clear();
-    for (int i = 0; i < Config::recentFileCount(); ++i) {
+    const QStringList files = settings.recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
         QAction *action = menuRecent->addAction(
-            tr("%1 : %2").arg(QStringLiteral("%1").arg(i + 1, 2), menuText(Config::recentFile(i))));
+            tr("%1 : %2").arg(QStringLiteral("%1").arg(i + 1, 2), menuText(files.at(i))));
         action->setData(i);
     }
-    menuRecent->setEnabled(Config::hasRecentFiles());
+    menuRecent->setEnabled(!files.isEmpty());
 }
 
 void Window::showEvent(QShowEvent *event)

@@ -12,6 +12,7 @@ class QMenu;
 class QMenuBar;
 class QStackedLayout;
 class Savecard;
+class Settings;
 
 // The program's only top-level window: the menus, the page stack (an empty list while
 // no file is open, the open file's slot list, the edit view), the file flows, the
@@ -23,7 +24,7 @@ public:
     static constexpr int MinimumWidth = 768;
     static constexpr int MinimumHeight = 502;
 
-    explicit Window(QWidget *parent = nullptr);
+    explicit Window(Settings &settings, QWidget *parent = nullptr);
     ~Window() override;
 
     void openFile(const QString &path);
@@ -84,6 +85,7 @@ private:
     // The export flow behind saveAs(), telling a cancelled export from a failed write.
     Export exportFile();
 
+    Settings &settings;
     QMenuBar *menuBar;
     QAction *actionReload;
     QAction *actionSaveAs;

@@ -1,11 +1,11 @@
 #include "Window.h"
 
 #include "CardImage.h"
-#include "Config.h"
 #include "Prompts.h"
 #include "PsvFile.h"
 #include "SaveData.h"
 #include "Savecard.h"
+#include "Settings.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -119,7 +119,7 @@ Window::Export Window::exportFile()
         return Export::Cancelled;
     const Savecard::Type type = openedAsSlotFolder ? Savecard::PcFolder : saves->type();
     const ExportFilters filters = exportFilters(type);
-    const QString savePath = Config::stringValue(QStringLiteral("savePath"));
+    const QString savePath = settings.stringValue(QStringLiteral("savePath"));
     // A PC save folder proposes the folder itself: its file name is only the last one read
     // or written.
     const QString proposed
@@ -130,7 +130,7 @@ Window::Export Window::exportFile()
         this, tr("Exporter"), proposed, filters.list, filters.preselected);
     if (answer.isEmpty())
         return Export::Cancelled;
-    Config::setValue(QStringLiteral("savePath"), Config::folderOf(answer));
+    settings.setValue(QStringLiteral("savePath"), Settings::folderOf(answer));
 
     bool written = false;
     if (isCardFileName(answer)) {
