@@ -493,8 +493,9 @@ QString pcSave(const QByteArray &input)
         return checks.result();
 
     SaveData save(0, *block, QByteArray());
-    checks.expect(save.isFF8() == (Bytes::u16(*block, SaveData::MarkerOffset) == SaveData::Marker),
-        "SaveData: a PC save is FF8 by its marker");
+    checks.expect(save.isFF8()
+            == (block->startsWith("SC") && Bytes::u16(*block, SaveData::MarkerOffset) == SaveData::Marker),
+        "SaveData: a PC save is FF8 by its save header and its marker");
     if (!save.isFF8())
         return checks.result();
     const QByteArray written = save.save();
