@@ -1,5 +1,6 @@
 #include "Data.h"
 #include "GameData.h"
+#include "GameTables.h"
 #include "ItemEditor.h"
 #include "SpinBoxDelegate.h"
 
@@ -391,7 +392,7 @@ void TestItemEditor::sorts()
     QCOMPARE(withoutSlots(data), withoutSlots(original));
     for (int row : { 0, SlotCount - 1 }) {
         QCOMPARE(page.id(row), sorted.at(row).first);
-        QCOMPARE(page.text(row, 0), itemName(sorted.at(row).first));
+        QCOMPARE(page.text(row, 0), GameTables::itemName(sorted.at(row).first));
         QCOMPARE(page.text(row, 1), QString::number(sorted.at(row).second));
     }
     const GameData afterSort = data;

@@ -1,6 +1,7 @@
 #include "ItemEditor.h"
 
 #include "Bytes.h"
+#include "GameTables.h"
 #include "SpinBoxDelegate.h"
 
 #include <QHBoxLayout>
@@ -103,7 +104,7 @@ void ItemEditor::fill(GameData *gameData)
 void ItemEditor::setItemCell(int row, int id)
 {
     QStandardItem *cell = model->item(row, NameColumn);
-    cell->setText(itemName(id));
+    cell->setText(GameTables::itemName(id));
     cell->setData(id, SpinBoxDelegate::IdRole);
     cell->setIcon(itemIcon(id));
 }
@@ -142,7 +143,7 @@ void ItemEditor::fillBattleOrder()
 
     battleList->clear();
     for (int item : order) {
-        auto *entry = new QListWidgetItem(itemIcon(item), itemName(item));
+        auto *entry = new QListWidgetItem(itemIcon(item), GameTables::itemName(item));
         entry->setData(Qt::UserRole, item);
         entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
         battleList->addItem(entry);

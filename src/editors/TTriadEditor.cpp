@@ -325,16 +325,6 @@ QWidget *TTriadEditor::buildRulesTab()
     return tab;
 }
 
-QString TTriadEditor::ownerText(int code) const
-{
-    const qint16 location = cardLocationTable.at(std::size_t(code));
-    if (location == CardLocationUsed)
-        return tr("Utilisée");
-    if (location == CardLocationSquall)
-        return tr("Squall");
-    return Data::locations.value(location);
-}
-
 void TTriadEditor::fillCards()
 {
     const QIcon icon(QStringLiteral(":/images/icons/carte.png"));
@@ -354,7 +344,7 @@ void TTriadEditor::fillRareCards()
     for (int j = 0; j < RareCards; ++j) {
         const int code = Bytes::u8(*data, RareOwnersOffset + j);
         const bool known = Bytes::bit(*data, RareKnownOffset + j / 8, j % 8);
-        auto *owner = new QStandardItem(ownerText(code));
+        auto *owner = new QStandardItem(SpinBoxDelegate::cardOwnerText(code));
         owner->setData(SpinBoxDelegate::CardOwnerKind, SpinBoxDelegate::EditorKindRole);
         owner->setData(code, SpinBoxDelegate::IdRole);
         rareModel->appendRow({ cardNameItem(icon, OrdinaryCards + j, known), owner });
@@ -496,6 +486,6 @@ void TTriadEditor::squallAll()
     for (int j = 0; j < rareModel->rowCount(); ++j) {
         QStandardItem *owner = rareModel->item(j, ValueColumn);
         owner->setData(SquallCode, SpinBoxDelegate::IdRole);
-        owner->setText(ownerText(SquallCode));
+        owner->setText(SpinBoxDelegate::cardOwnerText(SquallCode));
     }
 }

@@ -43,7 +43,6 @@ private:
     void fillRareCards();
     void storeRules(int row);
     void showRules(int row);
-    QString ownerText(int code) const;
 
     GameData *data = nullptr;
     bool built = false;
