@@ -58,6 +58,12 @@ Editor::Editor(QWidget *parent)
              cwEditor, diversEditor, configEditor, allEditor })
         stackedLayout->addWidget(page);
 
+    // The pages that edit the session: what they change goes into the copies at once.
+    connect(&session, &EditSession::changed, this, [this](GameBlock block, int offset, int length) {
+        QByteArray &copy = block == GameBlock::Preview ? savePreview : gameData;
+        copy.replace(offset, length, session.read(block, offset, length));
+    });
+
     connect(sections, &QListWidget::currentRowChanged, this, &Editor::setCurrentSection);
     connect(saveButton, &QPushButton::released, this, &Editor::sauver);
     connect(cancelButton, &QPushButton::released, this, &Editor::rejected);
@@ -70,10 +76,11 @@ void Editor::setSave(SaveData *save)
     const bool japanese = saveData->isJapanese();
     savePreview = saveData->getSavePreview();
     gameData = saveData->getGameData();
+    session.load(savePreview, gameData);
 
     gfEditor->fill(&gameData, japanese);
     persoEditor->fill(&gameData, &savePreview, japanese);
-    itemEditor->fill(&gameData);
+    itemEditor->fill(&session);
     tTriadEditor->fill(&gameData);
     cwEditor->fill(&gameData, &savePreview, japanese);
     diversEditor->fill(&gameData, saveData->freq());
@@ -91,7 +98,6 @@ void Editor::sauver()
         return;
     gfEditor->save();
     persoEditor->save();
-    itemEditor->save();
     tTriadEditor->save();
     cwEditor->save();
     diversEditor->save();
