@@ -81,7 +81,7 @@ void Editor::setSave(SaveData *save)
     gfEditor->fill(&gameData, japanese);
     persoEditor->fill(&gameData, &savePreview, japanese);
     itemEditor->fill(&session);
-    tTriadEditor->fill(&gameData);
+    tTriadEditor->fill(&session);
     cwEditor->fill(&gameData, &savePreview, japanese);
     diversEditor->fill(&gameData, saveData->freq());
     configEditor->fill(&gameData);
@@ -98,7 +98,6 @@ void Editor::sauver()
         return;
     gfEditor->save();
     persoEditor->save();
-    tTriadEditor->save();
     cwEditor->save();
     diversEditor->save();
     configEditor->save();
