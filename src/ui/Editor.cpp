@@ -82,7 +82,7 @@ void Editor::setSave(SaveData *save)
     persoEditor->fill(&gameData, &savePreview, japanese);
     itemEditor->fill(&session);
     tTriadEditor->fill(&session);
-    cwEditor->fill(&gameData, &savePreview, japanese);
+    cwEditor->fill(&session, japanese);
     diversEditor->fill(&gameData, saveData->freq());
     configEditor->fill(&gameData);
     allEditor->fill(&gameData, &savePreview);
@@ -98,7 +98,6 @@ void Editor::sauver()
         return;
     gfEditor->save();
     persoEditor->save();
-    cwEditor->save();
     diversEditor->save();
     configEditor->save();
     saveData->setGameData(gameData);
