@@ -1,13 +1,17 @@
 #include "Data.h"
-#include "GameData.h"
+#include "EditSession.h"
+#include "GameTables.h"
 #include "ItemEditor.h"
+#include "SessionFixtures.h"
 #include "SpinBoxDelegate.h"
+#include "records/ItemRecord.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTest>
@@ -29,15 +33,6 @@ constexpr int AntidoteId = 41;
 constexpr int ZesteId = 42;
 
 using Pair = QPair<int, int>; // item id, quantity
-
-GameData randomGameData(quint32 seed)
-{
-    QRandomGenerator random(seed);
-    GameData data(GameDataSize, '\0');
-    for (char &byte : data)
-        byte = char(random.bounded(256));
-    return data;
-}
 
 // A save with every byte 0 except the first slots, given as (id, quantity) pairs.
 GameData inventory(const QList<Pair> &entries)
@@ -83,9 +78,11 @@ QImage iconImage(const QVariant &decoration)
     return qvariant_cast<QIcon>(decoration).pixmap(16).toImage();
 }
 
-// The page with its two models under QAbstractItemModelTester from the first fill on.
+// The page on its session, with its two models under QAbstractItemModelTester from the
+// first fill on.
 struct Page
 {
+    EditSession session;
     ItemEditor editor;
     QTreeView *view = nullptr;
     QStandardItemModel *model = nullptr;
@@ -93,9 +90,16 @@ struct Page
     std::unique_ptr<QAbstractItemModelTester> modelTester;
     std::unique_ptr<QAbstractItemModelTester> listTester;
 
-    void fill(GameData *data)
+    // Loads the blocks into the page's own session and shows it.
+    void fill(const GameData &data, const SavePreview &preview = SavePreview(SavePreviewSize, '\0'))
     {
-        editor.fill(data);
+        session.load(preview, data);
+        fill(&session);
+    }
+
+    void fill(EditSession *shown)
+    {
+        editor.fill(shown);
         if (view)
             return;
         view = editor.findChild<QTreeView *>();
@@ -108,6 +112,7 @@ struct Page
         listTester = std::make_unique<QAbstractItemModelTester>(list->model(), mode);
     }
 
+    GameData data() const { return session.gameData(); }
     QString text(int row, int column) const { return model->index(row, column).data().toString(); }
     int id(int row) const { return model->index(row, 0).data(SpinBoxDelegate::IdRole).toInt(); }
 
@@ -159,8 +164,8 @@ class TestItemEditor : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void untouchedSaveKeepsEveryByte_data();
-    void untouchedSaveKeepsEveryByte();
+    void untouchedPageKeepsEveryByte_data();
+    void untouchedPageKeepsEveryByte();
     void refillShowsTheNextSave();
     void slotCells_data();
     void slotCells();
@@ -175,7 +180,10 @@ private slots:
     void battleOrder();
     void battleItemsNotOwnedAreGreyed();
     void draggedBattleOrderIsSaved();
+    void orderDraggedBackKeepsItsBytes();
     void sortKeepsDraggedOrderAndRegreys();
+    void sessionWritesShowAtOnce_data();
+    void sessionWritesShowAtOnce();
 };
 
 void TestItemEditor::initTestCase()
@@ -190,43 +198,59 @@ void TestItemEditor::initTestCase()
     Data::items[ZesteId] = QStringLiteral("zeste");
 }
 
-void TestItemEditor::untouchedSaveKeepsEveryByte_data()
+void TestItemEditor::untouchedPageKeepsEveryByte_data()
 {
     QTest::addColumn<GameData>("data");
+    QTest::addColumn<SavePreview>("preview");
     for (quint32 seed : { 1u, 2u, 3u, 0x5eedu, 0xff08u })
-        QTest::newRow(qPrintable(QStringLiteral("random-seed-%1").arg(seed))) << randomGameData(seed);
-    QTest::newRow("all-zero") << GameData(GameDataSize, '\0');
-    QTest::newRow("all-ff") << GameData(GameDataSize, '\xff');
+        QTest::newRow(qPrintable(QStringLiteral("random-seed-%1").arg(seed)))
+            << randomGameData(seed) << randomPreview(seed);
+    QTest::newRow("all-zero") << GameData(GameDataSize, '\0') << SavePreview(SavePreviewSize, '\0');
+    QTest::newRow("all-ff") << GameData(GameDataSize, '\xff') << SavePreview(SavePreviewSize, '\xff');
 }
 
-void TestItemEditor::untouchedSaveKeepsEveryByte()
+// Filling, filling again and reloading the session write nothing.
+void TestItemEditor::untouchedPageKeepsEveryByte()
 {
     QFETCH(GameData, data);
-    const GameData original = data;
+    QFETCH(SavePreview, preview);
     Page page;
-    page.fill(&data);
-    page.editor.save();
-    QCOMPARE(data, original);
-    page.fill(&data);
-    page.editor.save();
-    QCOMPARE(data, original);
+    QSignalSpy changed(&page.session, &EditSession::changed);
+    page.fill(data, preview);
+    QCOMPARE(page.data(), data);
+    QCOMPARE(page.session.preview(), preview);
+    page.fill(&page.session);
+    page.session.load(preview, data);
+    QCOMPARE(page.data(), data);
+    QCOMPARE(page.session.preview(), preview);
+    QCOMPARE(sessionChanges(changed), QList<SessionChange>());
 }
 
+// A second session shown on the page takes the edits from then on; the first keeps what
+// was edited while it was shown and is no longer followed.
 void TestItemEditor::refillShowsTheNextSave()
 {
-    GameData first = randomGameData(11);
-    GameData second = randomGameData(12);
-    const GameData firstOriginal = first;
-    const GameData secondOriginal = second;
+    const GameData firstOriginal = randomGameData(11);
+    const GameData secondOriginal = randomGameData(12);
     Page page;
-    page.fill(&first);
+    page.fill(firstOriginal);
     page.model->setData(page.model->index(0, 1), 77);
-    page.list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 32);
+    QVERIFY(page.list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 32));
+    const GameData firstEdited = page.data();
+    QCOMPARE(quint8(firstEdited.at(SlotsOffset + 1)), quint8(77));
+    QCOMPARE(withoutBattleOrder(withoutSlots(firstEdited)), withoutBattleOrder(withoutSlots(firstOriginal)));
+
+    EditSession second;
+    second.load(SavePreview(SavePreviewSize, '\0'), secondOriginal);
     page.fill(&second);
-    QCOMPARE(page.text(0, 1), QString::number(quint8(second.at(SlotsOffset + 1))));
-    page.editor.save();
-    QCOMPARE(second, secondOriginal);
-    QCOMPARE(first, firstOriginal);
+    QCOMPARE(page.text(0, 1), QString::number(quint8(secondOriginal.at(SlotsOffset + 1))));
+    QCOMPARE(second.gameData(), secondOriginal);
+    page.model->setData(page.model->index(1, 1), 78);
+    QCOMPARE(quint8(second.gameData().at(SlotsOffset + 3)), quint8(78));
+    QCOMPARE(page.data(), firstEdited);
+
+    page.session.write(GameBlock::GameData, SlotsOffset + 1, QByteArray(1, '\x05'));
+    QCOMPARE(page.text(0, 1), QString::number(quint8(secondOriginal.at(SlotsOffset + 1))));
 }
 
 void TestItemEditor::slotCells_data()
@@ -247,10 +271,9 @@ void TestItemEditor::slotCells()
     QFETCH(int, quantity);
     QFETCH(QString, name);
     QFETCH(int, iconNumber);
-    GameData data = inventory({ { 1, 1 }, { id, quantity } });
-    const GameData original = data;
+    const GameData original = inventory({ { 1, 1 }, { id, quantity } });
     Page page;
-    page.fill(&data);
+    page.fill(original);
     QCOMPARE(page.model->rowCount(), SlotCount);
     QCOMPARE(page.model->columnCount(), 2);
     QCOMPARE(page.model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nom"));
@@ -270,60 +293,61 @@ void TestItemEditor::slotCells()
     QCOMPARE(quantityCell.data().toString(), QString::number(quantity));
     QCOMPARE(quantityCell.data(SpinBoxDelegate::EditorKindRole).toInt(), int(SpinBoxDelegate::QuantityKind));
 
-    page.editor.save();
-    QCOMPARE(data, original);
+    QCOMPARE(page.data(), original);
 }
 
+// The one byte edited is written at once, and nothing else.
 void TestItemEditor::quantityEditedTo255()
 {
-    GameData data = randomGameData(21);
-    const GameData original = data;
+    GameData original = randomGameData(21);
+    original[SlotsOffset + 2 * 3 + 1] = '\x11';
     Page page;
-    page.fill(&data);
+    page.fill(original);
+    QSignalSpy changed(&page.session, &EditSession::changed);
     page.editCell<QSpinBox>(3, 1, [](QSpinBox *spin) {
         QCOMPARE(spin->maximum(), 255);
         spin->setValue(255);
     });
-    page.editor.save();
-    QCOMPARE(quint8(data.at(SlotsOffset + 2 * 3 + 1)), quint8(255));
+    QCOMPARE(quint8(page.data().at(SlotsOffset + 2 * 3 + 1)), quint8(255));
     GameData expected = original;
     expected[SlotsOffset + 2 * 3 + 1] = char(255);
-    QCOMPARE(data, expected);
+    QCOMPARE(page.data(), expected);
+    QCOMPARE(sessionChanges(changed),
+        QList<SessionChange>({ { GameBlock::GameData, SlotsOffset + 2 * 3 + 1, 1 } }));
+    QCOMPARE(page.text(3, 1), QStringLiteral("255"));
 }
 
 void TestItemEditor::itemChosenInCombo()
 {
-    GameData data = inventory({ { 5, 3 } });
     Page page;
-    page.fill(&data);
+    page.fill(inventory({ { 5, 3 } }));
     page.editCell<QComboBox>(0, 0, [](QComboBox *combo) {
         QCOMPARE(combo->currentIndex(), 5);
         combo->setCurrentIndex(230);
     });
     QCOMPARE(page.text(0, 0), QStringLiteral("230"));
-    page.editor.save();
-    QCOMPARE(data, inventory({ { 230, 3 } }));
+    QCOMPARE(page.data(), inventory({ { 230, 3 } }));
 }
 
+// Written into the session at once, in one change, and shown from it.
 void TestItemEditor::allItemsGivesHundredOfEach()
 {
-    GameData data = randomGameData(31);
-    const GameData original = data;
+    const GameData original = randomGameData(31);
     Page page;
-    page.fill(&data);
+    page.fill(original);
+    QSignalSpy changed(&page.session, &EditSession::changed);
     page.click(QStringLiteral("Tous les objets"));
-    QCOMPARE(data, original);
+    QCOMPARE(changed.count(), 1);
     QCOMPARE(page.text(0, 0), QStringLiteral("Potion"));
     QCOMPARE(page.text(0, 1), QStringLiteral("100"));
     QCOMPARE(page.text(197, 0), QStringLiteral("Objet 198"));
     QCOMPARE(page.id(197), 198);
     QVERIFY(!qvariant_cast<QIcon>(page.model->index(197, 0).data(Qt::DecorationRole)).isNull());
 
-    page.editor.save();
-    const QList<Pair> entries = storedSlots(data);
+    const QList<Pair> entries = storedSlots(page.data());
     for (int i = 0; i < SlotCount; ++i)
         QCOMPARE(entries.at(i), Pair(i + 1, 100));
-    QCOMPARE(withoutSlots(data), withoutSlots(original));
+    QCOMPARE(withoutSlots(page.data()), withoutSlots(original));
 }
 
 void TestItemEditor::sortByTypeKeepsEverySlot_data()
@@ -336,14 +360,14 @@ void TestItemEditor::sortByTypeKeepsEverySlot_data()
 void TestItemEditor::sortByTypeKeepsEverySlot()
 {
     QFETCH(quint32, seed);
-    GameData data = randomGameData(seed);
+    GameData original = randomGameData(seed);
     // A few empty slots among the random ones.
     for (int i : { 0, 50, 197 })
-        data[SlotsOffset + 2 * i] = '\0';
-    const GameData original = data;
+        original[SlotsOffset + 2 * i] = '\0';
     Page page;
-    page.fill(&data);
+    page.fill(original);
     page.editor.sortByType();
+    const GameData data = page.data();
 
     QList<Pair> before = storedSlots(original);
     QList<Pair> after = storedSlots(data);
@@ -379,24 +403,20 @@ void TestItemEditor::sorts()
     QFETCH(QString, button);
     QFETCH(QList<Pair>, stored);
     QFETCH(QList<Pair>, sorted);
-    GameData data = inventory(stored);
-    data[100] = '\x42';
-    const GameData original = data;
+    GameData original = inventory(stored);
+    original[100] = '\x42';
     Page page;
-    page.fill(&data);
+    page.fill(original);
     page.click(button);
 
-    // Written at once, before any save, and shown again.
-    QCOMPARE(storedSlots(data), sorted);
-    QCOMPARE(withoutSlots(data), withoutSlots(original));
+    // Written at once and shown again.
+    QCOMPARE(storedSlots(page.data()), sorted);
+    QCOMPARE(withoutSlots(page.data()), withoutSlots(original));
     for (int row : { 0, SlotCount - 1 }) {
         QCOMPARE(page.id(row), sorted.at(row).first);
-        QCOMPARE(page.text(row, 0), itemName(sorted.at(row).first));
+        QCOMPARE(page.text(row, 0), GameTables::itemName(sorted.at(row).first));
         QCOMPARE(page.text(row, 1), QString::number(sorted.at(row).second));
     }
-    const GameData afterSort = data;
-    page.editor.save();
-    QCOMPARE(data, afterSort);
 }
 
 void TestItemEditor::battleOrder_data()
@@ -443,37 +463,33 @@ void TestItemEditor::battleOrder()
 {
     QFETCH(QByteArray, positions);
     QFETCH(QList<int>, order);
-    GameData data = randomGameData(61);
-    data.replace(BattleOrderOffset, 32, positions);
-    const GameData original = data;
+    GameData original = randomGameData(61);
+    original.replace(BattleOrderOffset, 32, positions);
     Page page;
-    page.fill(&data);
+    page.fill(original);
     QCOMPARE(page.battleOrder(), order);
     for (int i = 0; i < page.list->count(); ++i) {
         const QListWidgetItem *entry = page.list->item(i);
         QCOMPARE(entry->text(), Data::items.at(order.at(i)));
         QCOMPARE(entry->flags(), Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
     }
-    page.editor.save();
-    QCOMPARE(data, original);
+    QCOMPARE(page.data(), original);
 }
 
 void TestItemEditor::battleItemsNotOwnedAreGreyed()
 {
-    GameData data = inventory({ { 5, 1 }, { 0, 3 }, { 32, 0 }, { 100, 4 } });
     Page page;
-    page.fill(&data);
+    page.fill(inventory({ { 5, 1 }, { 0, 3 }, { 32, 0 }, { 100, 4 } }));
     for (int item = 1; item <= 32; ++item)
         QCOMPARE(page.greyed(item), item != 5 && item != 32);
 }
 
 void TestItemEditor::draggedBattleOrderIsSaved()
 {
-    GameData data = randomGameData(71);
-    data.replace(BattleOrderOffset, 32, QByteArray(32, '\0'));
-    const GameData original = data;
+    GameData original = randomGameData(71);
+    original.replace(BattleOrderOffset, 32, QByteArray(32, '\0'));
     Page page;
-    page.fill(&data);
+    page.fill(original);
 
     // What dropping does in the list: item 32 to the end, item 1 to the front.
     QVERIFY(page.list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 32));
@@ -482,34 +498,96 @@ void TestItemEditor::draggedBattleOrderIsSaved()
     QCOMPARE(dragged.first(), 1);
     QCOMPARE(dragged.last(), 32);
 
-    page.editor.save();
+    const GameData data = page.data();
     for (int position = 0; position < 32; ++position)
         QCOMPARE(int(quint8(data.at(BattleOrderOffset + dragged.at(position) - 1))), position);
     QCOMPARE(withoutBattleOrder(data), withoutBattleOrder(original));
 
-    page.fill(&data);
+    page.fill(data);
     QCOMPARE(page.battleOrder(), dragged);
+}
+
+// Dragged away and back to the order shown: the stored positions, not a ranking, stay.
+void TestItemEditor::orderDraggedBackKeepsItsBytes()
+{
+    GameData original = randomGameData(72);
+    original.replace(BattleOrderOffset, 32, QByteArray(32, '\x07'));
+    Page page;
+    page.fill(original);
+    const QList<int> shown = page.battleOrder();
+    QVERIFY(page.list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 5));
+    QVERIFY(page.data() != original);
+    QVERIFY(page.list->model()->moveRow(QModelIndex(), 4, QModelIndex(), 0));
+    QCOMPARE(page.battleOrder(), shown);
+    QCOMPARE(differingOffsets(page.data(), original), QList<int>());
 }
 
 void TestItemEditor::sortKeepsDraggedOrderAndRegreys()
 {
-    GameData data = inventory({ { 5, 1 } });
     Page page;
-    page.fill(&data);
+    page.fill(inventory({ { 5, 1 } }));
     QVERIFY(page.greyed(7));
     QVERIFY(page.list->model()->moveRow(QModelIndex(), 31, QModelIndex(), 0));
     const QList<int> dragged = page.battleOrder();
 
     page.model->setData(page.model->index(4, 0), 7, SpinBoxDelegate::IdRole);
+    QVERIFY(!page.greyed(7));
     page.editor.sortByType();
     QCOMPARE(page.battleOrder(), dragged);
     QVERIFY(!page.greyed(7));
     QVERIFY(!page.greyed(5));
 
-    page.editor.save();
+    const GameData data = page.data();
     for (int position = 0; position < 32; ++position)
         QCOMPARE(int(quint8(data.at(BattleOrderOffset + dragged.at(position) - 1))), position);
     QCOMPARE(storedSlots(data).mid(0, 2), (QList<Pair> { { 5, 1 }, { 7, 0 } }));
+}
+
+void TestItemEditor::sessionWritesShowAtOnce_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QList<int>>("battleFront");
+    QTest::addColumn<bool>("item7Greyed");
+    QTest::newRow("slot-2-item-7-owns-battle-item-7")
+        << SlotsOffset + 4 << QByteArray(1, '\x07') << 2 << QStringLiteral("Objet 7") << QStringLiteral("3")
+        << QList<int> { 32, 31 } << false;
+    QTest::newRow("slot-2-quantity-200")
+        << SlotsOffset + 5 << QByteArray(1, '\xc8') << 2 << QStringLiteral("Potion") << QStringLiteral("200")
+        << QList<int> { 32, 31 } << true;
+    QTest::newRow("both-bytes-of-slot-2-in-one-write")
+        << SlotsOffset + 4 << QByteArray::fromHex("e600") << 2 << QStringLiteral("230") << QStringLiteral("0")
+        << QList<int> { 32, 31 } << true;
+    QTest::newRow("battle-position-of-item-3-first")
+        << BattleOrderOffset + 2 << QByteArray(1, '\0') << 2 << QStringLiteral("Potion")
+        << QStringLiteral("3") << QList<int> { 3, 32 } << true;
+}
+
+// A write into the session at a byte the page shows, as the hexadecimal view makes it.
+void TestItemEditor::sessionWritesShowAtOnce()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, quantity);
+    QFETCH(QList<int>, battleFront);
+    QFETCH(bool, item7Greyed);
+    GameData data = inventory({ { 5, 1 }, { 0, 0 }, { 1, 3 } });
+    data.replace(BattleOrderOffset, 32, QByteArray(32, '\x01'));
+    Page page;
+    page.fill(data);
+    QVERIFY(page.greyed(7));
+    QVERIFY(page.session.write(GameBlock::GameData, offset, bytes));
+    QCOMPARE(page.text(row, 0), name);
+    QCOMPARE(page.text(row, 1), quantity);
+    QCOMPARE(page.battleOrder().mid(0, 2), battleFront);
+    QCOMPARE(page.greyed(7), item7Greyed);
+    data.replace(offset, bytes.size(), bytes);
+    QCOMPARE(page.data(), data);
 }
 
 QTEST_MAIN(TestItemEditor)

@@ -1,4 +1,5 @@
 #include "Data.h"
+#include "GameTables.h"
 #include "SpinBoxDelegate.h"
 
 #include <QAbstractItemModelTester>
@@ -20,8 +21,6 @@ private slots:
     void cleanup();
     void iconNumbers_data();
     void iconNumbers();
-    void cardLocations_data();
-    void cardLocations();
     void wholeCardOwnerTable();
     void spinRanges_data();
     void spinRanges();
@@ -36,6 +35,8 @@ private slots:
     void magicCombo();
     void comboWithoutChoiceKeepsCell_data();
     void comboWithoutChoiceKeepsCell();
+    void ownerTextOfCodesOutsideTheTable_data();
+    void ownerTextOfCodesOutsideTheTable();
 
 private:
     QStandardItem *makeCell(const QVariant &kind, const QString &text, const QVariant &id = QVariant());
@@ -188,37 +189,9 @@ void TestSpinBoxDelegate::iconNumbers()
 {
     QFETCH(int, id);
     QFETCH(int, number);
-    QCOMPARE(itemIconNumber(id), number);
+    QCOMPARE(GameTables::itemIconNumber(id), number);
     QCOMPARE(itemIcon(id).isNull(), id == 0);
     QCOMPARE(iconImage(itemIcon(id)), id == 0 ? QImage() : objetImage(number));
-}
-
-void TestSpinBoxDelegate::cardLocations_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("entry");
-    QTest::newRow("0-used") << 0 << int(CardLocationUsed);
-    QTest::newRow("1") << 1 << 250;
-    QTest::newRow("2-unknown") << 2 << 0;
-    QTest::newRow("15") << 15 << 116;
-    QTest::newRow("47") << 47 << 147;
-    QTest::newRow("111") << 111 << 44;
-    QTest::newRow("137") << 137 << 65;
-    QTest::newRow("180") << 180 << 227;
-    QTest::newRow("206") << 206 << 207;
-    QTest::newRow("232") << 232 << 163;
-    QTest::newRow("240-squall") << 240 << int(CardLocationSquall);
-    QTest::newRow("254") << 254 << 208;
-    QTest::newRow("255") << 255 << 1;
-}
-
-void TestSpinBoxDelegate::cardLocations()
-{
-    QFETCH(int, code);
-    QFETCH(int, entry);
-    QCOMPARE(int(cardLocationTable[std::size_t(code)]), entry);
-    for (qint16 value : cardLocationTable)
-        QVERIFY(value == CardLocationUsed || value == CardLocationSquall || (value >= 0 && value < 256));
 }
 
 void TestSpinBoxDelegate::wholeCardOwnerTable()
@@ -230,7 +203,7 @@ void TestSpinBoxDelegate::wholeCardOwnerTable()
     QStringList wrong;
     for (int code = 0; code < 256; ++code) {
         const qint16 owner = cardOwners.at(std::size_t(code));
-        const qint16 entry = cardLocationTable.at(std::size_t(code));
+        const qint16 entry = GameTables::cardLocations.at(std::size_t(code));
         if (entry != owner || combo->itemText(code) != ownerText(owner))
             wrong.append(
                 QStringLiteral("code %1: %2 \"%3\"").arg(code).arg(entry).arg(combo->itemText(code)));
@@ -348,7 +321,8 @@ void TestSpinBoxDelegate::itemComboEntries()
         QCOMPARE(combo->itemText(row), expected);
         const bool named = row > 0 && row < 199;
         QCOMPARE(combo->itemIcon(row).isNull(), !named);
-        QCOMPARE(iconImage(combo->itemIcon(row)), named ? objetImage(itemIconNumber(row)) : QImage());
+        QCOMPARE(
+            iconImage(combo->itemIcon(row)), named ? objetImage(GameTables::itemIconNumber(row)) : QImage());
     }
 }
 
@@ -415,6 +389,20 @@ void TestSpinBoxDelegate::comboWithoutChoiceKeepsCell()
     QCOMPARE(cellIndex().data(Qt::DisplayRole).toString(), QStringLiteral("stored"));
     QCOMPARE(cellIndex().data(SpinBoxDelegate::IdRole), id);
     QVERIFY(!cellIndex().data(Qt::DecorationRole).isValid());
+}
+
+void TestSpinBoxDelegate::ownerTextOfCodesOutsideTheTable_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("negative") << -1;
+    QTest::newRow("256") << 256;
+}
+
+// No byte holds such a code; the text is the unknown place instead of a read past the table.
+void TestSpinBoxDelegate::ownerTextOfCodesOutsideTheTable()
+{
+    QFETCH(int, code);
+    QCOMPARE(SpinBoxDelegate::cardOwnerText(code), QStringLiteral("???"));
 }
 
 QTEST_MAIN(TestSpinBoxDelegate)

@@ -1,7 +1,9 @@
 #include "Bytes.h"
 #include "Data.h"
-#include "PageTestData.h"
+#include "EditSession.h"
+#include "SessionFixtures.h"
 #include "SpinBoxDelegate.h"
+#include "SpinBoxTyping.h"
 #include "TTriadEditor.h"
 
 #include <QAbstractItemModelTester>
@@ -12,13 +14,18 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeView>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+using PageEdit = std::function<void(TTriadEditor *)>;
+Q_DECLARE_METATYPE(PageEdit)
 
 class TestTTriadEditor : public QObject
 {
@@ -36,10 +43,10 @@ private slots:
     void ownerChosenThroughTheDelegate();
     void countEditedThroughTheDelegate();
     void rareKnownBits();
-    void tradeRuleStoredOnLeaving();
+    void tradeRuleStoredAtOnce();
     void lastRulesHideTheTradeGroup_data();
     void lastRulesHideTheTradeGroup();
-    void rulesOfTheShownEntrySavedWithThePage();
+    void rulesOfTheShownEntryWrittenAtOnce();
     void squallAll();
     void qtyAll();
     void selectAllCards();
@@ -48,6 +55,10 @@ private slots:
     void combosHoldEveryByte_data();
     void combosHoldEveryByte();
     void modelsStayConsistent();
+    void oneEditWritesOneField_data();
+    void oneEditWritesOneField();
+    void sessionWritesShowAtOnce_data();
+    void sessionWritesShowAtOnce();
 
 private:
     template <typename T> T *child(const char *name)
@@ -71,7 +82,17 @@ private:
         return findPageChild<QCheckBox>(page.get(), QStringLiteral("rule%1").arg(bit));
     }
 
+    // Loads data into the session and shows it.
+    void fillPage()
+    {
+        session.load(SavePreview(SavePreviewSize, '\0'), data);
+        page->fill(&session);
+    }
+    GameData stored() const { return session.gameData(); }
+
     std::unique_ptr<TTriadEditor> page;
+    EditSession session;
+    // The game state the next fillPage() loads.
     GameData data;
 };
 
@@ -113,24 +134,34 @@ void TestTTriadEditor::untouchedRoundTrip_data()
     }
 }
 
+// Filling the page, browsing the rules and reloading the session write nothing, into
+// this session or the one shown before.
 void TestTTriadEditor::untouchedRoundTrip()
 {
     QFETCH(quint32, seed);
     QFETCH(bool, browseRules);
-    GameData first = randomGameData(seed + 1000);
+    EditSession first;
+    first.load(randomPreview(seed + 1000), randomGameData(seed + 1000));
+    const GameData firstOriginal = first.gameData();
     page->fill(&first);
     child<QListWidget>("rulesList")->setCurrentRow(5);
 
     data = randomGameData(seed);
     const GameData original = data;
-    page->fill(&data);
+    const SavePreview preview = randomPreview(seed);
+    QSignalSpy changed(&session, &EditSession::changed);
+    session.load(preview, data);
+    page->fill(&session);
     if (browseRules) {
         for (int row = 9; row >= 0; --row)
             child<QListWidget>("rulesList")->setCurrentRow(row);
         child<QListWidget>("rulesList")->setCurrentRow(7);
     }
-    page->save();
-    QCOMPARE(differingOffsets(data, original), QList<int>());
+    session.load(preview, data);
+    QCOMPARE(differingOffsets(stored(), original), QList<int>());
+    QCOMPARE(session.preview(), preview);
+    QCOMPARE(sessionChanges(changed), QList<SessionChange>());
+    QCOMPARE(differingOffsets(first.gameData(), firstOriginal), QList<int>());
 }
 
 void TestTTriadEditor::ordinaryCardByte_data()
@@ -152,7 +183,7 @@ void TestTTriadEditor::ordinaryCardByte()
     QFETCH(bool, known);
     QFETCH(QString, count);
     Bytes::setU8(data, Cards + card, quint8(byte));
-    page->fill(&data);
+    fillPage();
     QCOMPARE(cards()->rowCount(), 77);
     QCOMPARE(cards()->item(card, 0)->text(), QStringLiteral("Carte %1").arg(card));
     QCOMPARE(cards()->item(card, 0)->checkState(), known ? Qt::Checked : Qt::Unchecked);
@@ -166,10 +197,9 @@ void TestTTriadEditor::ordinaryCardByte()
 void TestTTriadEditor::uncheckedCardKeepsItsCopies()
 {
     Bytes::setU8(data, Cards, 0x85);
-    page->fill(&data);
+    fillPage();
     cards()->item(0, 0)->setCheckState(Qt::Unchecked);
-    page->save();
-    QCOMPARE(int(Bytes::u8(data, Cards)), 0x05);
+    QCOMPARE(int(Bytes::u8(stored(), Cards)), 0x05);
 }
 
 void TestTTriadEditor::ownerTexts_data()
@@ -188,7 +218,7 @@ void TestTTriadEditor::ownerTexts()
     QFETCH(int, code);
     QFETCH(QString, text);
     Bytes::setU8(data, RareOwners + 32, quint8(code));
-    page->fill(&data);
+    fillPage();
     QCOMPARE(rare()->rowCount(), 33);
     QCOMPARE(rare()->item(32, 0)->text(), QStringLiteral("Carte 109"));
     QCOMPARE(rare()->item(32, 1)->text(), text);
@@ -200,7 +230,7 @@ void TestTTriadEditor::ownerTexts()
 void TestTTriadEditor::ownerChosenThroughTheDelegate()
 {
     Bytes::setU8(data, RareOwners + 4, 240);
-    page->fill(&data);
+    fillPage();
     auto *view = child<QTreeView>("rareView");
     QVERIFY(qobject_cast<SpinBoxDelegate *>(view->itemDelegate()));
     QCOMPARE(view->editTriggers(), QAbstractItemView::DoubleClicked);
@@ -214,14 +244,13 @@ void TestTTriadEditor::ownerChosenThroughTheDelegate()
     QCOMPARE(combo->currentIndex(), 240);
     combo->setCurrentIndex(0);
     view->itemDelegate()->setModelData(combo, rare(), owner);
-    page->save();
-    QCOMPARE(int(Bytes::u8(data, RareOwners + 4)), 0);
+    QCOMPARE(int(Bytes::u8(stored(), RareOwners + 4)), 0);
 }
 
 void TestTTriadEditor::countEditedThroughTheDelegate()
 {
     Bytes::setU8(data, Cards + 3, 0x82);
-    page->fill(&data);
+    fillPage();
     auto *view = child<QTreeView>("cardView");
     const QModelIndex count = cards()->index(3, 1);
     QWidget parent;
@@ -233,8 +262,7 @@ void TestTTriadEditor::countEditedThroughTheDelegate()
     QCOMPARE(spin->value(), 2);
     spin->setValue(99);
     view->itemDelegate()->setModelData(spin, cards(), count);
-    page->save();
-    QCOMPARE(int(Bytes::u8(data, Cards + 3)), 0x80 | 99);
+    QCOMPARE(int(Bytes::u8(stored(), Cards + 3)), 0x80 | 99);
 }
 
 void TestTTriadEditor::rareKnownBits()
@@ -242,32 +270,37 @@ void TestTTriadEditor::rareKnownBits()
     // Only bit 0 of the fifth byte belongs to a card (the 33rd); the others are kept.
     Bytes::setU8(data, RareKnown + 4, 0xfe);
     Bytes::setU8(data, RareKnown + 1, 0x04);
-    page->fill(&data);
+    fillPage();
     QCOMPARE(rare()->item(10, 0)->checkState(), Qt::Checked);
     QCOMPARE(rare()->item(32, 0)->checkState(), Qt::Unchecked);
     rare()->item(32, 0)->setCheckState(Qt::Checked);
     rare()->item(10, 0)->setCheckState(Qt::Unchecked);
     rare()->item(0, 0)->setCheckState(Qt::Checked);
-    page->save();
-    QCOMPARE(int(Bytes::u8(data, RareKnown + 4)), 0xff);
-    QCOMPARE(int(Bytes::u8(data, RareKnown + 1)), 0);
-    QCOMPARE(int(Bytes::u8(data, RareKnown)), 0x01);
+    QCOMPARE(int(Bytes::u8(stored(), RareKnown + 4)), 0xff);
+    QCOMPARE(int(Bytes::u8(stored(), RareKnown + 1)), 0);
+    QCOMPARE(int(Bytes::u8(stored(), RareKnown)), 0x01);
 }
 
-void TestTTriadEditor::tradeRuleStoredOnLeaving()
+// The trade rule chosen is written at once, its other bits kept; leaving the entry writes
+// nothing more.
+void TestTTriadEditor::tradeRuleStoredAtOnce()
 {
     Bytes::setU8(data, RegionTrade + BalambRow, 0x1B);
-    page->fill(&data);
+    fillPage();
     QVERIFY(trade(3)->isChecked());
     QCOMPARE(trade(3)->text(), QStringLiteral("Direct"));
     QVERIFY(!child<QGroupBox>("tradeGroup")->isHidden());
 
     trade(1)->setChecked(true);
     rule(7)->setChecked(true);
-    QCOMPARE(int(Bytes::u8(data, RegionTrade + BalambRow)), 0x1B);
+    QCOMPARE(int(Bytes::u8(stored(), RegionTrade + BalambRow)), 0x19);
+    QCOMPARE(int(Bytes::u8(stored(), RegionRules + BalambRow)), 0x80);
+    const GameData edited = stored();
     child<QListWidget>("rulesList")->setCurrentRow(1);
-    QCOMPARE(int(Bytes::u8(data, RegionTrade + BalambRow)), 0x19);
-    QCOMPARE(int(Bytes::u8(data, RegionRules + BalambRow)), 0x80);
+    QCOMPARE(differingOffsets(stored(), edited), QList<int>());
+    child<QListWidget>("rulesList")->setCurrentRow(BalambRow);
+    QVERIFY(trade(1)->isChecked());
+    QVERIFY(rule(7)->isChecked());
 }
 
 void TestTTriadEditor::lastRulesHideTheTradeGroup_data()
@@ -284,7 +317,7 @@ void TestTTriadEditor::lastRulesHideTheTradeGroup()
     QFETCH(QString, text);
     Bytes::setU8(data, LastRules1 + row - 8, 0x25);
     Bytes::setU8(data, RegionRules + BalambRow, 0xff);
-    page->fill(&data);
+    fillPage();
     auto *list = child<QListWidget>("rulesList");
     QCOMPARE(list->count(), 10);
     QCOMPARE(list->item(row)->text(), text);
@@ -295,102 +328,105 @@ void TestTTriadEditor::lastRulesHideTheTradeGroup()
 
     rule(1)->setChecked(true);
     list->setCurrentRow(TrabiaRow);
-    QCOMPARE(int(Bytes::u8(data, LastRules1 + row - 8)), 0x27);
+    QCOMPARE(int(Bytes::u8(stored(), LastRules1 + row - 8)), 0x27);
     QVERIFY(!child<QGroupBox>("tradeGroup")->isHidden());
 }
 
-void TestTTriadEditor::rulesOfTheShownEntrySavedWithThePage()
+void TestTTriadEditor::rulesOfTheShownEntryWrittenAtOnce()
 {
     Bytes::setU8(data, RegionTrade + 7, 0xf8);
-    page->fill(&data);
+    fillPage();
     child<QListWidget>("rulesList")->setCurrentRow(7);
     rule(0)->setChecked(true);
     trade(6)->setChecked(true);
-    page->save();
-    QCOMPARE(int(Bytes::u8(data, RegionRules + 7)), 0x01);
-    QCOMPARE(int(Bytes::u8(data, RegionTrade + 7)), 0xfe);
+    QCOMPARE(int(Bytes::u8(stored(), RegionRules + 7)), 0x01);
+    QCOMPARE(int(Bytes::u8(stored(), RegionTrade + 7)), 0xfe);
 }
 
 void TestTTriadEditor::squallAll()
 {
     data = randomGameData(3);
-    page->fill(&data);
+    fillPage();
     child<QPushButton>("squallButton")->click();
     for (int j = 0; j < 33; ++j)
         QCOMPARE(rare()->item(j, 1)->text(), QStringLiteral("Squall"));
-    page->save();
-    QCOMPARE(data.mid(RareOwners, 33), QByteArray(33, char(240)));
+    QCOMPARE(stored().mid(RareOwners, 33), QByteArray(33, char(240)));
 }
 
 void TestTTriadEditor::qtyAll()
 {
     data = randomGameData(4);
     const GameData original = data;
-    page->fill(&data);
+    fillPage();
     child<QSpinBox>("bulkCount")->setValue(127);
     QCOMPARE(child<QSpinBox>("bulkCount")->maximum(), 127);
     child<QPushButton>("qtyAllButton")->click();
-    page->save();
     for (int c = 0; c < 77; ++c)
-        QCOMPARE(int(Bytes::u8(data, Cards + c)), (Bytes::u8(original, Cards + c) & 0x80) | 127);
+        QCOMPARE(int(Bytes::u8(stored(), Cards + c)), (Bytes::u8(original, Cards + c) & 0x80) | 127);
 }
 
 void TestTTriadEditor::selectAllCards()
 {
     data = randomGameData(5);
     const GameData original = data;
-    page->fill(&data);
+    fillPage();
     child<QCheckBox>("selectAllCards")->setChecked(true);
     child<QCheckBox>("selectAllRare")->setChecked(true);
-    page->save();
     for (int c = 0; c < 77; ++c)
-        QCOMPARE(int(Bytes::u8(data, Cards + c)), Bytes::u8(original, Cards + c) | 0x80);
-    QCOMPARE(data.mid(RareKnown, 4), QByteArray(4, '\xff'));
-    QVERIFY(Bytes::bit(data, RareKnown + 4, 0));
+        QCOMPARE(int(Bytes::u8(stored(), Cards + c)), Bytes::u8(original, Cards + c) | 0x80);
+    QCOMPARE(stored().mid(RareKnown, 4), QByteArray(4, '\xff'));
+    QVERIFY(Bytes::bit(stored(), RareKnown + 4, 0));
 
     child<QCheckBox>("selectAllCards")->setChecked(false);
     child<QCheckBox>("selectAllRare")->setChecked(false);
-    page->save();
     for (int c = 0; c < 77; ++c)
-        QCOMPARE(int(Bytes::u8(data, Cards + c)), Bytes::u8(original, Cards + c) & 0x7f);
-    QCOMPARE(data.mid(RareKnown, 4), QByteArray(4, '\0'));
-    QCOMPARE(int(Bytes::u8(data, RareKnown + 4)), Bytes::u8(original, RareKnown + 4) & 0xfe);
+        QCOMPARE(int(Bytes::u8(stored(), Cards + c)), Bytes::u8(original, Cards + c) & 0x7f);
+    QCOMPARE(stored().mid(RareKnown, 4), QByteArray(4, '\0'));
+    QCOMPARE(int(Bytes::u8(stored(), RareKnown + 4)), Bytes::u8(original, RareKnown + 4) & 0xfe);
 }
 
 void TestTTriadEditor::largestGamesCounter()
 {
     Bytes::setU16(data, Games, 65535);
-    page->fill(&data);
+    fillPage();
     QCOMPARE(child<QSpinBox>("games")->value(), 65535);
-    page->save();
-    QCOMPARE(Bytes::u16(data, Games), quint16(65535));
+    QCOMPARE(Bytes::u16(stored(), Games), quint16(65535));
 }
 
+// Edits go into the session shown when they are made; a second session shown on the page
+// opens on Balamb and gets nothing of them.
 void TestTTriadEditor::secondSaveWhileTrabiaShown()
 {
-    GameData first(GameDataSize, '\0');
+    EditSession first;
+    first.load(SavePreview(SavePreviewSize, '\0'), GameData(GameDataSize, '\0'));
     page->fill(&first);
     auto *list = child<QListWidget>("rulesList");
     list->setCurrentRow(TrabiaRow);
     rule(2)->setChecked(true);
     trade(4)->setChecked(true);
+    QCOMPARE(differingOffsets(first.gameData(), GameData(GameDataSize, '\0')),
+        QList<int>({ RegionRules + TrabiaRow, RegionTrade + TrabiaRow }));
+    QCOMPARE(int(Bytes::u8(first.gameData(), RegionRules + TrabiaRow)), 0x04);
+    QCOMPARE(int(Bytes::u8(first.gameData(), RegionTrade + TrabiaRow)), 0x04);
+    const GameData firstEdited = first.gameData();
 
     data = randomGameData(9);
     Bytes::setU8(data, RegionRules + BalambRow, 0x41);
     Bytes::setU8(data, RegionTrade + BalambRow, 0x0A);
     const GameData original = data;
-    page->fill(&data);
+    fillPage();
     QCOMPARE(list->currentRow(), BalambRow);
     for (int bit = 0; bit < 8; ++bit)
         QCOMPARE(rule(bit)->isChecked(), bool(0x41 & (1 << bit)));
     QVERIFY(trade(2)->isChecked());
-    QCOMPARE(Bytes::u8(data, RegionRules + TrabiaRow), Bytes::u8(original, RegionRules + TrabiaRow));
-    QCOMPARE(Bytes::u8(data, RegionTrade + TrabiaRow), Bytes::u8(original, RegionTrade + TrabiaRow));
-    QCOMPARE(differingOffsets(first, GameData(GameDataSize, '\0')), QList<int>());
+    QCOMPARE(Bytes::u8(stored(), RegionRules + TrabiaRow), Bytes::u8(original, RegionRules + TrabiaRow));
+    QCOMPARE(Bytes::u8(stored(), RegionTrade + TrabiaRow), Bytes::u8(original, RegionTrade + TrabiaRow));
 
     list->setCurrentRow(TrabiaRow);
-    page->save();
-    QCOMPARE(differingOffsets(data, original), QList<int>());
+    QCOMPARE(differingOffsets(stored(), original), QList<int>());
+    rule(2)->setChecked(!rule(2)->isChecked());
+    QCOMPARE(differingOffsets(first.gameData(), firstEdited), QList<int>());
+    QCOMPARE(differingOffsets(stored(), original), QList<int>({ RegionRules + TrabiaRow }));
 }
 
 void TestTTriadEditor::combosHoldEveryByte_data()
@@ -418,18 +454,17 @@ void TestTTriadEditor::combosHoldEveryByte()
     QFETCH(int, byte);
     QFETCH(QString, text);
     Bytes::setU8(data, offset, quint8(byte));
-    page->fill(&data);
+    fillPage();
     auto *box = child<QComboBox>(combo.constData());
     QCOMPARE(box->count(), 256);
     QCOMPARE(box->currentText(), text);
     box->setCurrentIndex(byte == 255 ? 0 : byte + 1);
-    page->save();
-    QCOMPARE(int(Bytes::u8(data, offset)), byte == 255 ? 0 : byte + 1);
+    QCOMPARE(int(Bytes::u8(stored(), offset)), byte == 255 ? 0 : byte + 1);
 }
 
 void TestTTriadEditor::modelsStayConsistent()
 {
-    page->fill(&data);
+    fillPage();
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
     const auto watch = [&testers](QAbstractItemModel *model) {
         testers.push_back(std::make_unique<QAbstractItemModelTester>(
@@ -441,15 +476,127 @@ void TestTTriadEditor::modelsStayConsistent()
     for (const char *name : { "lastRegion1", "lastRegion2", "queen", "region", "special" })
         watch(child<QComboBox>(name)->model());
 
-    data = randomGameData(11);
-    page->fill(&data);
+    session.load(SavePreview(SavePreviewSize, '\0'), randomGameData(11));
     page->selectAll1(true);
     page->selectAll2(false);
     page->qtyAll();
     page->squallAll();
     child<QListWidget>("rulesList")->setCurrentRow(9);
-    page->save();
-    QCOMPARE(data.mid(RareOwners, 33), QByteArray(33, char(240)));
+    QCOMPARE(stored().mid(RareOwners, 33), QByteArray(33, char(240)));
+}
+
+void TestTTriadEditor::oneEditWritesOneField_data()
+{
+    QTest::addColumn<PageEdit>("edit");
+    QTest::addColumn<QList<int>>("offsets");
+    const auto cards = [](TTriadEditor *p) {
+        return qobject_cast<QStandardItemModel *>(
+            p->findChild<QTreeView *>(QStringLiteral("cardView"))->model());
+    };
+    const auto rare = [](TTriadEditor *p) {
+        return qobject_cast<QStandardItemModel *>(
+            p->findChild<QTreeView *>(QStringLiteral("rareView"))->model());
+    };
+    QTest::newRow("card-5-known-toggled") << PageEdit([cards](TTriadEditor *p) {
+        QStandardItem *name = cards(p)->item(5, 0);
+        name->setCheckState(name->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }) << QList<int> { Cards + 5 };
+    QTest::newRow("rare-card-20-known-toggled") << PageEdit([rare](TTriadEditor *p) {
+        QStandardItem *name = rare(p)->item(20, 0);
+        name->setCheckState(name->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }) << QList<int> { RareKnown + 20 / 8 };
+    QTest::newRow("balamb-rule-3-toggled") << PageEdit([](TTriadEditor *p) {
+        auto *box = p->findChild<QCheckBox *>(QStringLiteral("rule3"));
+        box->setChecked(!box->isChecked());
+    }) << QList<int> { RegionRules + BalambRow };
+    QTest::newRow("queen-chosen") << PageEdit([](TTriadEditor *p) {
+        auto *combo = p->findChild<QComboBox *>(QStringLiteral("queen"));
+        combo->setCurrentIndex(combo->currentIndex() == 3 ? 4 : 3);
+    }) << QList<int> { 3639 };
+    QTest::newRow("games-typed-1234") << PageEdit([](TTriadEditor *p) {
+        typeValue(p->findChild<QSpinBox *>(QStringLiteral("games")), QStringLiteral("1234"), Finish::Enter);
+    }) << QList<int> { Games, Games + 1 };
+    QTest::newRow("degeneration-typed-7") << PageEdit([](TTriadEditor *p) {
+        typeValue(
+            p->findChild<QSpinBox *>(QStringLiteral("degeneration")), QStringLiteral("7"), Finish::FocusOut);
+    }) << QList<int> { 3642 };
+}
+
+// On random bytes, one edit changes the bytes of its own field and no other, and the
+// session says so for every write.
+void TestTTriadEditor::oneEditWritesOneField()
+{
+    QFETCH(PageEdit, edit);
+    QFETCH(QList<int>, offsets);
+    data = randomGameData(77);
+    // Values the edits are sure to change.
+    Bytes::setU16(data, Games, 4321);
+    Bytes::setU8(data, 3642, 200);
+    const GameData original = data;
+    fillPage();
+    QSignalSpy changed(&session, &EditSession::changed);
+    edit(page.get());
+    QCOMPARE(differingOffsets(stored(), original), offsets);
+    QVERIFY(!changed.isEmpty());
+    for (const SessionChange &change : sessionChanges(changed)) {
+        QCOMPARE(change.block, GameBlock::GameData);
+        QVERIFY(change.offset >= offsets.first() && change.offset + change.length - 1 <= offsets.last());
+    }
+}
+
+void TestTTriadEditor::sessionWritesShowAtOnce_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<PageEdit>("check");
+    QTest::newRow("card-9-known-with-40-copies")
+        << Cards + 9 << QByteArray(1, '\xa8') << PageEdit([this](TTriadEditor *) {
+               QCOMPARE(cards()->item(9, 0)->checkState(), Qt::Checked);
+               QCOMPARE(cards()->item(9, 1)->text(), QStringLiteral("40"));
+           });
+    QTest::newRow("rare-card-3-owned-by-squall")
+        << RareOwners + 3 << QByteArray(1, '\xf0') << PageEdit([this](TTriadEditor *) {
+               QCOMPARE(rare()->item(3, 1)->text(), QStringLiteral("Squall"));
+               QCOMPARE(rare()->item(3, 1)->data(SpinBoxDelegate::IdRole).toInt(), 240);
+           });
+    QTest::newRow("rare-card-32-known")
+        << RareKnown + 4 << QByteArray(1, '\x01') << PageEdit([this](TTriadEditor *) {
+               QCOMPARE(rare()->item(32, 0)->checkState(), Qt::Checked);
+               QCOMPARE(rare()->item(31, 0)->checkState(), Qt::Unchecked);
+           });
+    QTest::newRow("balamb-rules-and-trade-in-one-write")
+        << RegionRules + BalambRow << QByteArray(1, '\x81') + QByteArray(7, '\0') + QByteArray(1, '\x0c')
+        << PageEdit([this](TTriadEditor *) {
+               QVERIFY(rule(0)->isChecked());
+               QVERIFY(rule(7)->isChecked());
+               QVERIFY(!rule(1)->isChecked());
+               QVERIFY(trade(4)->isChecked());
+           });
+    QTest::newRow("queen-in-winhill") << 3639 << QByteArray(1, '\x04') << PageEdit([this](TTriadEditor *) {
+        QCOMPARE(child<QComboBox>("queen")->currentText(), QStringLiteral("Winhill"));
+    });
+    QTest::newRow("games-played-513")
+        << Games << QByteArray::fromHex("0102")
+        << PageEdit([this](TTriadEditor *) { QCOMPARE(child<QSpinBox>("games")->value(), 513); });
+    QTest::newRow("indicator-and-degeneration")
+        << 3641 << QByteArray::fromHex("0b0c") << PageEdit([this](TTriadEditor *) {
+               QCOMPARE(child<QSpinBox>("indicator")->value(), 11);
+               QCOMPARE(child<QSpinBox>("degeneration")->value(), 12);
+           });
+}
+
+// A write into the session at bytes the page shows, as the hexadecimal view makes it,
+// shows at once and is the only change.
+void TestTTriadEditor::sessionWritesShowAtOnce()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(PageEdit, check);
+    fillPage();
+    QVERIFY(session.write(GameBlock::GameData, offset, bytes));
+    check(page.get());
+    data.replace(offset, bytes.size(), bytes);
+    QCOMPARE(differingOffsets(stored(), data), QList<int>());
 }
 
 QTEST_MAIN(TestTTriadEditor)

@@ -5321,10 +5321,6 @@ It will be computed again the next time the file is saved.</translation>
         <translation>Games played:</translation>
     </message>
     <message>
-        <source>Utilisée</source>
-        <translation>Used</translation>
-    </message>
-    <message>
         <source>Qté</source>
         <translation>Qty</translation>
     </message>

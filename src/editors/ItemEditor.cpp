@@ -1,13 +1,16 @@
 #include "ItemEditor.h"
 
-#include "Bytes.h"
+#include "EditSession.h"
+#include "GameTables.h"
+#include "PageWidgets.h"
 #include "SpinBoxDelegate.h"
+#include "records/ItemRecord.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTreeView>
@@ -18,21 +21,23 @@
 
 namespace {
 
-// The position (0 = first) of battle item k + 1 in the battle item menu, one byte each.
-constexpr int BattleOrderOffset = GameDataMap::Items;
-constexpr int BattleItemCount = 32;
-// 198 slots of two bytes: item identifier (0 = empty), then quantity.
-constexpr int SlotsOffset = GameDataMap::ItemEntries;
-constexpr int SlotCount = 198;
-constexpr int SlotSize = 2;
-static_assert(BattleOrderOffset + BattleItemCount == SlotsOffset);
-static_assert(SlotsOffset + SlotCount * SlotSize == GameDataMap::Misc2);
-
 constexpr int PageFontSize = 10;
 constexpr int EmptySlotTypeKey = 256;
 // Sorts an empty name behind every name that begins with a plain letter.
 const QString EmptySlotNameKey = QStringLiteral("zzzzzzzzzzzzzzzzzz");
 const QColor NotOwnedColor(204, 204, 204);
+
+// The battle items by their stored positions. Items sharing a position byte are listed
+// with the higher number first.
+QList<int> battleOrderOf(const EditSession &session)
+{
+    QList<int> order(ItemRecord::BattleItemCount);
+    std::iota(order.begin(), order.end(), 1);
+    const auto position = [&session](int item) { return session.u8(ItemRecord::battlePosition(item)); };
+    std::sort(order.begin(), order.end(),
+        [&position](int a, int b) { return position(a) != position(b) ? position(a) < position(b) : a > b; });
+    return order;
+}
 
 } // namespace
 
@@ -49,16 +54,17 @@ void ItemEditor::build()
     auto *inventoryTab = new QWidget;
     inventoryTab->setFont(pageFont);
     model = new QStandardItemModel(this);
-    view = new QTreeView(inventoryTab);
-    view->setModel(model);
-    view->setEditTriggers(QAbstractItemView::DoubleClicked);
-    view->setFont(pageFont);
-    view->setItemDelegate(new SpinBoxDelegate(this));
-    view->setIndentation(0);
-    view->setItemsExpandable(false);
-    view->setUniformRowHeights(true);
-    view->header()->setStretchLastSection(false);
-    view->setAllColumnsShowFocus(true);
+    model->setHorizontalHeaderLabels({ tr("Nom"), tr("Qté") });
+    for (int row = 0; row < ItemRecord::SlotCount; ++row) {
+        auto *nameCell = new QStandardItem;
+        nameCell->setData(SpinBoxDelegate::ItemKind, SpinBoxDelegate::EditorKindRole);
+        auto *quantityCell = new QStandardItem;
+        quantityCell->setData(SpinBoxDelegate::QuantityKind, SpinBoxDelegate::EditorKindRole);
+        model->appendRow({ nameCell, quantityCell });
+    }
+    view = PageWidgets::cellView(model, QString(), inventoryTab);
+    PageWidgets::fitColumns(view);
+    connect(model, &QStandardItemModel::itemChanged, this, &ItemEditor::storeCell);
 
     auto *allButton = new QPushButton(tr("Tous les objets"));
     auto *typeButton = new QPushButton(tr("Type"));
@@ -81,6 +87,7 @@ void ItemEditor::build()
     battleList = new QListWidget;
     battleList->setFont(pageFont);
     battleList->setDragDropMode(QAbstractItemView::InternalMove);
+    connect(battleList->model(), &QAbstractItemModel::rowsMoved, this, &ItemEditor::storeBattleOrder);
 
     auto *tabs = new QTabWidget;
     tabs->addTab(inventoryTab, tr("Objets"));
@@ -90,68 +97,91 @@ void ItemEditor::build()
     layout->addWidget(tabs);
 }
 
-void ItemEditor::fill(GameData *gameData)
+void ItemEditor::fill(EditSession *edited)
 {
     if (!model)
         build();
-    data = gameData;
-    const QSet<int> ownedIds = fillInventory();
-    fillBattleOrder();
-    markBattleItems(ownedIds);
+    follow(edited);
+    showAll();
 }
 
-void ItemEditor::setItemCell(int row, int id)
+void ItemEditor::follow(EditSession *edited)
 {
-    QStandardItem *cell = model->item(row, NameColumn);
-    cell->setText(itemName(id));
-    cell->setData(id, SpinBoxDelegate::IdRole);
-    cell->setIcon(itemIcon(id));
+    if (edited == session)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(sessionConnections))
+        disconnect(connection);
+    sessionConnections.clear();
+    session = edited;
+    if (!session)
+        return;
+    sessionConnections = {
+        connect(session, &EditSession::changed, this, &ItemEditor::showChanges),
+        connect(session, &EditSession::reset, this, &ItemEditor::showAll),
+    };
 }
 
-QSet<int> ItemEditor::fillInventory()
+void ItemEditor::showAll()
 {
-    model->clear();
-    model->setHorizontalHeaderLabels({ tr("Nom"), tr("Qté") });
-    QSet<int> ownedIds;
-    for (int row = 0; row < SlotCount; ++row) {
-        const int id = data ? Bytes::u8(*data, SlotsOffset + SlotSize * row) : 0;
-        const int quantity = data ? Bytes::u8(*data, SlotsOffset + SlotSize * row + 1) : 0;
-        auto *nameCell = new QStandardItem;
-        nameCell->setData(SpinBoxDelegate::ItemKind, SpinBoxDelegate::EditorKindRole);
-        auto *quantityCell = new QStandardItem(QString::number(quantity));
-        quantityCell->setData(SpinBoxDelegate::QuantityKind, SpinBoxDelegate::EditorKindRole);
-        model->appendRow({ nameCell, quantityCell });
-        setItemCell(row, id);
-        if (id != 0)
-            ownedIds.insert(id);
+    if (!session)
+        return;
+    for (int row = 0; row < ItemRecord::SlotCount; ++row)
+        showSlot(row);
+    showBattleOrder();
+    markBattleItems();
+}
+
+void ItemEditor::showChanges(GameBlock block, int offset, int length)
+{
+    const bool slotsChanged = ItemRecord::inventory().overlaps(block, offset, length);
+    if (slotsChanged) {
+        for (int row = 0; row < ItemRecord::SlotCount; ++row) {
+            if (ItemRecord::slotItem(row).overlaps(block, offset, length)
+                || ItemRecord::slotQuantity(row).overlaps(block, offset, length))
+                showSlot(row);
+        }
     }
-    view->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    view->header()->setSectionResizeMode(QuantityColumn, QHeaderView::ResizeToContents);
-    return ownedIds;
+    const bool orderChanged
+        = !writingBattleOrder && ItemRecord::battleOrder().overlaps(block, offset, length);
+    if (orderChanged)
+        showBattleOrder();
+    if (slotsChanged || orderChanged)
+        markBattleItems();
 }
 
-void ItemEditor::fillBattleOrder()
+void ItemEditor::showSlot(int row)
 {
-    QList<int> order(BattleItemCount);
-    std::iota(order.begin(), order.end(), 1);
-    const auto position
-        = [this](int item) { return data ? Bytes::u8(*data, BattleOrderOffset + item - 1) : 0; };
-    // Items sharing a position byte are listed with the higher number first.
-    std::sort(order.begin(), order.end(),
-        [&position](int a, int b) { return position(a) != position(b) ? position(a) < position(b) : a > b; });
+    const QScopedValueRollback<bool> guard(refreshing, true);
+    const int id = session->u8(ItemRecord::slotItem(row));
+    QStandardItem *nameCell = model->item(row, NameColumn);
+    nameCell->setText(GameTables::itemName(id));
+    nameCell->setData(id, SpinBoxDelegate::IdRole);
+    nameCell->setIcon(itemIcon(id));
+    model->item(row, QuantityColumn)->setText(QString::number(session->u8(ItemRecord::slotQuantity(row))));
+}
 
+void ItemEditor::showBattleOrder()
+{
+    shownBattlePositions = session->bytes(ItemRecord::battleOrder());
+    shownBattleOrder = battleOrderOf(*session);
+    if (listedBattleOrder() == shownBattleOrder)
+        return;
+    const QScopedValueRollback<bool> guard(refreshing, true);
     battleList->clear();
-    for (int item : order) {
-        auto *entry = new QListWidgetItem(itemIcon(item), itemName(item));
+    for (int item : std::as_const(shownBattleOrder)) {
+        auto *entry = new QListWidgetItem(itemIcon(item), GameTables::itemName(item));
         entry->setData(Qt::UserRole, item);
         entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
         battleList->addItem(entry);
     }
-    shownBattleOrder = order;
 }
 
-void ItemEditor::markBattleItems(const QSet<int> &ownedIds)
+void ItemEditor::markBattleItems()
 {
+    QSet<int> ownedIds;
+    for (int row = 0; row < ItemRecord::SlotCount; ++row)
+        ownedIds.insert(session->u8(ItemRecord::slotItem(row)));
+    ownedIds.remove(0);
     for (int i = 0; i < battleList->count(); ++i) {
         QListWidgetItem *entry = battleList->item(i);
         const bool owned = ownedIds.contains(entry->data(Qt::UserRole).toInt());
@@ -159,27 +189,42 @@ void ItemEditor::markBattleItems(const QSet<int> &ownedIds)
     }
 }
 
-QList<ItemEditor::Slot> ItemEditor::slotsFromModel() const
+// A cell the user edited through the delegate: its value goes into its slot's byte.
+void ItemEditor::storeCell(QStandardItem *cell)
 {
-    QList<Slot> entries;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex name = model->index(row, NameColumn);
-        const uint quantity = model->index(row, QuantityColumn).data(Qt::DisplayRole).toString().toUInt();
-        entries.append({ row, quint8(name.data(SpinBoxDelegate::IdRole).toInt() & 0xFF),
-            quint8(quantity & 0xFF), name.data(Qt::DisplayRole).toString() });
-    }
-    return entries;
-}
-
-void ItemEditor::writeSlots(const QList<Slot> &entries)
-{
-    for (int i = 0; i < entries.size() && i < SlotCount; ++i) {
-        Bytes::setU8(*data, SlotsOffset + SlotSize * i, entries.at(i).id);
-        Bytes::setU8(*data, SlotsOffset + SlotSize * i + 1, entries.at(i).quantity);
+    if (refreshing || !session)
+        return;
+    bool isNumber = false;
+    if (cell->column() == NameColumn) {
+        const int id = cell->data(SpinBoxDelegate::IdRole).toInt(&isNumber);
+        if (isNumber && id >= 0 && id <= 0xFF)
+            session->setU8(ItemRecord::slotItem(cell->row()), quint8(id));
+    } else {
+        const uint quantity = cell->text().toUInt(&isNumber);
+        if (isNumber && quantity <= 0xFF)
+            session->setU8(ItemRecord::slotQuantity(cell->row()), quint8(quantity));
     }
 }
 
-QList<int> ItemEditor::battleOrder() const
+// A dropped battle item: the list's order becomes the positions 0 to 31. A list back in
+// the order last shown gets the bytes it was shown from, which need not be a ranking.
+void ItemEditor::storeBattleOrder()
+{
+    if (refreshing || !session)
+        return;
+    const QList<int> order = listedBattleOrder();
+    QByteArray positions = shownBattlePositions;
+    if (order != shownBattleOrder) {
+        GameData block = session->gameData();
+        for (int position = 0; position < order.size(); ++position)
+            Fields::write(block, ItemRecord::battlePosition(order.at(position)), quint8(position));
+        positions = Fields::bytes(block, ItemRecord::battleOrder());
+    }
+    const QScopedValueRollback<bool> guard(writingBattleOrder, true);
+    session->setBytes(ItemRecord::battleOrder(), positions);
+}
+
+QList<int> ItemEditor::listedBattleOrder() const
 {
     QList<int> order;
     for (int i = 0; i < battleList->count(); ++i)
@@ -187,67 +232,59 @@ QList<int> ItemEditor::battleOrder() const
     return order;
 }
 
-void ItemEditor::save()
+QList<ItemEditor::Slot> ItemEditor::storedSlots() const
 {
-    if (!data || !model)
-        return;
-    writeSlots(slotsFromModel());
-
-    // Positions are rewritten only after a reorder, so bytes that are not a plain
-    // 0..31 ranking (all zero, repeated values) survive an untouched save.
-    const QList<int> order = battleOrder();
-    if (order == shownBattleOrder)
-        return;
-    for (int position = 0; position < order.size(); ++position) {
-        const int item = order.at(position);
-        if (item >= 1 && item <= BattleItemCount)
-            Bytes::setU8(*data, BattleOrderOffset + item - 1, quint8(position));
+    QList<Slot> entries;
+    for (int row = 0; row < ItemRecord::SlotCount; ++row) {
+        const quint8 id = session->u8(ItemRecord::slotItem(row));
+        entries.append({ row, id, session->u8(ItemRecord::slotQuantity(row)), GameTables::itemName(id) });
     }
-    shownBattleOrder = order;
+    return entries;
+}
+
+// The slots in the given order, written into the session as one change.
+void ItemEditor::writeSlots(const QList<Slot> &entries)
+{
+    GameData block = session->gameData();
+    for (int row = 0; row < entries.size(); ++row) {
+        Fields::write(block, ItemRecord::slotItem(row), entries.at(row).id);
+        Fields::write(block, ItemRecord::slotQuantity(row), entries.at(row).quantity);
+    }
+    session->setBytes(ItemRecord::inventory(), Fields::bytes(block, ItemRecord::inventory()));
 }
 
 void ItemEditor::allItems()
 {
-    if (!model)
+    if (!session)
         return;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        setItemCell(row, row + 1);
-        model->item(row, QuantityColumn)->setText(QStringLiteral("100"));
-    }
-}
-
-// The sorted slots go into the data at once; the battle list keeps its order, which may
-// hold an unsaved reorder, and only its greying follows the new inventory.
-void ItemEditor::writeSortedSlots(const QList<Slot> &sorted)
-{
-    if (!data)
-        return;
-    writeSlots(sorted);
-    markBattleItems(fillInventory());
+    QList<Slot> entries;
+    for (int row = 0; row < ItemRecord::SlotCount; ++row)
+        entries.append({ row, quint8(row + 1), 100, QString() });
+    writeSlots(entries);
 }
 
 void ItemEditor::sortByType()
 {
-    if (!model)
+    if (!session)
         return;
-    QList<Slot> entries = slotsFromModel();
+    QList<Slot> entries = storedSlots();
     const auto key = [](const Slot &slot) { return slot.id == 0 ? EmptySlotTypeKey : int(slot.id); };
     // Equal keys keep the later row first.
     std::sort(entries.begin(), entries.end(),
         [&key](const Slot &a, const Slot &b) { return key(a) != key(b) ? key(a) < key(b) : a.row > b.row; });
-    writeSortedSlots(entries);
+    writeSlots(entries);
 }
 
 void ItemEditor::sortByAlpha()
 {
-    if (!model)
+    if (!session)
         return;
-    QList<Slot> entries = slotsFromModel();
+    QList<Slot> entries = storedSlots();
     const auto key = [](const Slot &slot) { return slot.name.isEmpty() ? EmptySlotNameKey : slot.name; };
     // UTF-16 code unit order: case-sensitive, accented letters after the plain ones.
     std::sort(entries.begin(), entries.end(), [&key](const Slot &a, const Slot &b) {
         const int order = QString::compare(key(a), key(b), Qt::CaseSensitive);
         return order != 0 ? order < 0 : a.row > b.row;
     });
-    writeSortedSlots(entries);
+    writeSlots(entries);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "GameData.h"
+#include "ByteField.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QMetaObject>
 #include <QSet>
 #include <QWidget>
 
+class EditSession;
 class QListWidget;
+class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
 
@@ -17,10 +21,9 @@ class ItemEditor : public QWidget
 public:
     explicit ItemEditor(QWidget *parent = nullptr);
 
-    // Builds the widgets on the first call, keeps the pointer and shows the data.
-    void fill(GameData *data);
-    // Writes the widgets back into the data given to the last fill.
-    void save();
+    // Builds the widgets on the first call, shows the session's items and follows its
+    // changes from then on. A user's edit is written into the session at once.
+    void fill(EditSession *session);
 
 public slots:
     void allItems();
@@ -39,19 +42,28 @@ private:
     };
 
     void build();
-    QSet<int> fillInventory();
-    void fillBattleOrder();
-    void markBattleItems(const QSet<int> &ownedIds);
-    QList<Slot> slotsFromModel() const;
+    void follow(EditSession *edited);
+    void showAll();
+    void showChanges(GameBlock block, int offset, int length);
+    void showSlot(int row);
+    void showBattleOrder();
+    void markBattleItems();
+    void storeCell(QStandardItem *cell);
+    void storeBattleOrder();
+    QList<Slot> storedSlots() const;
     void writeSlots(const QList<Slot> &entries);
-    void writeSortedSlots(const QList<Slot> &sorted);
-    QList<int> battleOrder() const;
-    void setItemCell(int row, int id);
+    QList<int> listedBattleOrder() const;
 
-    GameData *data = nullptr;
+    EditSession *session = nullptr;
+    QList<QMetaObject::Connection> sessionConnections;
+    // Set while the widgets show the session, so that their signals write nothing.
+    bool refreshing = false;
+    // Set while the page writes the battle order, which the list already shows.
+    bool writingBattleOrder = false;
+    // The battle order as last shown from the session, and the bytes it came from.
+    QList<int> shownBattleOrder;
+    QByteArray shownBattlePositions;
     QStandardItemModel *model = nullptr;
     QTreeView *view = nullptr;
     QListWidget *battleList = nullptr;
-    // The battle order as shown by the last fill; positions are only rewritten once it changes.
-    QList<int> shownBattleOrder;
 };

@@ -1,20 +1,21 @@
 #include "TTriadEditor.h"
 
-#include "Bytes.h"
 #include "Data.h"
+#include "EditSession.h"
+#include "PageWidgets.h"
 #include "SpinBoxDelegate.h"
+#include "records/TripleTriadRecord.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -25,41 +26,16 @@
 
 namespace {
 
-constexpr int RegionRulesOffset = 3616; // 8 regions, one bit per rule
-constexpr int RegionTradeOffset = 3624; // 8 regions, bits 0-2 the trade rule
-constexpr int LastRules1Offset = 3632; // rules of the last two games, one bit per rule
-constexpr int LastRegion1Offset = 3634; // 0, 1-8 a region
-constexpr int LastRegion2Offset = 3635;
-constexpr int QueenOffset = 3639; // 0, 1-8 a town
-constexpr int RegionOffset = 3640; // 0, 1-8 a region
-constexpr int IndicatorOffset = 3641;
-constexpr int DegenerationOffset = 3642;
-constexpr int SpecialCardsOffset = 3644; // 0-5 the special cards made so far
-constexpr int CardsOffset = 4752; // ordinary cards: bit 7 known, bits 0-6 copies
-constexpr int RareOwnersOffset = 4829; // rare cards: owner code
-constexpr int RareKnownOffset = 4862; // rare cards: one known bit each
-constexpr int GamesOffset = 4868; // 2 bytes
+using Record = TripleTriadRecord;
 
-constexpr int OrdinaryCards = 77;
-constexpr int RareCards = 33;
-constexpr int Regions = 8;
-constexpr int RulesEntries = Regions + 2;
-constexpr int RuleBits = 8;
-constexpr int TradeValues = 8;
-constexpr quint8 TradeMask = 0x07;
-constexpr quint8 KnownBit = 0x80;
-constexpr quint8 CountMask = 0x7F;
-constexpr int MaxCount = 127;
-constexpr int SquallCode = 240;
+// The rules list: the regions, then the last two games.
+constexpr int RulesEntries = Record::RegionCount + Record::LastGameCount;
+constexpr int TradeValues = Record::tradeRule(0).maximum() + 1;
 constexpr int ByteValues = 256;
-
-static_assert(LastRules1Offset == RegionTradeOffset + Regions,
-    "the last rules follow the trade bytes, so entries 8 and 9 read 3624 + entry");
-static_assert(RareKnownOffset + (RareCards - 1) / 8 < GamesOffset);
 
 enum Column { NameColumn, ValueColumn };
 
-constexpr std::array<const char *, Regions> regionNames = {
+constexpr std::array<const char *, Record::RegionCount> regionNames = {
     QT_TRANSLATE_NOOP("TTriadEditor", "Balamb"),
     QT_TRANSLATE_NOOP("TTriadEditor", "Galbadia"),
     QT_TRANSLATE_NOOP("TTriadEditor", "Trabia"),
@@ -70,7 +46,7 @@ constexpr std::array<const char *, Regions> regionNames = {
     QT_TRANSLATE_NOOP("TTriadEditor", "Esthar"),
 };
 
-constexpr std::array<const char *, Regions> queenTowns = {
+constexpr std::array<const char *, Record::RegionCount> queenTowns = {
     QT_TRANSLATE_NOOP("TTriadEditor", "Balamb City"),
     QT_TRANSLATE_NOOP("TTriadEditor", "Deling City"),
     QT_TRANSLATE_NOOP("TTriadEditor", "Shumi village"),
@@ -90,7 +66,7 @@ constexpr std::array<const char *, 6> specialCards = {
     QT_TRANSLATE_NOOP("TTriadEditor", "Toutes"),
 };
 
-constexpr std::array<const char *, RuleBits> ruleNames = {
+constexpr std::array<const char *, Record::RuleCount> ruleNames = {
     QT_TRANSLATE_NOOP("TTriadEditor", "Open"),
     QT_TRANSLATE_NOOP("TTriadEditor", "Identique"),
     QT_TRANSLATE_NOOP("TTriadEditor", "Plus"),
@@ -133,20 +109,6 @@ QComboBox *byteCombo(const std::array<const char *, N> &names, int firstNamed, c
     return combo;
 }
 
-QSpinBox *counterBox(int maximum, const QString &name)
-{
-    auto *box = new QSpinBox;
-    box->setObjectName(name);
-    box->setRange(0, maximum);
-    return box;
-}
-
-// Entries 0-7 are regions with their own rule byte; entries 8 and 9 are the last rules.
-int rulesOffset(int row)
-{
-    return row < Regions ? RegionRulesOffset + row : RegionTradeOffset + row;
-}
-
 QFont pixelFont(int pixels)
 {
     QFont font;
@@ -154,23 +116,33 @@ QFont pixelFont(int pixels)
     return font;
 }
 
-// An emptied card list with its two headers; the name column takes the free width.
-void startCardList(QStandardItemModel *model, QTreeView *view, const QString &valueHeader)
+// The rules byte of entry row of the rules list.
+U8Field rulesField(int row)
 {
-    model->clear();
-    model->setHorizontalHeaderLabels({ TTriadEditor::tr("Nom"), valueHeader });
-    view->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    view->header()->setSectionResizeMode(ValueColumn, QHeaderView::ResizeToContents);
+    return row < Record::RegionCount ? Record::regionRules(row)
+                                     : Record::lastRules(row - Record::RegionCount);
 }
 
-// The name cell of a card: not editable, checked when the card is known.
-QStandardItem *cardNameItem(const QIcon &icon, int card, bool known)
+// A card list's rows, built once: a name cell that is not edited but checked when the card
+// is known, and a value cell of the given kind.
+void addCardRows(QStandardItemModel *model, const QString &valueHeader, int count, int kind)
 {
-    auto *name = new QStandardItem(icon, Data::cards.value(card));
-    name->setEditable(false);
-    name->setCheckable(true);
+    model->setHorizontalHeaderLabels({ TTriadEditor::tr("Nom"), valueHeader });
+    const QIcon icon(QStringLiteral(":/images/icons/carte.png"));
+    for (int row = 0; row < count; ++row) {
+        auto *name = new QStandardItem(icon, QString());
+        name->setEditable(false);
+        name->setCheckable(true);
+        auto *value = new QStandardItem;
+        value->setData(kind, SpinBoxDelegate::EditorKindRole);
+        model->appendRow({ name, value });
+    }
+}
+
+void showCardName(QStandardItem *name, int card, bool known)
+{
+    name->setText(Data::cards.value(card));
     name->setCheckState(known ? Qt::Checked : Qt::Unchecked);
-    return name;
 }
 
 } // namespace
@@ -192,37 +164,25 @@ void TTriadEditor::build()
     built = true;
 }
 
-QTreeView *TTriadEditor::cardView(QStandardItemModel *model, const QString &name)
-{
-    auto *view = new QTreeView;
-    view->setObjectName(name);
-    QFont font = view->font();
-    font.setPointSize(10);
-    view->setFont(font);
-    view->setModel(model);
-    view->setEditTriggers(QAbstractItemView::DoubleClicked);
-    view->setItemDelegate(new SpinBoxDelegate(this));
-    view->setIndentation(0);
-    view->setItemsExpandable(false);
-    view->header()->setStretchLastSection(false);
-    view->setUniformRowHeights(true);
-    view->setAllColumnsShowFocus(true);
-    return view;
-}
-
 QWidget *TTriadEditor::buildCardsTab()
 {
     auto *tab = new QWidget;
     cardModel = new QStandardItemModel(this);
     rareModel = new QStandardItemModel(this);
-    cardTree = cardView(cardModel, QStringLiteral("cardView"));
-    rareTree = cardView(rareModel, QStringLiteral("rareView"));
+    addCardRows(cardModel, tr("Qté"), Record::OrdinaryCardCount, SpinBoxDelegate::CardCountKind);
+    addCardRows(rareModel, tr("Possesseur"), Record::RareCardCount, SpinBoxDelegate::CardOwnerKind);
+    QTreeView *cardTree = PageWidgets::cellView(cardModel, QStringLiteral("cardView"));
+    QTreeView *rareTree = PageWidgets::cellView(rareModel, QStringLiteral("rareView"));
+    PageWidgets::fitColumns(cardTree);
+    PageWidgets::fitColumns(rareTree);
+    connect(cardModel, &QStandardItemModel::itemChanged, this, &TTriadEditor::storeCard);
+    connect(rareModel, &QStandardItemModel::itemChanged, this, &TTriadEditor::storeRareCard);
 
     auto *selectCards = new QCheckBox(tr("Sélectionner tout"));
     auto *selectRare = new QCheckBox(tr("Sélectionner tout"));
     selectCards->setObjectName(QStringLiteral("selectAllCards"));
     selectRare->setObjectName(QStringLiteral("selectAllRare"));
-    bulkCount = counterBox(MaxCount, QStringLiteral("bulkCount"));
+    bulkCount = PageWidgets::spinBox(Record::cardCopies(0).maximum(), QStringLiteral("bulkCount"));
     auto *allButton = new QPushButton(tr("Tout"));
     auto *squallButton = new QPushButton(tr("Squall"));
     allButton->setObjectName(QStringLiteral("qtyAllButton"));
@@ -267,9 +227,10 @@ QWidget *TTriadEditor::buildRulesTab()
 
     auto *rulesGroup = new QGroupBox(tr("Règles"));
     auto *rulesColumn = new QVBoxLayout(rulesGroup);
-    for (int bit = 0; bit < RuleBits; ++bit) {
-        auto *box = new QCheckBox(tr(ruleNames.at(std::size_t(bit))));
-        box->setObjectName(QStringLiteral("rule%1").arg(bit));
+    for (int k = 0; k < Record::RuleCount; ++k) {
+        auto *box = new QCheckBox(tr(ruleNames.at(std::size_t(k))));
+        box->setObjectName(QStringLiteral("rule%1").arg(k));
+        connect(box, &QCheckBox::toggled, this, [this, k](bool on) { storeRule(k, on); });
         ruleBoxes.append(box);
         rulesColumn->addWidget(box);
     }
@@ -281,19 +242,35 @@ QWidget *TTriadEditor::buildRulesTab()
     for (int value = 0; value < TradeValues; ++value) {
         auto *button = new QRadioButton(translated(tradeNames.at(std::size_t(value))));
         button->setObjectName(QStringLiteral("trade%1").arg(value));
+        connect(button, &QRadioButton::toggled, this, [this, value](bool on) { storeTrade(value, on); });
         tradeButtons.append(button);
         tradeColumn->addWidget(button);
     }
     tradeColumn->addStretch();
 
-    lastRegion1 = byteCombo(regionNames, 1, QStringLiteral("lastRegion1"));
-    lastRegion2 = byteCombo(regionNames, 1, QStringLiteral("lastRegion2"));
-    queenCombo = byteCombo(queenTowns, 1, QStringLiteral("queen"));
-    regionCombo = byteCombo(regionNames, 1, QStringLiteral("region"));
-    specialCombo = byteCombo(specialCards, 0, QStringLiteral("special"));
-    indicatorBox = counterBox(255, QStringLiteral("indicator"));
-    degenerationBox = counterBox(255, QStringLiteral("degeneration"));
-    gamesBox = counterBox(65535, QStringLiteral("games"));
+    auto *lastRegion1 = byteCombo(regionNames, 1, QStringLiteral("lastRegion1"));
+    auto *lastRegion2 = byteCombo(regionNames, 1, QStringLiteral("lastRegion2"));
+    auto *queenCombo = byteCombo(queenTowns, 1, QStringLiteral("queen"));
+    auto *regionCombo = byteCombo(regionNames, 1, QStringLiteral("region"));
+    auto *specialCombo = byteCombo(specialCards, 0, QStringLiteral("special"));
+    byteCombos = { { lastRegion1, Record::lastRegion(0) }, { lastRegion2, Record::lastRegion(1) },
+        { queenCombo, Record::queenLocation() }, { regionCombo, Record::currentRegion() },
+        { specialCombo, Record::specialCardsMade() } };
+    auto *indicatorBox = PageWidgets::spinBox(ByteValues - 1, QStringLiteral("indicator"));
+    auto *degenerationBox = PageWidgets::spinBox(ByteValues - 1, QStringLiteral("degeneration"));
+    byteCounters
+        = { { indicatorBox, Record::tradeRuleIndicator() }, { degenerationBox, Record::degeneration() } };
+    gamesBox = PageWidgets::spinBox(0xFFFF, QStringLiteral("games"));
+    for (int i = 0; i < byteCombos.size(); ++i)
+        connect(byteCombos.at(i).first, &QComboBox::currentIndexChanged, this,
+            [this, i](int index) { storeCombo(i, index); });
+    for (int i = 0; i < byteCounters.size(); ++i)
+        connect(byteCounters.at(i).first, &QSpinBox::valueChanged, this,
+            [this, i](int value) { storeCounter(i, value); });
+    connect(gamesBox, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!refreshing && session)
+            session->setU16(Record::gamesPlayed(), quint16(value));
+    });
 
     auto *miscGroup = new QGroupBox(tr("Divers"));
     auto *miscGrid = new QGridLayout(miscGroup);
@@ -321,181 +298,203 @@ QWidget *TTriadEditor::buildRulesTab()
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(3, 1);
 
-    connect(rulesList, &QListWidget::currentItemChanged, this, &TTriadEditor::fillRules);
+    connect(rulesList, &QListWidget::currentRowChanged, this, &TTriadEditor::showRules);
     return tab;
 }
 
-QString TTriadEditor::ownerText(int code) const
-{
-    const qint16 location = cardLocationTable.at(std::size_t(code));
-    if (location == CardLocationUsed)
-        return tr("Utilisée");
-    if (location == CardLocationSquall)
-        return tr("Squall");
-    return Data::locations.value(location);
-}
-
-void TTriadEditor::fillCards()
-{
-    const QIcon icon(QStringLiteral(":/images/icons/carte.png"));
-    startCardList(cardModel, cardTree, tr("Qté"));
-    for (int c = 0; c < OrdinaryCards; ++c) {
-        const quint8 byte = Bytes::u8(*data, CardsOffset + c);
-        auto *count = new QStandardItem(QString::number(byte & CountMask));
-        count->setData(SpinBoxDelegate::CardCountKind, SpinBoxDelegate::EditorKindRole);
-        cardModel->appendRow({ cardNameItem(icon, c, byte & KnownBit), count });
-    }
-}
-
-void TTriadEditor::fillRareCards()
-{
-    const QIcon icon(QStringLiteral(":/images/icons/carte.png"));
-    startCardList(rareModel, rareTree, tr("Possesseur"));
-    for (int j = 0; j < RareCards; ++j) {
-        const int code = Bytes::u8(*data, RareOwnersOffset + j);
-        const bool known = Bytes::bit(*data, RareKnownOffset + j / 8, j % 8);
-        auto *owner = new QStandardItem(ownerText(code));
-        owner->setData(SpinBoxDelegate::CardOwnerKind, SpinBoxDelegate::EditorKindRole);
-        owner->setData(code, SpinBoxDelegate::IdRole);
-        rareModel->appendRow({ cardNameItem(icon, OrdinaryCards + j, known), owner });
-    }
-}
-
-void TTriadEditor::fill(GameData *data)
+void TTriadEditor::fill(EditSession *edited)
 {
     if (!built)
         build();
-    this->data = data;
-
-    fillCards();
-    fillRareCards();
-
-    // The entry shown before belongs to the save edited earlier: it is not stored into this one.
-    {
-        const QSignalBlocker blocker(rulesList);
-        rulesList->setCurrentRow(0);
-    }
-    showRules(0);
-
-    const GameData &d = *data;
-    lastRegion1->setCurrentIndex(Bytes::u8(d, LastRegion1Offset));
-    lastRegion2->setCurrentIndex(Bytes::u8(d, LastRegion2Offset));
-    queenCombo->setCurrentIndex(Bytes::u8(d, QueenOffset));
-    regionCombo->setCurrentIndex(Bytes::u8(d, RegionOffset));
-    specialCombo->setCurrentIndex(Bytes::u8(d, SpecialCardsOffset));
-    indicatorBox->setValue(Bytes::u8(d, IndicatorOffset));
-    degenerationBox->setValue(Bytes::u8(d, DegenerationOffset));
-    gamesBox->setValue(Bytes::u16(d, GamesOffset));
+    follow(edited);
+    rulesList->setCurrentRow(0);
+    showAll();
 }
 
-void TTriadEditor::fillRules(QListWidgetItem *current, QListWidgetItem *previous)
+void TTriadEditor::follow(EditSession *edited)
 {
-    if (!built)
+    if (edited == session)
         return;
-    if (previous)
-        storeRules(rulesList->row(previous));
-    if (current)
-        showRules(rulesList->row(current));
+    for (const QMetaObject::Connection &connection : std::as_const(sessionConnections))
+        disconnect(connection);
+    sessionConnections.clear();
+    session = edited;
+    if (!session)
+        return;
+    sessionConnections = {
+        connect(session, &EditSession::changed, this, &TTriadEditor::showChanges),
+        connect(session, &EditSession::reset, this, &TTriadEditor::showAll),
+    };
 }
 
-void TTriadEditor::storeRules(int row)
+void TTriadEditor::showAll()
 {
-    if (row < 0 || row >= RulesEntries)
-        return;
-    quint8 rules = 0;
-    for (int bit = 0; bit < RuleBits; ++bit) {
-        if (ruleBoxes.at(bit)->isChecked())
-            rules |= quint8(1u << bit);
-    }
-    Bytes::setU8(*data, rulesOffset(row), rules);
-
-    if (row < Regions) {
-        int trade = 0;
-        for (int value = 0; value < TradeValues; ++value) {
-            if (tradeButtons.at(value)->isChecked()) {
-                trade = value;
-                break;
-            }
-        }
-        const int offset = RegionTradeOffset + row;
-        Bytes::setU8(*data, offset, quint8((Bytes::u8(*data, offset) & ~TradeMask) | trade));
-    }
+    for (int c = 0; c < Record::OrdinaryCardCount; ++c)
+        showCard(c);
+    for (int j = 0; j < Record::RareCardCount; ++j)
+        showRareCard(j);
+    showRules();
+    showCounters();
 }
 
-void TTriadEditor::showRules(int row)
+void TTriadEditor::showChanges(GameBlock block, int offset, int length)
 {
-    if (row < 0 || row >= RulesEntries)
-        return;
-    for (int bit = 0; bit < RuleBits; ++bit)
-        ruleBoxes.at(bit)->setChecked(Bytes::bit(*data, rulesOffset(row), bit));
+    for (int c = 0; c < Record::OrdinaryCardCount; ++c) {
+        if (Record::card(c).overlaps(block, offset, length))
+            showCard(c);
+    }
+    for (int j = 0; j < Record::RareCardCount; ++j) {
+        if (Record::rareCardOwner(j).overlaps(block, offset, length)
+            || Record::rareCardKnown(j).overlaps(block, offset, length))
+            showRareCard(j);
+    }
+    const int row = rulesList->currentRow();
+    if (rulesField(row).overlaps(block, offset, length)
+        || Record::regionTrade(row).overlaps(block, offset, length))
+        showRules();
+    bool counterChanged = Record::gamesPlayed().overlaps(block, offset, length);
+    for (const auto &[combo, field] : std::as_const(byteCombos))
+        counterChanged = counterChanged || field.overlaps(block, offset, length);
+    for (const auto &[box, field] : std::as_const(byteCounters))
+        counterChanged = counterChanged || field.overlaps(block, offset, length);
+    if (counterChanged)
+        showCounters();
+}
 
-    const bool region = row < Regions;
+void TTriadEditor::showCard(int c)
+{
+    if (!session)
+        return;
+    const QScopedValueRollback<bool> guard(refreshing, true);
+    showCardName(cardModel->item(c, NameColumn), c, session->bit(Record::cardKnown(c)));
+    cardModel->item(c, ValueColumn)->setText(QString::number(session->bits(Record::cardCopies(c))));
+}
+
+void TTriadEditor::showRareCard(int j)
+{
+    if (!session)
+        return;
+    const QScopedValueRollback<bool> guard(refreshing, true);
+    showCardName(rareModel->item(j, NameColumn), Record::OrdinaryCardCount + j,
+        session->bit(Record::rareCardKnown(j)));
+    const int code = session->u8(Record::rareCardOwner(j));
+    QStandardItem *owner = rareModel->item(j, ValueColumn);
+    owner->setText(SpinBoxDelegate::cardOwnerText(code));
+    owner->setData(code, SpinBoxDelegate::IdRole);
+}
+
+// The rules of the entry chosen in the list; the last games have no trade rule.
+void TTriadEditor::showRules()
+{
+    const int row = rulesList->currentRow();
+    if (!session || row < 0 || row >= RulesEntries)
+        return;
+    const QScopedValueRollback<bool> guard(refreshing, true);
+    const U8Field rules = rulesField(row);
+    for (int k = 0; k < Record::RuleCount; ++k)
+        ruleBoxes.at(k)->setChecked(session->bit(Record::rule(rules, k)));
+    const bool region = row < Record::RegionCount;
     if (region)
-        tradeButtons.at(Bytes::u8(*data, RegionTradeOffset + row) & TradeMask)->setChecked(true);
+        tradeButtons.at(session->bits(Record::tradeRule(row)))->setChecked(true);
     tradeGroup->setVisible(region);
 }
 
-void TTriadEditor::save()
+void TTriadEditor::showCounters()
 {
-    if (!built)
+    if (!session)
         return;
-    GameData &d = *data;
+    const QScopedValueRollback<bool> guard(refreshing, true);
+    for (const auto &[combo, field] : std::as_const(byteCombos))
+        combo->setCurrentIndex(session->u8(field));
+    for (const auto &[box, field] : std::as_const(byteCounters))
+        box->setValue(session->u8(field));
+    gamesBox->setValue(session->u16(Record::gamesPlayed()));
+}
 
-    for (int c = 0; c < OrdinaryCards; ++c) {
-        const QStandardItem *name = cardModel->item(c, NameColumn);
-        bool isNumber = false;
-        const uint count = cardModel->item(c, ValueColumn)->text().toUInt(&isNumber);
-        // A count cell that no longer reads as a number keeps the stored copies.
-        const quint8 copies
-            = isNumber ? quint8(count & CountMask) : Bytes::u8(d, CardsOffset + c) & CountMask;
-        Bytes::setU8(d, CardsOffset + c, quint8(copies | (name->checkState() == Qt::Checked ? KnownBit : 0)));
+void TTriadEditor::storeCard(QStandardItem *cell)
+{
+    if (refreshing || !session)
+        return;
+    const int c = cell->row();
+    if (cell->column() == NameColumn) {
+        session->setBit(Record::cardKnown(c), cell->checkState() == Qt::Checked);
+        return;
     }
+    // A count cell that does not read as a number keeps the stored copies.
+    bool isNumber = false;
+    const uint count = cell->text().toUInt(&isNumber);
+    if (isNumber)
+        session->setBits(Record::cardCopies(c), quint8(count & Record::cardCopies(c).maximum()));
+}
 
-    for (int j = 0; j < RareCards; ++j) {
-        Bytes::setBit(
-            d, RareKnownOffset + j / 8, j % 8, rareModel->item(j, NameColumn)->checkState() == Qt::Checked);
-        bool isNumber = false;
-        const int code = rareModel->item(j, ValueColumn)->data(SpinBoxDelegate::IdRole).toInt(&isNumber);
-        if (isNumber && code >= 0 && code < ByteValues)
-            Bytes::setU8(d, RareOwnersOffset + j, quint8(code));
+void TTriadEditor::storeRareCard(QStandardItem *cell)
+{
+    if (refreshing || !session)
+        return;
+    const int j = cell->row();
+    if (cell->column() == NameColumn) {
+        session->setBit(Record::rareCardKnown(j), cell->checkState() == Qt::Checked);
+        return;
     }
+    bool isNumber = false;
+    const int code = cell->data(SpinBoxDelegate::IdRole).toInt(&isNumber);
+    if (isNumber && code >= 0 && code < ByteValues)
+        session->setU8(Record::rareCardOwner(j), quint8(code));
+}
 
-    storeRules(rulesList->currentRow());
+void TTriadEditor::storeRule(int k, bool on)
+{
+    if (!refreshing && session)
+        session->setBit(Record::rule(rulesField(rulesList->currentRow()), k), on);
+}
 
-    Bytes::setU8(d, LastRegion1Offset, quint8(lastRegion1->currentIndex()));
-    Bytes::setU8(d, LastRegion2Offset, quint8(lastRegion2->currentIndex()));
-    Bytes::setU8(d, QueenOffset, quint8(queenCombo->currentIndex()));
-    Bytes::setU8(d, IndicatorOffset, quint8(indicatorBox->value()));
-    Bytes::setU8(d, RegionOffset, quint8(regionCombo->currentIndex()));
-    Bytes::setU16(d, GamesOffset, quint16(gamesBox->value()));
-    Bytes::setU8(d, DegenerationOffset, quint8(degenerationBox->value()));
-    Bytes::setU8(d, SpecialCardsOffset, quint8(specialCombo->currentIndex()));
+// Only the button turned on is stored; the bits above the trade rule stay.
+void TTriadEditor::storeTrade(int value, bool on)
+{
+    if (!refreshing && session && on)
+        session->setBits(Record::tradeRule(rulesList->currentRow()), quint8(value));
+}
+
+void TTriadEditor::storeCombo(int combo, int index)
+{
+    if (!refreshing && session && index >= 0)
+        session->setU8(byteCombos.at(combo).second, quint8(index));
+}
+
+void TTriadEditor::storeCounter(int box, int value)
+{
+    if (!refreshing && session)
+        session->setU8(byteCounters.at(box).second, quint8(value));
 }
 
 void TTriadEditor::selectAll1(bool on)
 {
-    for (int c = 0; c < cardModel->rowCount(); ++c)
-        cardModel->item(c, NameColumn)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    if (!session)
+        return;
+    for (int c = 0; c < Record::OrdinaryCardCount; ++c)
+        session->setBit(Record::cardKnown(c), on);
 }
 
 void TTriadEditor::selectAll2(bool on)
 {
-    for (int j = 0; j < rareModel->rowCount(); ++j)
-        rareModel->item(j, NameColumn)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    if (!session)
+        return;
+    for (int j = 0; j < Record::RareCardCount; ++j)
+        session->setBit(Record::rareCardKnown(j), on);
 }
 
 void TTriadEditor::qtyAll()
 {
-    const QString count = QString::number(bulkCount->value());
-    for (int c = 0; c < cardModel->rowCount(); ++c)
-        cardModel->item(c, ValueColumn)->setText(count);
+    if (!session)
+        return;
+    for (int c = 0; c < Record::OrdinaryCardCount; ++c)
+        session->setBits(Record::cardCopies(c), quint8(bulkCount->value()));
 }
 
 void TTriadEditor::squallAll()
 {
-    for (int j = 0; j < rareModel->rowCount(); ++j) {
-        QStandardItem *owner = rareModel->item(j, ValueColumn);
-        owner->setData(SquallCode, SpinBoxDelegate::IdRole);
-        owner->setText(ownerText(SquallCode));
-    }
+    if (!session)
+        return;
+    for (int j = 0; j < Record::RareCardCount; ++j)
+        session->setU8(Record::rareCardOwner(j), Record::OwnerSquall);
 }

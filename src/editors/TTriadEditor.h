@@ -1,17 +1,20 @@
 #pragma once
 
-#include "GameData.h"
+#include "ByteField.h"
 
 #include <QList>
+#include <QMetaObject>
+#include <QPair>
 #include <QWidget>
 
+class EditSession;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QListWidget;
-class QListWidgetItem;
 class QRadioButton;
 class QSpinBox;
+class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
 
@@ -23,12 +26,11 @@ class TTriadEditor : public QWidget
 public:
     explicit TTriadEditor(QWidget *parent = nullptr);
 
-    void fill(GameData *data);
-    void save();
+    // Builds the widgets on the first call, shows the session's card game and follows its
+    // changes from then on. A user's edit is written into the session at once.
+    void fill(EditSession *session);
 
 public slots:
-    // Stores the rules shown for the entry left, then shows those of the entry chosen.
-    void fillRules(QListWidgetItem *current, QListWidgetItem *previous);
     void selectAll1(bool on);
     void selectAll2(bool on);
     void qtyAll();
@@ -38,32 +40,36 @@ private:
     void build();
     QWidget *buildCardsTab();
     QWidget *buildRulesTab();
-    QTreeView *cardView(QStandardItemModel *model, const QString &name);
-    void fillCards();
-    void fillRareCards();
-    void storeRules(int row);
-    void showRules(int row);
-    QString ownerText(int code) const;
+    void follow(EditSession *edited);
+    void showAll();
+    void showChanges(GameBlock block, int offset, int length);
+    void showCard(int c);
+    void showRareCard(int j);
+    void showRules();
+    void showCounters();
+    void storeCard(QStandardItem *cell);
+    void storeRareCard(QStandardItem *cell);
+    void storeRule(int k, bool on);
+    void storeTrade(int value, bool on);
+    void storeCombo(int combo, int index);
+    void storeCounter(int box, int value);
 
-    GameData *data = nullptr;
+    EditSession *session = nullptr;
+    QList<QMetaObject::Connection> sessionConnections;
+    // Set while the widgets show the session, so that their signals write nothing.
+    bool refreshing = false;
     bool built = false;
 
     QStandardItemModel *cardModel = nullptr;
     QStandardItemModel *rareModel = nullptr;
-    QTreeView *cardTree = nullptr;
-    QTreeView *rareTree = nullptr;
     QSpinBox *bulkCount = nullptr;
 
     QListWidget *rulesList = nullptr;
     QList<QCheckBox *> ruleBoxes;
     QGroupBox *tradeGroup = nullptr;
     QList<QRadioButton *> tradeButtons;
-    QComboBox *lastRegion1 = nullptr;
-    QComboBox *lastRegion2 = nullptr;
-    QComboBox *queenCombo = nullptr;
-    QComboBox *regionCombo = nullptr;
-    QComboBox *specialCombo = nullptr;
-    QSpinBox *indicatorBox = nullptr;
-    QSpinBox *degenerationBox = nullptr;
+    // Each combo entry and spin box value is the stored value of its field.
+    QList<QPair<QComboBox *, U8Field>> byteCombos;
+    QList<QPair<QSpinBox *, U8Field>> byteCounters;
     QSpinBox *gamesBox = nullptr;
 };

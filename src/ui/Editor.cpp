@@ -58,6 +58,12 @@ Editor::Editor(QWidget *parent)
              cwEditor, diversEditor, configEditor, allEditor })
         stackedLayout->addWidget(page);
 
+    // The pages that edit the session: what they change goes into the copies at once.
+    connect(&session, &EditSession::changed, this, [this](GameBlock block, int offset, int length) {
+        QByteArray &copy = block == GameBlock::Preview ? savePreview : gameData;
+        copy.replace(offset, length, session.read(block, offset, length));
+    });
+
     connect(sections, &QListWidget::currentRowChanged, this, &Editor::setCurrentSection);
     connect(saveButton, &QPushButton::released, this, &Editor::sauver);
     connect(cancelButton, &QPushButton::released, this, &Editor::rejected);
@@ -70,12 +76,13 @@ void Editor::setSave(SaveData *save)
     const bool japanese = saveData->isJapanese();
     savePreview = saveData->getSavePreview();
     gameData = saveData->getGameData();
+    session.load(savePreview, gameData);
 
     gfEditor->fill(&gameData, japanese);
     persoEditor->fill(&gameData, &savePreview, japanese);
-    itemEditor->fill(&gameData);
-    tTriadEditor->fill(&gameData);
-    cwEditor->fill(&gameData, &savePreview, japanese);
+    itemEditor->fill(&session);
+    tTriadEditor->fill(&session);
+    cwEditor->fill(&session, japanese);
     diversEditor->fill(&gameData, saveData->freq());
     configEditor->fill(&gameData);
     allEditor->fill(&gameData, &savePreview);
@@ -91,9 +98,6 @@ void Editor::sauver()
         return;
     gfEditor->save();
     persoEditor->save();
-    itemEditor->save();
-    tTriadEditor->save();
-    cwEditor->save();
     diversEditor->save();
     configEditor->save();
     saveData->setGameData(gameData);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditSession.h"
 #include "GameData.h"
 
 #include <QWidget>
@@ -67,5 +68,6 @@ private:
     SaveData *saveData = nullptr;
     SavePreview savePreview;
     GameData gameData;
+    EditSession session;
     bool loaded = false;
 };

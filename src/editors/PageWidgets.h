@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractItemModel;
+class QSpinBox;
+class QTreeView;
+class QWidget;
+
+// The set-up that the pages' spin boxes and cell lists share.
+namespace PageWidgets {
+
+// A spin box from 0 to maximum; the name is its object name.
+QSpinBox *spinBox(int maximum, const QString &name = QString(), QWidget *parent = nullptr);
+
+// A tree view showing model as a flat table in a 10-point font, whose cells open the
+// SpinBoxDelegate's editor on a double click.
+QTreeView *cellView(QAbstractItemModel *model, const QString &name = QString(), QWidget *parent = nullptr);
+
+// The first column takes the free width and the others fit their contents. The header
+// forgets this when the model drops its columns (QStandardItemModel::clear()).
+void fitColumns(QTreeView *view);
+
+} // namespace PageWidgets
