@@ -58,6 +58,11 @@ Editor::Editor(QWidget *parent)
              cwEditor, diversEditor, configEditor, allEditor })
         stackedLayout->addWidget(page);
 
+    connect(&session, &EditSession::changed, this, [this](GameBlock block, int offset, int length) {
+        QByteArray &copy = block == GameBlock::Preview ? savePreview : gameData;
+        if (length <= copy.size() - offset)
+            copy.replace(offset, length, session.read(block, offset, length));
+    });
     connect(sections, &QListWidget::currentRowChanged, this, &Editor::setCurrentSection);
     connect(saveButton, &QPushButton::released, this, &Editor::sauver);
     connect(cancelButton, &QPushButton::released, this, &Editor::rejected);
@@ -70,8 +75,9 @@ void Editor::setSave(SaveData *save)
     const bool japanese = saveData->isJapanese();
     savePreview = saveData->getSavePreview();
     gameData = saveData->getGameData();
+    session.load(savePreview, gameData);
 
-    gfEditor->fill(&gameData, japanese);
+    gfEditor->fill(&session, japanese);
     persoEditor->fill(&gameData, &savePreview, japanese);
     itemEditor->fill(&gameData);
     tTriadEditor->fill(&gameData);
@@ -89,7 +95,7 @@ void Editor::sauver()
 {
     if (!saveData)
         return;
-    gfEditor->save();
+    gfEditor->finishTyping();
     persoEditor->save();
     itemEditor->save();
     tTriadEditor->save();
@@ -109,7 +115,7 @@ void Editor::updateMode()
     sections->item(HexaEdit)->setHidden(!advanced);
     if (!advanced && sections->currentRow() == HexaEdit)
         sections->setCurrentRow(GForces);
-    gfEditor->updateMode();
+    gfEditor->updateMode(advanced);
     persoEditor->updateMode();
     diversEditor->updateMode();
     configEditor->updateMode();
@@ -125,6 +131,8 @@ void Editor::setCurrentSection(int id)
 {
     if (id < 0 || id >= SectionCount)
         return;
+    // What the hexadecimal page typed into the copy reaches the GF page.
+    session.write(GameBlock::GameData, 0, gameData);
     if (id == HexaEdit)
         allEditor->fillPage(-1);
     stackedLayout->setCurrentIndex(id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditSession.h"
 #include "GameData.h"
 
 #include <QWidget>
@@ -67,5 +68,7 @@ private:
     SaveData *saveData = nullptr;
     SavePreview savePreview;
     GameData gameData;
+    // The copy that the GF page edits, mirrored into the two copies above.
+    EditSession session;
     bool loaded = false;
 };
