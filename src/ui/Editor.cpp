@@ -78,7 +78,7 @@ void Editor::setSave(SaveData *save)
     session.load(savePreview, gameData);
 
     gfEditor->fill(&session, japanese);
-    persoEditor->fill(&gameData, &savePreview, japanese);
+    persoEditor->fill(&session, japanese);
     itemEditor->fill(&gameData);
     tTriadEditor->fill(&gameData);
     cwEditor->fill(&gameData, &savePreview, japanese);
@@ -96,7 +96,7 @@ void Editor::sauver()
     if (!saveData)
         return;
     gfEditor->finishTyping();
-    persoEditor->save();
+    persoEditor->finishTyping();
     itemEditor->save();
     tTriadEditor->save();
     cwEditor->save();
@@ -116,7 +116,7 @@ void Editor::updateMode()
     if (!advanced && sections->currentRow() == HexaEdit)
         sections->setCurrentRow(GForces);
     gfEditor->updateMode(advanced);
-    persoEditor->updateMode();
+    persoEditor->updateMode(advanced);
     diversEditor->updateMode();
     configEditor->updateMode();
 }
@@ -131,7 +131,7 @@ void Editor::setCurrentSection(int id)
 {
     if (id < 0 || id >= SectionCount)
         return;
-    // What the hexadecimal page typed into the copy reaches the GF page.
+    // What the hexadecimal page typed into the copy reaches the GF and characters pages.
     session.write(GameBlock::GameData, 0, gameData);
     if (id == HexaEdit)
         allEditor->fillPage(-1);

@@ -68,7 +68,7 @@ private:
     SaveData *saveData = nullptr;
     SavePreview savePreview;
     GameData gameData;
-    // The copy that the GF page edits, mirrored into the two copies above.
+    // The copy that the GF and characters pages edit, mirrored into the two copies above.
     EditSession session;
     bool loaded = false;
 };
