@@ -1,6 +1,7 @@
 #include "Data.h"
+#include "EditSession.h"
 #include "GfEditor.h"
-#include "GfRecord.h"
+#include "records/GfRecord.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -16,12 +17,14 @@ private slots:
 void BenchGfEditor::showEveryGf()
 {
     Data::fill();
-    GameData data(GameDataSize, char(0xFF));
+    EditSession session;
+    session.load(SavePreview(SavePreviewSize, '\0'), GameData(GameDataSize, char(0xFF)));
     GfEditor page;
-    page.fill(&data, false);
+    page.fill(&session, false);
     auto *entries = page.findChild<QListWidget *>(QStringLiteral("entries"));
     QVERIFY(entries);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (int gf = 0; gf < GfRecord::Count; ++gf)
             entries->setCurrentRow((gf + 1) % GfRecord::Count);
     }

@@ -16,6 +16,8 @@
 #include "SaveData.h"
 #include "SlotFixtures.h"
 #include "TTriadEditor.h"
+#include "records/CharacterRecord.h"
+#include "records/GfRecord.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -86,6 +88,7 @@ private slots:
     void secondSaveOpensOnTheLastSection_data();
     void secondSaveOpensOnTheLastSection();
     void frameRateChangeShowsAtOnce();
+    void gfAndCharacterPagesAndTheHexView();
 
 private:
     QTemporaryDir dir;
@@ -449,6 +452,35 @@ void TestEditor::frameRateChangeShowsAtOnce()
     const int atSixty[] = { int(time / 3600), int(time / 60 % 60), int(time % 60) };
     QCOMPARE(QList<int>({ minutes->value(), seconds->value(), frames->value() }),
         QList<int>({ atSixty[0], atSixty[1], atSixty[2] }));
+}
+
+// The GF and characters pages edit the session, the hexadecimal page the copy: each sees
+// what the other wrote once its section is shown, and "&Sauver" keeps both.
+void TestEditor::gfAndCharacterPagesAndTheHexView()
+{
+    auto save = makeSave(CardFixtures::rawFF8Block(91));
+    View view;
+    view.editor.setSave(save.get());
+    auto *gfPage = view.editor.findChild<GfEditor *>();
+    auto *characterPage = view.editor.findChild<PersoEditor *>();
+    gfPage->findChild<QSpinBox *>(QStringLiteral("hp"))->setValue(0x1234);
+    characterPage->findChild<QSpinBox *>(QStringLiteral("currentHp"))->setValue(0x0567);
+
+    view.sections->setCurrentRow(Editor::HexaEdit);
+    view.hexTabs()->setCurrentIndex(AllEditor::Everything);
+    QCOMPARE(Bytes::u16(view.hexView()->data(), GfRecord(0).hp().offset), 0x1234);
+    QCOMPARE(Bytes::u16(view.hexView()->data(), CharacterRecord(0).currentHp().offset), 0x0567);
+    // GF 0's kills, typed high byte last.
+    for (int half = 0; half < 2 * GfRecord(0).kills().offset; ++half)
+        QTest::keyClick(view.hexView(), Qt::Key_Right);
+    QTest::keyClicks(view.hexView(), QStringLiteral("cdab"));
+
+    view.sections->setCurrentRow(Editor::GForces);
+    QCOMPARE(gfPage->findChild<QSpinBox *>(QStringLiteral("kills"))->value(), 0xABCD);
+    view.saveButton->click();
+    QCOMPARE(Bytes::u16(save->getGameData(), GfRecord(0).hp().offset), 0x1234);
+    QCOMPARE(Bytes::u16(save->getGameData(), GfRecord(0).kills().offset), 0xABCD);
+    QCOMPARE(Bytes::u16(save->getGameData(), CharacterRecord(0).currentHp().offset), 0x0567);
 }
 
 QTEST_MAIN(TestEditor)

@@ -1,11 +1,13 @@
-#include "AbilityHelpers.h"
-#include "Bytes.h"
-#include "Config.h"
+#include "Abilities.h"
 #include "Data.h"
+#include "EditSession.h"
 #include "FF8Text.h"
 #include "GfEditor.h"
-#include "GfRecord.h"
+#include "NameField.h"
+#include "PageEdits.h"
 #include "SpinBoxTyping.h"
+#include "records/GfRecord.h"
+#include "records/MiscRecord.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -16,9 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -35,21 +35,15 @@ constexpr int SlotOfSlotAbility = 9;
 constexpr int OtherSlotAbility = 49;
 constexpr int ExtraAbility = 50;
 
-constexpr int SummonFlags = 3282;
-constexpr int GrieverName = 2732;
-
 QByteArray hex(const QByteArray &bytes)
 {
     return bytes.toHex(' ');
 }
 
-GameData randomGameData(quint32 seed)
+void setBit(GameData &data, const BitField &field, bool on)
 {
-    QRandomGenerator random(seed);
-    GameData data(GameDataSize, Qt::Uninitialized);
-    for (char &byte : data)
-        byte = char(random.bounded(256));
-    return data;
+    const int offset = field.byte.offset;
+    data[offset] = char(Fields::withBits(quint8(data.at(offset)), field, on ? 0xFF : 0));
 }
 
 // A save with every GF present and nothing learned, forgotten or being learned.
@@ -57,40 +51,28 @@ GameData plainGameData()
 {
     GameData data(GameDataSize, '\0');
     for (int gf = 0; gf < GfRecord::Count; ++gf)
-        Bytes::setU8(data, GfRecord::offset(gf) + GfRecord::Available, 1);
+        setBit(data, GfRecord(gf).available(), true);
     return data;
-}
-
-int rec(int gf, int field)
-{
-    return GfRecord::offset(gf) + field;
-}
-
-// Byte 17 of a GF whose entry was shown keeps only its availability bit when written back.
-void normaliseAvailability(GameData &data, std::initializer_list<int> gfs)
-{
-    for (int gf : gfs)
-        data[rec(gf, GfRecord::Available)] = char(data.at(rec(gf, GfRecord::Available)) & 1);
 }
 
 void setLearnedBit(GameData &data, int gf, int id)
 {
-    Bytes::setBit(data, rec(gf, GfRecord::Learned) + id / 8, id % 8, true);
+    setBit(data, GfRecord(gf).learnedAbility(id), true);
 }
 
 bool learnedBit(const GameData &data, int gf, int id)
 {
-    return Bytes::bit(data, rec(gf, GfRecord::Learned) + id / 8, id % 8);
+    return Fields::bit(data, GfRecord(gf).learnedAbility(id));
 }
 
 void setForgottenBit(GameData &data, int gf, int slot)
 {
-    Bytes::setBit(data, rec(gf, GfRecord::Forgotten) + slot / 8, slot % 8, true);
+    setBit(data, GfRecord(gf).forgottenSlot(slot), true);
 }
 
 bool forgottenBit(const GameData &data, int gf, int slot)
 {
-    return Bytes::bit(data, rec(gf, GfRecord::Forgotten) + slot / 8, slot % 8);
+    return Fields::bit(data, GfRecord(gf).forgottenSlot(slot));
 }
 
 int rowIdOf(const QTreeWidgetItem *item)
@@ -133,25 +115,25 @@ QImage resourceIcon(const QString &name)
 
 QImage classIcon(int id)
 {
-    return resourceIcon(QStringLiteral("capacity%1").arg(abilityType(id)));
+    return resourceIcon(QStringLiteral("capacity%1").arg(Abilities::type(id)));
 }
 
-// The page over its own copy of the bytes, with every model it builds under a tester.
+// The page over a session of its own, with every model it builds under a tester.
 class Page
 {
 public:
-    explicit Page(const GameData &bytes, int entry = Gf, bool japanese = false)
-        : data(bytes)
+    explicit Page(const GameData &bytes, int entry = Gf, bool japanese = false,
+        const SavePreview &preview = SavePreview(SavePreviewSize, '\0'))
     {
-        page.fill(&data, japanese);
+        session.load(preview, bytes);
+        page.fill(&session, japanese);
         test(widget<QListWidget>("entries")->model());
         test(abilities()->model());
         test(forgotten()->model());
         show(entry);
     }
 
-    template<typename T>
-    T *widget(const char *name) const
+    template <typename T> T *widget(const char *name) const
     {
         T *found = page.findChild<T *>(QLatin1String(name));
         if (!found)
@@ -184,7 +166,9 @@ public:
             model, QAbstractItemModelTester::FailureReportingMode::QtTest));
     }
 
-    GameData data;
+    const GameData &data() const { return session.gameData(); }
+
+    EditSession session;
     GfEditor page;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
@@ -198,8 +182,14 @@ private slots:
     void initTestCase();
     void untouchedRoundTrip_data();
     void untouchedRoundTrip();
-    void availableWrittenAsZeroOrOne_data();
-    void availableWrittenAsZeroOrOne();
+    void oneEditWritesOnlyItsField_data();
+    void oneEditWritesOnlyItsField();
+    void outsideWritesShowAtOnce_data();
+    void outsideWritesShowAtOnce();
+    void outsideWritesRefillTheAbilityLists_data();
+    void outsideWritesRefillTheAbilityLists();
+    void availableBitKeptUntilToggled_data();
+    void availableBitKeptUntilToggled();
     void levelFromStoredExp_data();
     void levelFromStoredExp();
     void switchingGfsWithSameExp();
@@ -207,7 +197,8 @@ private slots:
     void userLevelAndExpEdits();
     void typedLevelAndExp_data();
     void typedLevelAndExp();
-    void fieldsWrittenOnSwitch();
+    void typedValueBelongsToTheGfLeft();
+    void fieldsWrittenAtOnce();
     void refillNeverWritesOldWidgets();
     void untouchedNameKeepsItsBytes_data();
     void untouchedNameKeepsItsBytes();
@@ -234,15 +225,10 @@ private slots:
     void apDialog();
     void apDialogNotOpenedForExtraAbility();
     void identifierZeroListedWithoutName();
-
-private:
-    QTemporaryDir dir;
 };
 
 void TestGfEditor::initTestCase()
 {
-    QVERIFY(dir.isValid());
-    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
     Data::fill();
 }
 
@@ -256,55 +242,212 @@ void TestGfEditor::untouchedRoundTrip_data()
     }
 }
 
-// Showing every entry and saving writes back what was read, except byte 17 of each GF,
-// which keeps only its availability bit.
+// Showing every entry writes nothing: both blocks keep every byte, the GF availability
+// bytes' upper bits included.
 void TestGfEditor::untouchedRoundTrip()
 {
     QFETCH(quint32, seed);
     QFETCH(bool, japanese);
     const GameData original = randomGameData(seed);
-    Page page(original, 0, japanese);
+    const SavePreview preview = randomPreview(seed);
+    Page page(original, 0, japanese, preview);
     for (int entry = 1; entry <= GfEditor::DiversEntry; ++entry)
         page.show(entry);
     page.show(3);
-    page.page.save();
-
-    GameData expected = original;
-    normaliseAvailability(expected, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
-    QCOMPARE(hex(page.data), hex(expected));
+    page.page.finishTyping();
+    QCOMPARE(hex(page.data()), hex(original));
+    QCOMPARE(hex(page.session.preview()), hex(preview));
 
     // A second opening of the same bytes shows GF 3 again, the row left current.
-    page.data = original;
-    page.page.fill(&page.data, japanese);
+    page.session.load(preview, original);
+    page.page.fill(&page.session, japanese);
+    QCOMPARE(page.widget<QListWidget>("entries")->currentRow(), 3);
+    QCOMPARE(page.widget<QSpinBox>("hp")->value(), int(Fields::read(original, GfRecord(3).hp())));
     page.show(GfEditor::DiversEntry);
-    page.page.save();
-    GameData reopened = original;
-    normaliseAvailability(reopened, {3});
-    QCOMPARE(hex(page.data), hex(reopened));
+    QCOMPARE(hex(page.data()), hex(original));
+    QCOMPARE(hex(page.session.preview()), hex(preview));
 }
 
-void TestGfEditor::availableWrittenAsZeroOrOne_data()
+void TestGfEditor::oneEditWritesOnlyItsField_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<ByteField>("field");
+    for (quint32 seed = 1; seed <= 3; ++seed) {
+        const int gf = int(seed) * 5;
+        const GfRecord record(gf);
+        const auto row = [&](const char *widget, const ByteField &field) {
+            QTest::addRow("seed-%u-gf%d-%s", seed, gf, widget)
+                << seed << gf << QString::fromLatin1(widget) << field;
+        };
+        row("available", record.available().byte);
+        row("name", record.name());
+        row("hp", record.hp());
+        row("level", record.exp());
+        row("exp", record.exp());
+        row("kills", record.kills());
+        row("kos", record.kos());
+        row("unknown", record.unknown());
+        const auto divers = [&](const char *widget, const ByteField &field) {
+            QTest::addRow("seed-%u-divers-%s", seed, widget)
+                << seed << int(GfEditor::DiversEntry) << QString::fromLatin1(widget) << field;
+        };
+        divers("grieverName", MiscRecord::grieverName());
+        divers("odin", MiscRecord::sharedFlags());
+        divers("phoenix", MiscRecord::sharedFlags());
+        divers("gilgamesh", MiscRecord::sharedFlags());
+        divers("tomberryKills", MiscRecord::tomberryKills());
+        divers("tomberrySrDefeated", MiscRecord::tomberrySrDefeated());
+    }
+}
+
+// An edit of one widget on random blocks writes its own field and no other byte.
+void TestGfEditor::oneEditWritesOnlyItsField()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, entry);
+    QFETCH(QString, widget);
+    QFETCH(ByteField, field);
+    const GameData original = randomGameData(seed);
+    const SavePreview preview = randomPreview(seed);
+    Page page(original, entry, false, preview);
+    editLikeAUser(page.widget<QWidget>(qPrintable(widget)));
+    verifyOnlyFieldChanged(page.session, preview, original, field);
+}
+
+void TestGfEditor::outsideWritesShowAtOnce_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("shown");
+    const GfRecord gf(2);
+    const auto row = [](const char *name, int entry, int offset, const QByteArray &written,
+                         const char *widget, const QString &shown) {
+        QTest::newRow(name) << entry << offset << written << QString::fromLatin1(widget) << shown;
+    };
+    row("hp", 2, gf.hp().offset, QByteArray::fromHex("3412"), "hp", QStringLiteral("4660"));
+    row("hp-high-byte-alone", 2, gf.hp().offset + 1, QByteArray::fromHex("01"), "hp", QStringLiteral("256"));
+    row("exp", 2, gf.exp().offset, QByteArray::fromHex("88130000"), "exp", QStringLiteral("5000"));
+    row("exp-gives-the-level", 2, gf.exp().offset, QByteArray::fromHex("88130000"), "level",
+        QStringLiteral("11"));
+    // The level shown stops at 100 and the EXP beyond it is not pulled back.
+    row("exp-beyond-level-100", 2, gf.exp().offset, QByteArray::fromHex("60ea0000"), "level",
+        QStringLiteral("100"));
+    row("kills", 2, gf.kills().offset, QByteArray::fromHex("ffff"), "kills", QStringLiteral("65535"));
+    row("kos", 2, gf.kos().offset, QByteArray::fromHex("0700"), "kos", QStringLiteral("7"));
+    row("unknown", 2, gf.unknown().offset, QByteArray::fromHex("4d"), "unknown", QStringLiteral("77"));
+    row("available-cleared", 2, gf.available().byte.offset, QByteArray::fromHex("00"), "available",
+        QStringLiteral("0"));
+    row("available-upper-bits-only", 2, gf.available().byte.offset, QByteArray::fromHex("fe"), "available",
+        QStringLiteral("0"));
+    row("name", 2, gf.name().offset, NameField::encoded(QStringLiteral("Shiva"), false), "name",
+        QStringLiteral("Shiva"));
+    row("other-gf-not-shown", 2, GfRecord(3).hp().offset, QByteArray::fromHex("3412"), "hp",
+        QStringLiteral("0"));
+    const int divers = GfEditor::DiversEntry;
+    row("griever-name", divers, MiscRecord::grieverName().offset,
+        NameField::encoded(QStringLiteral("Leo"), false), "grieverName", QStringLiteral("Leo"));
+    row("odin", divers, MiscRecord::sharedFlags().offset, QByteArray::fromHex("02"), "odin",
+        QStringLiteral("2"));
+    row("phoenix", divers, MiscRecord::sharedFlags().offset, QByteArray::fromHex("f4"), "phoenix",
+        QStringLiteral("2"));
+    row("gilgamesh-with-other-bits", divers, MiscRecord::sharedFlags().offset, QByteArray::fromHex("f8"),
+        "gilgamesh", QStringLiteral("2"));
+    row("tomberry-kills", divers, MiscRecord::tomberryKills().offset, QByteArray::fromHex("0201"),
+        "tomberryKills", QStringLiteral("258"));
+    row("tomberry-sr", divers, MiscRecord::tomberrySrDefeated().offset, QByteArray::fromHex("03"),
+        "tomberrySrDefeated", QStringLiteral("3"));
+}
+
+// A write into the session at bytes the page shows, as the hexadecimal page makes it,
+// shows at once, and showing it writes nothing back.
+void TestGfEditor::outsideWritesShowAtOnce()
+{
+    QFETCH(int, entry);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, widget);
+    QFETCH(QString, shown);
+    Page page(plainGameData(), entry);
+    QVERIFY(page.session.write(GameBlock::GameData, offset, written));
+    const GameData expected = page.data();
+    QCOMPARE(shownValue(page.widget<QWidget>(qPrintable(widget))), shown);
+    QCOMPARE(hex(page.data()), hex(expected));
+    // Shown again from the session when the entry is left and shown again.
+    page.show(entry == 0 ? 1 : 0);
+    page.show(entry);
+    QCOMPARE(shownValue(page.widget<QWidget>(qPrintable(widget))), shown);
+    QCOMPARE(hex(page.data()), hex(expected));
+}
+
+void TestGfEditor::outsideWritesRefillTheAbilityLists_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("apText");
+    QTest::addColumn<bool>("listedForgotten");
+    const GfRecord gf(Gf);
+    QTest::newRow("learned-extra-ability")
+        << GfRecord(Gf).learnedAbility(ExtraAbility).byte.offset << (1 << (ExtraAbility % 8)) << ExtraAbility
+        << QStringLiteral("Acquis!") << false;
+    QTest::newRow("ap-of-a-slot") << gf.ap(SlotOfSlotAbility).offset << 25 << SlotAbility
+                                  << QStringLiteral("25/60") << false;
+    QTest::newRow("slot-forgotten") << gf.forgottenSlot(SlotOfSlotAbility).byte.offset
+                                    << (1 << (SlotOfSlotAbility % 8)) << SlotAbility << QString() << true;
+}
+
+void TestGfEditor::outsideWritesRefillTheAbilityLists()
+{
+    QFETCH(int, offset);
+    QFETCH(int, value);
+    QFETCH(int, id);
+    QFETCH(QString, apText);
+    QFETCH(bool, listedForgotten);
+    Page page(plainGameData());
+    QVERIFY(page.session.write(GameBlock::GameData, offset, QByteArray(1, char(value))));
+    QCOMPARE(bool(rowOf(page.forgotten(), id)), listedForgotten);
+    QCOMPARE(bool(rowOf(page.abilities(), id)), !listedForgotten);
+    if (!listedForgotten)
+        QCOMPARE(rowOf(page.abilities(), id)->text(2), apText);
+
+    // The ability being learned is marked as soon as it is written.
+    QVERIFY(page.session.write(
+        GameBlock::GameData, GfRecord(Gf).learning().offset, QByteArray(1, char(OtherSlotAbility))));
+    QCOMPARE(colourOf(rowOf(page.abilities(), OtherSlotAbility), 1), QColor(Qt::darkGreen));
+}
+
+void TestGfEditor::availableBitKeptUntilToggled_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<bool>("shown");
-    QTest::addColumn<int>("written");
-    QTest::newRow("zero-stays-zero") << 0x00 << false << 0;
-    QTest::newRow("one-stays-one") << 0x01 << true << 1;
-    QTest::newRow("upper-bits-with-bit0-become-one") << 0xFF << true << 1;
-    QTest::newRow("upper-bits-without-bit0-become-zero") << 0xFE << false << 0;
+    QTest::addColumn<int>("toggled");
+    QTest::newRow("zero") << 0x00 << false << 0x01;
+    QTest::newRow("one") << 0x01 << true << 0x00;
+    QTest::newRow("upper-bits-with-bit0") << 0xFF << true << 0xFE;
+    QTest::newRow("upper-bits-without-bit0") << 0xFE << false << 0xFF;
 }
 
-void TestGfEditor::availableWrittenAsZeroOrOne()
+// The box shows bit 0; the byte is kept whole until the box is toggled, which changes bit 0 only.
+void TestGfEditor::availableBitKeptUntilToggled()
 {
     QFETCH(int, stored);
     QFETCH(bool, shown);
-    QFETCH(int, written);
+    QFETCH(int, toggled);
     GameData bytes = plainGameData();
-    Bytes::setU8(bytes, rec(5, GfRecord::Available), quint8(stored));
+    const int offset = GfRecord(5).available().byte.offset;
+    bytes[offset] = char(stored);
     Page page(bytes, 5);
-    QCOMPARE(page.widget<QCheckBox>("available")->isChecked(), shown);
-    page.page.save();
-    QCOMPARE(int(Bytes::u8(page.data, rec(5, GfRecord::Available))), written);
+    auto *available = page.widget<QCheckBox>("available");
+    QCOMPARE(available->isChecked(), shown);
+    page.show(6);
+    page.show(5);
+    QCOMPARE(hex(page.data()), hex(bytes));
+    available->click();
+    QCOMPARE(int(quint8(page.data().at(offset))), toggled);
 }
 
 void TestGfEditor::levelFromStoredExp_data()
@@ -329,19 +472,19 @@ void TestGfEditor::levelFromStoredExp()
     QFETCH(quint32, storedExp);
     QFETCH(int, level);
     GameData bytes = plainGameData();
-    Bytes::setU32(bytes, rec(gf, GfRecord::Exp), storedExp);
+    Fields::write(bytes, GfRecord(gf).exp(), storedExp);
     Page page(bytes, gf);
     QCOMPARE(page.widget<QSpinBox>("level")->value(), level);
     QCOMPARE(quint32(page.widget<QDoubleSpinBox>("exp")->value()), storedExp);
-    page.page.save();
-    QCOMPARE(Bytes::u32(page.data, rec(gf, GfRecord::Exp)), storedExp);
+    page.page.finishTyping();
+    QCOMPARE(hex(page.data()), hex(bytes));
 }
 
 void TestGfEditor::switchingGfsWithSameExp()
 {
     GameData bytes = plainGameData();
-    Bytes::setU32(bytes, rec(3, GfRecord::Exp), 5000);
-    Bytes::setU32(bytes, rec(15, GfRecord::Exp), 5000);
+    Fields::write(bytes, GfRecord(3).exp(), 5000);
+    Fields::write(bytes, GfRecord(15).exp(), 5000);
     Page page(bytes, 3);
     auto *level = page.widget<QSpinBox>("level");
     QCOMPARE(level->value(), 13);
@@ -349,8 +492,7 @@ void TestGfEditor::switchingGfsWithSameExp()
     QCOMPARE(level->value(), 6);
     page.show(3);
     QCOMPARE(level->value(), 13);
-    page.page.save();
-    QCOMPARE(hex(page.data), hex(bytes));
+    QCOMPARE(hex(page.data()), hex(bytes));
 }
 
 void TestGfEditor::userLevelAndExpEdits_data()
@@ -379,15 +521,17 @@ void TestGfEditor::userLevelAndExpEdits()
     QFETCH(int, level);
     QFETCH(quint32, exp);
     GameData bytes = plainGameData();
-    Bytes::setU32(bytes, rec(gf, GfRecord::Exp), storedExp);
+    Fields::write(bytes, GfRecord(gf).exp(), storedExp);
     Page page(bytes, gf);
     if (newLevel > 0)
         page.widget<QSpinBox>("level")->setValue(newLevel);
     if (typedExp >= 0)
         page.widget<QDoubleSpinBox>("exp")->setValue(typedExp);
     QCOMPARE(page.widget<QSpinBox>("level")->value(), level);
-    page.page.save();
-    QCOMPARE(Bytes::u32(page.data, rec(gf, GfRecord::Exp)), exp);
+    QCOMPARE(Fields::read(page.data(), GfRecord(gf).exp()), exp);
+    GameData expected = bytes;
+    Fields::write(expected, GfRecord(gf).exp(), exp);
+    QCOMPARE(hex(page.data()), hex(expected));
 }
 
 void TestGfEditor::typedLevelAndExp_data()
@@ -432,16 +576,31 @@ void TestGfEditor::typedLevelAndExp()
     QFETCH(int, level);
     QFETCH(quint32, exp);
     GameData bytes = plainGameData();
-    Bytes::setU32(bytes, rec(gf, GfRecord::Exp), storedExp);
+    Fields::write(bytes, GfRecord(gf).exp(), storedExp);
     Page page(bytes, gf);
     typeValue(page.widget<QAbstractSpinBox>(qPrintable(field)), typed, finish);
-    page.page.save();
+    // What the edit view does on "&Sauver", the save shortcut leaving the field focused.
+    page.page.finishTyping();
     QCOMPARE(page.widget<QSpinBox>("level")->value(), level);
     QCOMPARE(page.widget<QDoubleSpinBox>("exp")->value(), double(exp));
-    QCOMPARE(Bytes::u32(page.data, rec(gf, GfRecord::Exp)), exp);
+    QCOMPARE(Fields::read(page.data(), GfRecord(gf).exp()), exp);
 }
 
-void TestGfEditor::fieldsWrittenOnSwitch()
+// A value typed but not finished when another GF is chosen is written into the GF left.
+void TestGfEditor::typedValueBelongsToTheGfLeft()
+{
+    GameData bytes = plainGameData();
+    Fields::write(bytes, GfRecord(8).exp(), 1000);
+    Page page(bytes, 7);
+    typeValue(page.widget<QDoubleSpinBox>("exp"), QStringLiteral("2500"), Finish::None);
+    page.show(8);
+    QCOMPARE(page.widget<QDoubleSpinBox>("exp")->value(), 1000.0);
+    GameData expected = bytes;
+    Fields::write(expected, GfRecord(7).exp(), 2500);
+    QCOMPARE(hex(page.data()), hex(expected));
+}
+
+void TestGfEditor::fieldsWrittenAtOnce()
 {
     const GameData bytes = randomGameData(42);
     Page page(bytes, 7);
@@ -450,29 +609,48 @@ void TestGfEditor::fieldsWrittenOnSwitch()
     page.widget<QSpinBox>("kills")->setValue(1234);
     page.widget<QSpinBox>("kos")->setValue(0);
     page.widget<QSpinBox>("unknown")->setValue(200);
-    page.show(8);
 
-    // GF 0 was shown first; GF 8 is not written until it is left or saved.
+    // GF 0 was shown first and is not written; GF 7 holds each edit as soon as it is made,
+    // its availability byte with only bit 0 toggled.
     GameData expected = bytes;
-    normaliseAvailability(expected, {0});
-    Bytes::setU8(expected, rec(7, GfRecord::Available), (bytes.at(rec(7, GfRecord::Available)) & 1) ? 0 : 1);
-    Bytes::setU16(expected, rec(7, GfRecord::Hp), 65535);
-    Bytes::setU16(expected, rec(7, GfRecord::Kills), 1234);
-    Bytes::setU16(expected, rec(7, GfRecord::Kos), 0);
-    Bytes::setU8(expected, rec(7, GfRecord::Unknown), 200);
-    QCOMPARE(hex(page.data), hex(expected));
+    const int available = GfRecord(7).available().byte.offset;
+    expected[available] = char(bytes.at(available) ^ 1);
+    Fields::write(expected, GfRecord(7).hp(), 65535);
+    Fields::write(expected, GfRecord(7).kills(), 1234);
+    Fields::write(expected, GfRecord(7).kos(), 0);
+    Fields::write(expected, GfRecord(7).unknown(), 200);
+    QCOMPARE(hex(page.data()), hex(expected));
+    page.show(8);
+    QCOMPARE(hex(page.data()), hex(expected));
 }
 
+// Filling from other bytes, whether a new session or the same one loaded again, shows
+// them and writes none of the widgets' earlier values into them.
 void TestGfEditor::refillNeverWritesOldWidgets()
 {
     Page page(plainGameData(), 2);
     page.widget<QSpinBox>("hp")->setValue(999);
+    GameData edited = plainGameData();
+    Fields::write(edited, GfRecord(2).hp(), 999);
+    QCOMPARE(hex(page.data()), hex(edited));
+
     const GameData second = randomGameData(7);
-    GameData copy = second;
-    page.page.fill(&copy, false);
-    QCOMPARE(hex(page.data), hex(plainGameData()));
-    QCOMPARE(page.widget<QSpinBox>("hp")->value(), int(Bytes::u16(second, rec(2, GfRecord::Hp))));
-    QCOMPARE(hex(copy), hex(second));
+    const SavePreview preview = randomPreview(7);
+    EditSession other;
+    other.load(preview, second);
+    page.page.fill(&other, false);
+    QCOMPARE(page.widget<QSpinBox>("hp")->value(), int(Fields::read(second, GfRecord(2).hp())));
+    QCOMPARE(hex(other.gameData()), hex(second));
+    QCOMPARE(hex(other.preview()), hex(preview));
+    // The first session is not followed any more.
+    page.session.setU16(GfRecord(2).hp(), 5);
+    QCOMPARE(page.widget<QSpinBox>("hp")->value(), int(Fields::read(second, GfRecord(2).hp())));
+
+    const GameData third = randomGameData(8);
+    other.load(preview, third);
+    QCOMPARE(page.widget<QSpinBox>("hp")->value(), int(Fields::read(third, GfRecord(2).hp())));
+    page.page.fill(&other, false);
+    QCOMPARE(hex(other.gameData()), hex(third));
 }
 
 void TestGfEditor::untouchedNameKeepsItsBytes_data()
@@ -499,14 +677,20 @@ void TestGfEditor::untouchedNameKeepsItsBytes()
     QFETCH(QByteArray, field);
     QFETCH(QString, shown);
     GameData bytes = plainGameData();
-    bytes.replace(rec(6, GfRecord::Name), GfRecord::NameSize, field);
-    bytes.replace(GrieverName, GfRecord::NameSize, field);
+    bytes.replace(GfRecord(6).name().offset, NameField::Size, field);
+    bytes.replace(MiscRecord::grieverName().offset, NameField::Size, field);
     Page page(bytes, 6, japanese);
     QCOMPARE(page.widget<QLineEdit>("name")->text(), shown);
     page.show(GfEditor::DiversEntry);
     QCOMPARE(page.widget<QLineEdit>("grieverName")->text(), shown);
-    page.page.save();
-    QCOMPARE(hex(page.data), hex(bytes));
+    QCOMPARE(hex(page.data()), hex(bytes));
+
+    // A name typed back to the one shown gets its stored bytes back.
+    auto *griever = page.widget<QLineEdit>("grieverName");
+    griever->setText(QStringLiteral("Zz"));
+    QVERIFY(hex(page.data()) != hex(bytes));
+    griever->setText(shown);
+    QCOMPARE(hex(page.data()), hex(bytes));
 }
 
 void TestGfEditor::nameEdits_data()
@@ -522,8 +706,8 @@ void TestGfEditor::nameEdits_data()
         << false << QStringLiteral("AAAAAAAAAA{x0541}") << QByteArray::fromHex("454545454545454545450000");
     QTest::newRow("japanese-pair-fits-in-11")
         << true << QStringLiteral("アアアアアアアアア悪") << QByteArray::fromHex("8a8a8a8a8a8a8a8a8a192200");
-    QTest::newRow("japanese-pair-not-split")
-        << true << QStringLiteral("アアアアアアアアアア悪") << QByteArray::fromHex("8a8a8a8a8a8a8a8a8a8a0000");
+    QTest::newRow("japanese-pair-not-split") << true << QStringLiteral("アアアアアアアアアア悪")
+                                             << QByteArray::fromHex("8a8a8a8a8a8a8a8a8a8a0000");
     QTest::newRow("empty-name-all-zero") << false << QString() << QByteArray(12, '\0');
 }
 
@@ -537,9 +721,12 @@ void TestGfEditor::nameEdits()
     page.widget<QLineEdit>("name")->setText(text);
     page.show(GfEditor::DiversEntry);
     page.widget<QLineEdit>("grieverName")->setText(text);
-    page.page.save();
-    QCOMPARE(hex(page.data.mid(rec(4, GfRecord::Name), GfRecord::NameSize)), hex(field));
-    QCOMPARE(hex(page.data.mid(GrieverName, GfRecord::NameSize)), hex(field));
+    QCOMPARE(hex(Fields::bytes(page.data(), GfRecord(4).name())), hex(field));
+    QCOMPARE(hex(Fields::bytes(page.data(), MiscRecord::grieverName())), hex(field));
+    GameData expected = bytes;
+    expected.replace(GfRecord(4).name().offset, NameField::Size, field);
+    expected.replace(MiscRecord::grieverName().offset, NameField::Size, field);
+    QCOMPARE(hex(page.data()), hex(expected));
 }
 
 void TestGfEditor::diversFlagsKeepOtherBits_data()
@@ -563,7 +750,7 @@ void TestGfEditor::diversFlagsKeepOtherBits()
     QFETCH(bool, gilgamesh);
     QFETCH(int, written);
     GameData bytes = randomGameData(11);
-    Bytes::setU8(bytes, SummonFlags, quint8(stored));
+    Fields::write(bytes, MiscRecord::sharedFlags(), quint8(stored));
     Page page(bytes, GfEditor::DiversEntry);
     QCOMPARE(page.widget<QCheckBox>("odin")->isChecked(), bool(stored & 0x02));
     QCOMPARE(page.widget<QCheckBox>("phoenix")->isChecked(), bool(stored & 0x04));
@@ -571,11 +758,9 @@ void TestGfEditor::diversFlagsKeepOtherBits()
     page.widget<QCheckBox>("odin")->setChecked(odin);
     page.widget<QCheckBox>("phoenix")->setChecked(phoenix);
     page.widget<QCheckBox>("gilgamesh")->setChecked(gilgamesh);
-    page.page.save();
     GameData expected = bytes;
-    normaliseAvailability(expected, {0});
-    Bytes::setU8(expected, SummonFlags, quint8(written));
-    QCOMPARE(hex(page.data), hex(expected));
+    Fields::write(expected, MiscRecord::sharedFlags(), quint8(written));
+    QCOMPARE(hex(page.data()), hex(expected));
 }
 
 void TestGfEditor::diversFieldsWritten()
@@ -585,27 +770,22 @@ void TestGfEditor::diversFieldsWritten()
     page.widget<QSpinBox>("tomberryKills")->setValue(65535);
     page.widget<QSpinBox>("tomberrySrDefeated")->setValue(3);
     page.show(0);
-    page.page.save();
     GameData expected = bytes;
-    normaliseAvailability(expected, {0});
-    Bytes::setU16(expected, 3224, 65535);
-    Bytes::setU8(expected, 3228, 3);
-    QCOMPARE(hex(page.data), hex(expected));
+    Fields::write(expected, MiscRecord::tomberryKills(), 65535);
+    Fields::write(expected, MiscRecord::tomberrySrDefeated(), 3);
+    QCOMPARE(hex(page.data()), hex(expected));
 }
 
 void TestGfEditor::advancedModeShowsUnknown()
 {
     GameData bytes = plainGameData();
-    Bytes::setU8(bytes, rec(1, GfRecord::Unknown), 77);
+    Fields::write(bytes, GfRecord(1).unknown(), 77);
     Page page(bytes, 1);
     auto *unknown = page.widget<QSpinBox>("unknown");
-    Config::setValue(QStringLiteral("mode"), false);
-    page.page.updateMode();
+    page.page.updateMode(false);
     QVERIFY(unknown->isHidden());
-    page.page.save();
-    QCOMPARE(int(Bytes::u8(page.data, rec(1, GfRecord::Unknown))), 77);
-    Config::setValue(QStringLiteral("mode"), true);
-    page.page.updateMode();
+    QCOMPARE(int(Fields::read(page.data(), GfRecord(1).unknown())), 77);
+    page.page.updateMode(true);
     QVERIFY(!unknown->isHidden());
     QCOMPARE(unknown->value(), 77);
 }
@@ -613,12 +793,12 @@ void TestGfEditor::advancedModeShowsUnknown()
 void TestGfEditor::freshGfListsItsRow()
 {
     GameData bytes = plainGameData();
-    Bytes::setU8(bytes, rec(Gf, GfRecord::Aps) + SlotOfSlotAbility, 40);
+    Fields::write(bytes, GfRecord(Gf).ap(SlotOfSlotAbility), 40);
     Page page(bytes);
     const QList<int> ids = rowIds(page.abilities());
     QCOMPARE(ids.size(), GfRecord::SlotCount);
     QVERIFY(std::is_sorted(ids.begin(), ids.end()));
-    for (int id : gfAbilities[Gf])
+    for (int id : Abilities::gfRows[Gf])
         QVERIFY(ids.contains(id));
     QCOMPARE(page.forgotten()->topLevelItemCount(), 0);
 
@@ -656,7 +836,7 @@ void TestGfEditor::extraLearnedAbility()
     page.button("forget")->click();
     QVERIFY(!rowOf(page.abilities(), ExtraAbility));
     QCOMPARE(page.forgotten()->topLevelItemCount(), 0);
-    QCOMPARE(hex(page.data), hex(plainGameData()));
+    QCOMPARE(hex(page.data()), hex(plainGameData()));
 }
 
 void TestGfEditor::slotAbilityButtons()
@@ -676,8 +856,8 @@ void TestGfEditor::slotAbilityButtons()
 void TestGfEditor::forgettingTheAbilityBeingLearned()
 {
     GameData bytes = plainGameData();
-    Bytes::setU8(bytes, rec(Gf, GfRecord::Learning), SlotAbility);
-    Bytes::setU8(bytes, rec(Gf, GfRecord::Aps) + SlotOfSlotAbility, 10);
+    Fields::write(bytes, GfRecord(Gf).learning(), SlotAbility);
+    Fields::write(bytes, GfRecord(Gf).ap(SlotOfSlotAbility), 10);
     Page page(bytes);
     QTreeWidgetItem *row = rowOf(page.abilities(), SlotAbility);
     QCOMPARE(colourOf(row, 1), QColor(Qt::darkGreen));
@@ -686,9 +866,9 @@ void TestGfEditor::forgettingTheAbilityBeingLearned()
 
     page.selectAbility(SlotAbility);
     page.button("forget")->click();
-    QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Learning))), 0);
-    QVERIFY(forgottenBit(page.data, Gf, SlotOfSlotAbility));
-    QVERIFY(!learnedBit(page.data, Gf, SlotAbility));
+    QCOMPARE(int(Fields::read(page.data(), GfRecord(Gf).learning())), 0);
+    QVERIFY(forgottenBit(page.data(), Gf, SlotOfSlotAbility));
+    QVERIFY(!learnedBit(page.data(), Gf, SlotAbility));
     QVERIFY(!rowOf(page.abilities(), SlotAbility));
     QTreeWidgetItem *forgottenRow = rowOf(page.forgotten(), SlotAbility);
     QVERIFY(forgottenRow);
@@ -697,7 +877,7 @@ void TestGfEditor::forgettingTheAbilityBeingLearned()
     QCOMPARE(page.forgotten()->currentItem(), forgottenRow);
     QVERIFY(page.button("restore")->isEnabled());
     // AP earned toward the slot stays.
-    QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Aps) + SlotOfSlotAbility)), 10);
+    QCOMPARE(int(Fields::read(page.data(), GfRecord(Gf).ap(SlotOfSlotAbility))), 10);
 }
 
 void TestGfEditor::restoring_data()
@@ -718,15 +898,15 @@ void TestGfEditor::restoring()
     QFETCH(QString, text);
     GameData bytes = plainGameData();
     setForgottenBit(bytes, Gf, SlotOfSlotAbility);
-    Bytes::setU8(bytes, rec(Gf, GfRecord::Aps) + SlotOfSlotAbility, quint8(ap));
+    Fields::write(bytes, GfRecord(Gf).ap(SlotOfSlotAbility), quint8(ap));
     Page page(bytes);
     QVERIFY(!rowOf(page.abilities(), SlotAbility));
     page.selectForgotten(SlotAbility);
     page.button("restore")->click();
 
     QCOMPARE(page.forgotten()->topLevelItemCount(), 0);
-    QVERIFY(!forgottenBit(page.data, Gf, SlotOfSlotAbility));
-    QCOMPARE(learnedBit(page.data, Gf, SlotAbility), learned);
+    QVERIFY(!forgottenBit(page.data(), Gf, SlotOfSlotAbility));
+    QCOMPARE(learnedBit(page.data(), Gf, SlotAbility), learned);
     QTreeWidgetItem *row = rowOf(page.abilities(), SlotAbility);
     QVERIFY(row);
     QCOMPARE(row->text(2), text);
@@ -744,36 +924,35 @@ void TestGfEditor::learnedAndForgottenShownOnce()
     QCOMPARE(rowIds(page.abilities()).count(SlotAbility), 1);
     QCOMPARE(rowOf(page.abilities(), SlotAbility)->text(2), QStringLiteral("Acquis!"));
     QVERIFY(!rowOf(page.forgotten(), SlotAbility));
-    page.page.save();
-    QCOMPARE(hex(page.data), hex(bytes));
+    QCOMPARE(hex(page.data()), hex(bytes));
 }
 
 void TestGfEditor::learningStopsOnTheAbilityBeingLearned()
 {
     GameData bytes = plainGameData();
-    Bytes::setU8(bytes, rec(Gf, GfRecord::Learning), SlotAbility);
+    Fields::write(bytes, GfRecord(Gf).learning(), SlotAbility);
     Page page(bytes);
     page.selectAbility(SlotAbility);
     page.button("learn")->click();
-    QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Learning))), 0);
+    QCOMPARE(int(Fields::read(page.data(), GfRecord(Gf).learning())), 0);
     QTreeWidgetItem *row = rowOf(page.abilities(), SlotAbility);
     QCOMPARE(colourOf(row, 1), QColor(Qt::black));
     QCOMPARE(colourOf(row, 2), QColor(Qt::black));
     QCOMPARE(iconOf(row), classIcon(SlotAbility));
     GameData expected = bytes;
-    Bytes::setU8(expected, rec(Gf, GfRecord::Learning), 0);
-    QCOMPARE(hex(page.data), hex(expected));
+    Fields::write(expected, GfRecord(Gf).learning(), 0);
+    QCOMPARE(hex(page.data()), hex(expected));
 }
 
 void TestGfEditor::learningMovesToAnotherAbility()
 {
     GameData bytes = plainGameData();
-    Bytes::setU8(bytes, rec(Gf, GfRecord::Learning), SlotAbility);
+    Fields::write(bytes, GfRecord(Gf).learning(), SlotAbility);
     setLearnedBit(bytes, Gf, ExtraAbility);
     Page page(bytes);
     page.selectAbility(OtherSlotAbility);
     page.button("learn")->click();
-    QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Learning))), OtherSlotAbility);
+    QCOMPARE(int(Fields::read(page.data(), GfRecord(Gf).learning())), OtherSlotAbility);
     QCOMPARE(colourOf(rowOf(page.abilities(), OtherSlotAbility), 1), QColor(Qt::darkGreen));
     QCOMPARE(iconOf(rowOf(page.abilities(), OtherSlotAbility)), resourceIcon(QStringLiteral("learning")));
     QCOMPARE(colourOf(rowOf(page.abilities(), SlotAbility), 1), QColor(Qt::black));
@@ -781,7 +960,7 @@ void TestGfEditor::learningMovesToAnotherAbility()
 
     page.selectAbility(ExtraAbility);
     page.button("learn")->click();
-    QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Learning))), ExtraAbility);
+    QCOMPARE(int(Fields::read(page.data(), GfRecord(Gf).learning())), ExtraAbility);
     QCOMPARE(colourOf(rowOf(page.abilities(), ExtraAbility), 2), QColor(Qt::darkGray));
     QCOMPARE(colourOf(rowOf(page.abilities(), OtherSlotAbility), 2), QColor(Qt::black));
 }
@@ -807,10 +986,11 @@ void TestGfEditor::addDialogRefusesOwnAbilities()
         auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("abilityCombo"));
         auto *add = dialog.findChild<QPushButton *>(QStringLiteral("addAbility"));
         QVERIFY(combo && add);
-        QAbstractItemModelTester tester(combo->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(
+            combo->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(combo->count(), 115);
         QCOMPARE(add->isEnabled(), startsEnabled);
-        const auto &row = gfAbilities[std::size_t(gf)];
+        const auto &row = Abilities::gfRows[std::size_t(gf)];
         for (int index = combo->count() - 1; index >= 0; --index) {
             combo->setCurrentIndex(index);
             const int id = index + 1;
@@ -825,7 +1005,7 @@ void TestGfEditor::addDialogRefusesOwnAbilities()
     });
     page.button("add")->click();
     QCOMPARE(runs, 1);
-    QCOMPARE(hex(page.data), hex(plainGameData()));
+    QCOMPARE(hex(page.data()), hex(plainGameData()));
     QCOMPARE(page.abilities()->topLevelItemCount(), GfRecord::SlotCount);
 }
 
@@ -841,7 +1021,7 @@ void TestGfEditor::addDialogAddsExtraAbility()
         add->click();
     });
     page.button("add")->click();
-    QVERIFY(learnedBit(page.data, Gf, ExtraAbility));
+    QVERIFY(learnedBit(page.data(), Gf, ExtraAbility));
     QTreeWidgetItem *row = rowOf(page.abilities(), ExtraAbility);
     QVERIFY(row);
     QCOMPARE(row->text(2), QStringLiteral("Acquis!"));
@@ -851,7 +1031,7 @@ void TestGfEditor::addDialogAddsExtraAbility()
     QVERIFY(std::is_sorted(ids.begin(), ids.end()));
     GameData expected = plainGameData();
     setLearnedBit(expected, Gf, ExtraAbility);
-    QCOMPARE(hex(page.data), hex(expected));
+    QCOMPARE(hex(page.data()), hex(expected));
 }
 
 void TestGfEditor::addingAlreadyLearnedChangesNothing()
@@ -865,7 +1045,7 @@ void TestGfEditor::addingAlreadyLearnedChangesNothing()
     });
     page.button("add")->click();
     QCOMPARE(rowIds(page.abilities()).count(ExtraAbility), 1);
-    QCOMPARE(hex(page.data), hex(bytes));
+    QCOMPARE(hex(page.data()), hex(bytes));
 }
 
 void TestGfEditor::apDialog_data()
@@ -877,11 +1057,12 @@ void TestGfEditor::apDialog_data()
     QTest::addColumn<bool>("checked");
     QTest::addColumn<int>("ap");
     QTest::addColumn<QString>("text");
-    QTest::newRow("typed-40-not-learned") << 0 << false << 40 << false << false << 40 << QStringLiteral("40/60");
+    QTest::newRow("typed-40-not-learned")
+        << 0 << false << 40 << false << false << 40 << QStringLiteral("40/60");
     QTest::newRow("full-and-learned") << 5 << false << -1 << true << true << 60 << QStringLiteral("Acquis!");
     QTest::newRow("learned-unchecked") << 60 << true << -1 << false << false << 60 << QStringLiteral("60/60");
-    QTest::newRow("learned-kept-ap-255") << 10 << true << 255 << false << true << 255
-                                         << QStringLiteral("Acquis!");
+    QTest::newRow("learned-kept-ap-255")
+        << 10 << true << 255 << false << true << 255 << QStringLiteral("Acquis!");
 }
 
 void TestGfEditor::apDialog()
@@ -894,7 +1075,7 @@ void TestGfEditor::apDialog()
     QFETCH(int, ap);
     QFETCH(QString, text);
     GameData bytes = plainGameData();
-    Bytes::setU8(bytes, rec(Gf, GfRecord::Aps) + SlotOfSlotAbility, quint8(storedAp));
+    Fields::write(bytes, GfRecord(Gf).ap(SlotOfSlotAbility), quint8(storedAp));
     if (storedLearned)
         setLearnedBit(bytes, Gf, SlotAbility);
     Page page(bytes);
@@ -926,8 +1107,8 @@ void TestGfEditor::apDialog()
     page.selectAbility(SlotAbility);
     page.button("edit")->click();
     QVERIFY(closed);
-    QCOMPARE(int(Bytes::u8(page.data, rec(Gf, GfRecord::Aps) + SlotOfSlotAbility)), ap);
-    QCOMPARE(learnedBit(page.data, Gf, SlotAbility), checked);
+    QCOMPARE(int(Fields::read(page.data(), GfRecord(Gf).ap(SlotOfSlotAbility))), ap);
+    QCOMPARE(learnedBit(page.data(), Gf, SlotAbility), checked);
     QCOMPARE(rowOf(page.abilities(), SlotAbility)->text(2), text);
 }
 
@@ -943,7 +1124,7 @@ void TestGfEditor::apDialogNotOpenedForExtraAbility()
     QCOMPARE(runs, 0);
     emit page.abilities()->itemDoubleClicked(rowOf(page.abilities(), SlotAbility), 1);
     QCOMPARE(runs, 1);
-    QCOMPARE(hex(page.data), hex(bytes));
+    QCOMPARE(hex(page.data()), hex(bytes));
 }
 
 void TestGfEditor::identifierZeroListedWithoutName()

@@ -1,11 +1,15 @@
 #include "Bytes.h"
-#include "Config.h"
 #include "Data.h"
+#include "EditSession.h"
 #include "FF8Text.h"
 #include "GameData.h"
+#include "NameField.h"
+#include "PageEdits.h"
 #include "PersoEditor.h"
 #include "SpinBoxDelegate.h"
 #include "SpinBoxTyping.h"
+#include "records/CharacterRecord.h"
+#include "records/PreviewRecord.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -19,16 +23,14 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
 namespace {
-constexpr int RecordSize = GameDataMap::CharacterRecordSize;
-
+// The offset of byte field of character's record.
 int record(int character, int field)
 {
-    return GameDataMap::CharacterRecords + RecordSize * character + field;
+    return CharacterRecord(character).record().offset + field;
 }
 
 QByteArray randomBytes(QRandomGenerator &random, int size)
@@ -48,26 +50,6 @@ int firstDifference(const QByteArray &a, const QByteArray &b)
             return i;
     return a.size() == b.size() ? -1 : size;
 }
-
-// What the limit-break tab rebuilds on purpose when characters are saved untouched:
-// Squall's "Gunblade auto" is written as 0 or 1 and an indicator that is off as 128;
-// the unused bits of Zell's and Selphie's fields are cleared; a technique completed
-// by the companion is known as well.
-GameData afterUntouchedSave(GameData data, const QList<int> &shown)
-{
-    if (shown.contains(0)) {
-        Bytes::setU8(data, 3280, Bytes::u8(data, 3280) & 1);
-        if (Bytes::u8(data, 3281) & 0x80)
-            Bytes::setU8(data, 3281, 128);
-    }
-    if (shown.contains(1))
-        Bytes::setU16(data, 2758, Bytes::u16(data, 2758) & 0x03FF);
-    if (shown.contains(4))
-        Bytes::setU8(data, 2763, Bytes::u8(data, 2763) | Bytes::u8(data, 2762));
-    if (shown.contains(5))
-        Bytes::setU8(data, 2761, Bytes::u8(data, 2761) & 0x3F);
-    return data;
-}
 } // namespace
 
 class TestPersoEditor : public QObject
@@ -80,8 +62,12 @@ private slots:
 
     void untouchedRoundTrip_data();
     void untouchedRoundTrip();
+    void oneEditWritesOnlyItsField_data();
+    void oneEditWritesOnlyItsField();
+    void outsideWritesShowAtOnce_data();
+    void outsideWritesShowAtOnce();
     void refillDropsUnsavedWidgets();
-    void switchingCharacterSavesTheShownOne();
+    void editsStayWithTheirCharacter();
 
     void modelAndWeaponBytes_data();
     void modelAndWeaponBytes();
@@ -102,7 +88,7 @@ private slots:
 
     void advancedFieldsHiddenButWritten_data();
     void advancedFieldsHiddenButWritten();
-    void flagBytesRebuilt();
+    void flagBitsWritten();
     void statusAndGfBoxes();
 
     void unnamedIdentifiersSurvive_data();
@@ -112,6 +98,8 @@ private slots:
 
 private:
     void open(int character);
+    const GameData &written() const { return session.gameData(); }
+    const SavePreview &writtenPreview() const { return session.preview(); }
     template <typename T> T *widget(const QString &name) const
     {
         T *found = editor->findChild<T *>(name);
@@ -120,18 +108,18 @@ private:
         return found;
     }
 
-    QTemporaryDir dir;
+    EditSession session;
     PersoEditor *editor = nullptr;
+    // The blocks open() loads into the session.
     GameData data;
     SavePreview preview;
     bool japanese = false;
+    bool advanced = false;
     QList<QAbstractItemModelTester *> testers;
 };
 
 void TestPersoEditor::initTestCase()
 {
-    QVERIFY(dir.isValid());
-    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
     Data::fill();
 }
 
@@ -140,6 +128,7 @@ void TestPersoEditor::init()
     data = GameData(GameDataSize, '\0');
     preview = SavePreview(SavePreviewSize, '\0');
     japanese = false;
+    advanced = false;
     editor = new PersoEditor;
 }
 
@@ -151,11 +140,12 @@ void TestPersoEditor::cleanup()
     editor = nullptr;
 }
 
-// Fills the page with the current blocks and shows one character.
+// Loads the blocks into the session, fills the page from it and shows one character.
 void TestPersoEditor::open(int character)
 {
-    editor->fill(&data, &preview, japanese);
-    editor->updateMode();
+    session.load(preview, data);
+    editor->fill(&session, japanese);
+    editor->updateMode(advanced);
     if (testers.isEmpty()) {
         // The magic list, the character list and every combo box of the page.
         QSet<QAbstractItemModel *> models;
@@ -181,6 +171,9 @@ void TestPersoEditor::untouchedRoundTrip_data()
     }
 }
 
+// Showing every character writes nothing: the limit-break bytes that the tab's widgets
+// cannot show (unused bits, a gunblade byte above 1, a completed technique not marked
+// known, an indicator that is off with a setting) are kept as well.
 void TestPersoEditor::untouchedRoundTrip()
 {
     QFETCH(quint32, seed);
@@ -189,41 +182,165 @@ void TestPersoEditor::untouchedRoundTrip()
     data = randomBytes(random, GameDataSize);
     preview = randomBytes(random, SavePreviewSize);
     japanese = japaneseText;
-    const GameData storedData = data;
-    const SavePreview storedPreview = preview;
 
     open(0);
     auto *list = widget<QListWidget>(QStringLiteral("characterList"));
     for (int character = 1; character < 8; ++character)
         list->setCurrentRow(character);
-    editor->save();
+    list->setCurrentRow(0);
+    editor->finishTyping();
 
-    QCOMPARE(firstDifference(data, afterUntouchedSave(storedData, { 0, 1, 2, 3, 4, 5, 6, 7 })), -1);
-    QCOMPARE(firstDifference(preview, storedPreview), -1);
+    QCOMPARE(firstDifference(written(), data), -1);
+    QCOMPARE(firstDifference(writtenPreview(), preview), -1);
 }
 
+void TestPersoEditor::oneEditWritesOnlyItsField_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("character");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<ByteField>("field");
+    const auto row = [](quint32 seed, int character, const QString &widget, const ByteField &field) {
+        QTest::addRow("seed-%u-character-%d-%s", seed, character, qPrintable(widget))
+            << seed << character << widget << field;
+    };
+    for (quint32 seed = 1; seed <= 2; ++seed) {
+        const int character = int(seed) * 3;
+        const CharacterRecord r(character);
+        row(seed, character, QStringLiteral("available"), r.flags());
+        row(seed, character, QStringLiteral("lock1"), r.flags());
+        row(seed, character, QStringLiteral("lock2"), r.flags());
+        row(seed, character, QStringLiteral("unknown5"), r.flags());
+        row(seed, character, QStringLiteral("currentHp"), r.currentHp());
+        row(seed, character, QStringLiteral("hpBonus"), r.hpBonus());
+        row(seed, character, QStringLiteral("exp"), r.exp());
+        row(seed, character, QStringLiteral("level"), r.exp());
+        row(seed, character, QStringLiteral("kills"), r.kills());
+        row(seed, character, QStringLiteral("kos"), r.kos());
+        row(seed, character, QStringLiteral("model"), r.model());
+        row(seed, character, QStringLiteral("weapon"), r.weapon());
+        row(seed, character, QStringLiteral("costume"), r.costume());
+        row(seed, character, QStringLiteral("command4"), r.command4());
+        row(seed, character, QStringLiteral("unknown1"), r.unknown1());
+        row(seed, character, QStringLiteral("unknown2"), r.unknown2());
+        row(seed, character, QStringLiteral("unknown3"), r.unknown3());
+        row(seed, character, QStringLiteral("unknown4"), r.unknown4());
+        row(seed, character, QStringLiteral("elemental0"), r.elementalAttack());
+        row(seed, character, QStringLiteral("mental0"), r.mentalAttack());
+        for (int k = 0; k < CharacterRecord::StatBonusCount; ++k)
+            row(seed, character, QStringLiteral("statBonus%1").arg(k), r.statBonus(k));
+        for (int k = 0; k < CharacterRecord::StatusCount; ++k)
+            row(seed, character, QStringLiteral("status%1").arg(k), r.statuses());
+        for (int g = 0; g < CharacterRecord::GfCount; g += 5) {
+            row(seed, character, QStringLiteral("gf%1").arg(g), r.junctionedGfs());
+            row(seed, character, QStringLiteral("compatibility%1").arg(g), r.compatibility(g));
+        }
+        for (int k = 0; k < CharacterRecord::CommandCount; ++k)
+            row(seed, character, QStringLiteral("command%1").arg(k), r.command(k));
+        for (int k = 0; k < CharacterRecord::AbilityCount; ++k)
+            row(seed, character, QStringLiteral("ability%1").arg(k), r.ability(k));
+        for (int k = 0; k < CharacterRecord::StatJunctionCount; ++k)
+            row(seed, character, QStringLiteral("statJunction%1").arg(k), r.statJunction(k));
+        for (int k = 0; k < CharacterRecord::DefenceJunctionCount; ++k) {
+            row(seed, character, QStringLiteral("elemental%1").arg(k + 1), r.elementalDefence(k));
+            row(seed, character, QStringLiteral("mental%1").arg(k + 1), r.mentalDefence(k));
+        }
+    }
+    row(3, 0, QStringLiteral("name"), PreviewRecord::name(PreviewRecord::Squall));
+    row(3, 4, QStringLiteral("name"), PreviewRecord::name(PreviewRecord::Rinoa));
+}
+
+// An edit of one widget on random blocks writes its own field and no other byte.
+void TestPersoEditor::oneEditWritesOnlyItsField()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, character);
+    QFETCH(QString, widget);
+    QFETCH(ByteField, field);
+    data = randomGameData(seed);
+    preview = randomPreview(seed);
+    open(character);
+    editLikeAUser(this->widget<QWidget>(widget));
+    verifyOnlyFieldChanged(session, preview, data, field);
+}
+
+void TestPersoEditor::outsideWritesShowAtOnce_data()
+{
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("shown");
+    const CharacterRecord r(2);
+    const auto row = [](const char *name, const ByteField &at, const QByteArray &bytes, const char *widget,
+                         const QString &shown) {
+        QTest::newRow(name) << int(at.block) << at.offset << bytes << QString::fromLatin1(widget) << shown;
+    };
+    row("current-hp", r.currentHp(), QByteArray::fromHex("e803"), "currentHp", QStringLiteral("1000"));
+    row("exp", r.exp(), QByteArray::fromHex("c4090000"), "exp", QStringLiteral("2500"));
+    row("exp-gives-the-level", r.exp(), QByteArray::fromHex("c4090000"), "level", QStringLiteral("3"));
+    row("exp-beyond-level-100-kept", r.exp(), QByteArray::fromHex("f0490200"), "level",
+        QStringLiteral("100"));
+    row("model", r.model(), QByteArray::fromHex("c8"), "model", QStringLiteral("200"));
+    row("weapon", r.weapon(), QByteArray::fromHex("20"), "weapon", Data::weapons.at(32));
+    row("flags-lock2", r.flags(), QByteArray::fromHex("04"), "lock2", QStringLiteral("2"));
+    row("flags-unknown5", r.flags(), QByteArray::fromHex("a8"), "unknown5", QStringLiteral("21"));
+    row("status", r.statuses(), QByteArray::fromHex("08"), "status3", QStringLiteral("2"));
+    row("junctioned-gf", r.junctionedGfs(), QByteArray::fromHex("0080"), "gf15", QStringLiteral("2"));
+    row("compatibility", r.compatibility(9), QByteArray::fromHex("e803"), "compatibility9",
+        QStringLiteral("5000"));
+    row("command-without-a-name", r.command(1), QByteArray::fromHex("c8"), "command1", QStringLiteral("200"));
+    row("stat-junction", r.statJunction(4), QByteArray::fromHex("02"), "statJunction4", Data::magic.at(2));
+    row("mental-defence", r.mentalDefence(3), QByteArray::fromHex("05"), "mental4", Data::magic.at(5));
+    row("costume", r.costume(), QByteArray::fromHex("01"), "costume", QStringLiteral("1"));
+    row("other-character-not-shown", CharacterRecord(3).currentHp(), QByteArray::fromHex("e803"), "currentHp",
+        QStringLiteral("0"));
+}
+
+// A write into the session at bytes the page shows, as the hexadecimal page makes it,
+// shows at once, and showing it writes nothing back.
+void TestPersoEditor::outsideWritesShowAtOnce()
+{
+    QFETCH(int, block);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, widget);
+    QFETCH(QString, shown);
+    open(2);
+    QVERIFY(session.write(GameBlock(block), offset, bytes));
+    const GameData expected = written();
+    QCOMPARE(shownValue(this->widget<QWidget>(widget)), shown);
+    QCOMPARE(firstDifference(written(), expected), -1);
+}
+
+// Filling from other bytes shows them and writes none of the widgets' earlier values into them.
 void TestPersoEditor::refillDropsUnsavedWidgets()
 {
     open(0);
     widget<QSpinBox>(QStringLiteral("currentHp"))->setValue(1234);
-    GameData second(GameDataSize, '\x11');
-    SavePreview secondPreview(SavePreviewSize, '\0');
-    const GameData first = data;
-    const GameData storedSecond = second;
-    editor->fill(&second, &secondPreview, false);
-    editor->save();
+    GameData first = data;
+    Bytes::setU16(first, record(0, 0), 1234);
+    QCOMPARE(firstDifference(written(), first), -1);
 
-    QCOMPARE(data, first);
-    QCOMPARE(firstDifference(second, afterUntouchedSave(storedSecond, { 0 })), -1);
+    const GameData second(GameDataSize, '\x11');
+    EditSession other;
+    other.load(SavePreview(SavePreviewSize, '\0'), second);
+    editor->fill(&other, false);
+    editor->finishTyping();
+
+    QCOMPARE(firstDifference(other.gameData(), second), -1);
     QCOMPARE(widget<QSpinBox>(QStringLiteral("currentHp"))->value(), 0x1111);
+    QCOMPARE(firstDifference(written(), first), -1);
 }
 
-void TestPersoEditor::switchingCharacterSavesTheShownOne()
+void TestPersoEditor::editsStayWithTheirCharacter()
 {
     open(3);
     widget<QSpinBox>(QStringLiteral("currentHp"))->setValue(4321);
+    QCOMPARE(Bytes::u16(written(), record(3, 0)), 4321);
     widget<QListWidget>(QStringLiteral("characterList"))->setCurrentRow(6);
-    QCOMPARE(Bytes::u16(data, record(3, 0)), 4321);
+    QCOMPARE(Bytes::u16(written(), record(3, 0)), 4321);
+    QCOMPARE(Bytes::u16(written(), record(6, 0)), 0);
     QCOMPARE(widget<QSpinBox>(QStringLiteral("currentHp"))->value(), 0);
     widget<QListWidget>(QStringLiteral("characterList"))->setCurrentRow(3);
     QCOMPARE(widget<QSpinBox>(QStringLiteral("currentHp"))->value(), 4321);
@@ -262,9 +379,8 @@ void TestPersoEditor::modelAndWeaponBytes()
     if (weaponByte >= 28)
         QVERIFY(weapon->itemIcon(weaponByte).isNull());
 
-    editor->save();
-    QCOMPARE(Bytes::u8(data, record(2, 8)), modelByte);
-    QCOMPARE(Bytes::u8(data, record(2, 9)), weaponByte);
+    QCOMPARE(Bytes::u8(written(), record(2, 8)), modelByte);
+    QCOMPARE(Bytes::u8(written(), record(2, 9)), weaponByte);
 }
 
 void TestPersoEditor::compatibility_data()
@@ -298,16 +414,14 @@ void TestPersoEditor::compatibility()
         QCOMPARE(widget<QSpinBox>(QStringLiteral("compatibility%1").arg(g))->value(), shown);
         QCOMPARE(widget<QLabel>(QStringLiteral("compatibilityLabel%1").arg(g))->text(), label);
     }
-    editor->save();
     for (int g = 0; g < 16; ++g)
-        QCOMPARE(Bytes::u16(data, record(5, 112 + 2 * g)), stored);
+        QCOMPARE(Bytes::u16(written(), record(5, 112 + 2 * g)), stored);
 
     widget<QSpinBox>(QStringLiteral("compatibility9"))->setValue(edited);
     QCOMPARE(widget<QLabel>(QStringLiteral("compatibilityLabel9"))->text(), labelAfterEdit);
     QCOMPARE(widget<QLabel>(QStringLiteral("compatibilityLabel8"))->text(), label);
-    editor->save();
-    QCOMPARE(Bytes::u16(data, record(5, 112 + 2 * 9)), storedAfterEdit);
-    QCOMPARE(Bytes::u16(data, record(5, 112 + 2 * 8)), stored);
+    QCOMPARE(Bytes::u16(written(), record(5, 112 + 2 * 9)), storedAfterEdit);
+    QCOMPARE(Bytes::u16(written(), record(5, 112 + 2 * 8)), stored);
 }
 
 void TestPersoEditor::storedExpShownWithoutCoupling_data()
@@ -334,9 +448,8 @@ void TestPersoEditor::storedExpShownWithoutCoupling()
 
     QCOMPARE(widget<QDoubleSpinBox>(QStringLiteral("exp"))->value(), double(stored));
     QCOMPARE(widget<QSpinBox>(QStringLiteral("level"))->value(), level);
-    editor->save();
-    QCOMPARE(Bytes::u32(data, record(1, 4)), stored);
-    QCOMPARE(Bytes::u32(data, record(0, 4)), 55555u);
+    QCOMPARE(Bytes::u32(written(), record(1, 4)), stored);
+    QCOMPARE(Bytes::u32(written(), record(0, 4)), 55555u);
 }
 
 void TestPersoEditor::levelAndExpCoupling()
@@ -351,8 +464,7 @@ void TestPersoEditor::levelAndExpCoupling()
     QCOMPARE(exp->value(), 3000.0);
     level->setValue(3);
     QCOMPARE(exp->value(), 2000.0);
-    editor->save();
-    QCOMPARE(Bytes::u32(data, record(0, 4)), 2000u);
+    QCOMPARE(Bytes::u32(written(), record(0, 4)), 2000u);
 }
 
 void TestPersoEditor::bigExpTyped_data()
@@ -375,8 +487,7 @@ void TestPersoEditor::bigExpTyped()
     widget<QDoubleSpinBox>(QStringLiteral("exp"))->setValue(typed);
     QCOMPARE(widget<QSpinBox>(QStringLiteral("level"))->value(), 100);
     QCOMPARE(widget<QDoubleSpinBox>(QStringLiteral("exp"))->value(), finalExp);
-    editor->save();
-    QCOMPARE(Bytes::u32(data, record(7, 4)), quint32(finalExp));
+    QCOMPARE(Bytes::u32(written(), record(7, 4)), quint32(finalExp));
 }
 
 void TestPersoEditor::typedLevelAndExp_data()
@@ -421,10 +532,11 @@ void TestPersoEditor::typedLevelAndExp()
     Bytes::setU32(data, record(2, 4), storedExp);
     open(2);
     typeValue(widget<QAbstractSpinBox>(field), typed, finish);
-    editor->save();
+    // What the edit view does on "&Sauver", the save shortcut leaving the field focused.
+    editor->finishTyping();
     QCOMPARE(widget<QSpinBox>(QStringLiteral("level"))->value(), level);
     QCOMPARE(widget<QDoubleSpinBox>(QStringLiteral("exp"))->value(), double(exp));
-    QCOMPARE(Bytes::u32(data, record(2, 4)), exp);
+    QCOMPARE(Bytes::u32(written(), record(2, 4)), exp);
 }
 
 void TestPersoEditor::nameWritten_data()
@@ -462,14 +574,13 @@ void TestPersoEditor::nameWritten()
     auto *name = widget<QLineEdit>(QStringLiteral("name"));
     QVERIFY(name->isEnabled());
     name->setText(typed);
-    editor->save();
 
     QByteArray expected = FF8Text::toFF8(kept, japaneseText);
     QVERIFY(expected.size() <= 11);
     expected.append(QByteArray(12 - expected.size(), '\0'));
-    QCOMPARE(preview.mid(offset, 12), expected);
-    QCOMPARE(preview.left(offset), stored.left(offset));
-    QCOMPARE(preview.mid(offset + 12), stored.mid(offset + 12));
+    QCOMPARE(writtenPreview().mid(offset, 12), expected);
+    QCOMPARE(writtenPreview().left(offset), stored.left(offset));
+    QCOMPARE(writtenPreview().mid(offset + 12), stored.mid(offset + 12));
 }
 
 void TestPersoEditor::untouchedNameKeepsItsBytes()
@@ -481,10 +592,17 @@ void TestPersoEditor::untouchedNameKeepsItsBytes()
     preview.replace(20, 12, field);
     const SavePreview stored = preview;
     open(0);
-    QCOMPARE(widget<QLineEdit>(QStringLiteral("name"))->text(), QStringLiteral("Squall"));
+    auto *name = widget<QLineEdit>(QStringLiteral("name"));
+    QCOMPARE(name->text(), QStringLiteral("Squall"));
     widget<QListWidget>(QStringLiteral("characterList"))->setCurrentRow(4);
-    editor->save();
-    QCOMPARE(preview, stored);
+    QCOMPARE(writtenPreview(), stored);
+
+    // Typed back to the name shown, the name gets its stored bytes back.
+    widget<QListWidget>(QStringLiteral("characterList"))->setCurrentRow(0);
+    name->setText(QStringLiteral("Squal"));
+    QCOMPARE(writtenPreview().mid(20, 12), NameField::encoded(QStringLiteral("Squal"), false));
+    name->setText(QStringLiteral("Squall"));
+    QCOMPARE(writtenPreview(), stored);
 }
 
 void TestPersoEditor::otherCharactersNameIsNotWritten()
@@ -496,8 +614,7 @@ void TestPersoEditor::otherCharactersNameIsNotWritten()
     QVERIFY(!name->isEnabled());
     QCOMPARE(name->text(), Data::names.at(2));
     name->setText(QStringLiteral("Kinneas"));
-    editor->save();
-    QCOMPARE(preview, stored);
+    QCOMPARE(writtenPreview(), stored);
 }
 
 void TestPersoEditor::advancedFieldsHiddenButWritten_data()
@@ -510,7 +627,7 @@ void TestPersoEditor::advancedFieldsHiddenButWritten_data()
 void TestPersoEditor::advancedFieldsHiddenButWritten()
 {
     QFETCH(bool, advanced);
-    Config::setValue(QStringLiteral("mode"), advanced);
+    this->advanced = advanced;
     const int fields[] = { 83, 90, 111, 149, 151 };
     for (int field : fields)
         Bytes::setU8(data, record(6, field), quint8(200 + field % 50));
@@ -522,28 +639,34 @@ void TestPersoEditor::advancedFieldsHiddenButWritten()
     QCOMPARE(widget<QSpinBox>(QStringLiteral("command4"))->isHidden(), !advanced);
     QCOMPARE(widget<QLabel>(QStringLiteral("command4Label"))->isHidden(), !advanced);
     QCOMPARE(widget<QSpinBox>(QStringLiteral("unknown5"))->value(), 21);
-    editor->save();
-    QCOMPARE(firstDifference(data, stored), -1);
+    QCOMPARE(firstDifference(written(), stored), -1);
 
     widget<QSpinBox>(QStringLiteral("command4"))->setValue(7);
     widget<QSpinBox>(QStringLiteral("unknown2"))->setValue(8);
     widget<QSpinBox>(QStringLiteral("unknown5"))->setValue(31);
-    editor->save();
-    QCOMPARE(Bytes::u8(data, record(6, 83)), 7);
-    QCOMPARE(Bytes::u8(data, record(6, 111)), 8);
-    QCOMPARE(Bytes::u8(data, record(6, 148)), 0xF8);
-    Config::setValue(QStringLiteral("mode"), false);
+    QCOMPARE(Bytes::u8(written(), record(6, 83)), 7);
+    QCOMPARE(Bytes::u8(written(), record(6, 111)), 8);
+    QCOMPARE(Bytes::u8(written(), record(6, 148)), 0xF8);
 }
 
-void TestPersoEditor::flagBytesRebuilt()
+// Each box and the spin box of the flag byte write their own bits and keep the others.
+void TestPersoEditor::flagBitsWritten()
 {
     Bytes::setU8(data, record(1, 148), 0x00);
+    Bytes::setU8(data, record(2, 148), 0xFA);
     open(1);
     widget<QCheckBox>(QStringLiteral("available"))->setChecked(true);
     widget<QCheckBox>(QStringLiteral("lock2"))->setChecked(true);
     widget<QSpinBox>(QStringLiteral("unknown5"))->setValue(3);
-    editor->save();
-    QCOMPARE(Bytes::u8(data, record(1, 148)), 0x1D);
+    QCOMPARE(Bytes::u8(written(), record(1, 148)), 0x1D);
+
+    widget<QListWidget>(QStringLiteral("characterList"))->setCurrentRow(2);
+    widget<QCheckBox>(QStringLiteral("available"))->setChecked(true);
+    QCOMPARE(Bytes::u8(written(), record(2, 148)), 0xFB);
+    widget<QCheckBox>(QStringLiteral("lock1"))->setChecked(false);
+    QCOMPARE(Bytes::u8(written(), record(2, 148)), 0xF9);
+    widget<QSpinBox>(QStringLiteral("unknown5"))->setValue(0);
+    QCOMPARE(Bytes::u8(written(), record(2, 148)), 0x01);
 }
 
 void TestPersoEditor::statusAndGfBoxes()
@@ -561,9 +684,8 @@ void TestPersoEditor::statusAndGfBoxes()
     widget<QCheckBox>(QStringLiteral("status3"))->setChecked(true);
     widget<QCheckBox>(QStringLiteral("gf0"))->setChecked(false);
     widget<QCheckBox>(QStringLiteral("gf9"))->setChecked(true);
-    editor->save();
-    QCOMPARE(Bytes::u8(data, record(4, 150)), 0x88);
-    QCOMPARE(Bytes::u16(data, record(4, 88)), 0x8200);
+    QCOMPARE(Bytes::u8(written(), record(4, 150)), 0x88);
+    QCOMPARE(Bytes::u16(written(), record(4, 88)), 0x8200);
 }
 
 void TestPersoEditor::unnamedIdentifiersSurvive_data()
@@ -599,8 +721,7 @@ void TestPersoEditor::unnamedIdentifiersSurvive()
     const bool extra = stored >= named;
     QCOMPARE(box->count(), named + (extra ? 1 : 0));
     QCOMPARE(box->currentText(), extra ? QString::number(stored) : box->itemText(stored));
-    editor->save();
-    QCOMPARE(Bytes::u8(data, record(0, field)), stored);
+    QCOMPARE(Bytes::u8(written(), record(0, field)), stored);
 
     // Another character drops the extra entry; coming back shows it again.
     widget<QListWidget>(QStringLiteral("characterList"))->setCurrentRow(1);
@@ -608,9 +729,8 @@ void TestPersoEditor::unnamedIdentifiersSurvive()
     QCOMPARE(box->currentIndex(), 3);
     widget<QListWidget>(QStringLiteral("characterList"))->setCurrentRow(0);
     QCOMPARE(box->currentText(), extra ? QString::number(stored) : box->itemText(stored));
-    editor->save();
-    QCOMPARE(Bytes::u8(data, record(0, field)), stored);
-    QCOMPARE(Bytes::u8(data, record(1, field)), 3);
+    QCOMPARE(Bytes::u8(written(), record(0, field)), stored);
+    QCOMPARE(Bytes::u8(written(), record(1, field)), 3);
 }
 
 void TestPersoEditor::unnamedIdentifierReplacedByChoice()
@@ -621,11 +741,9 @@ void TestPersoEditor::unnamedIdentifierReplacedByChoice()
     QCOMPARE(box->itemText(0), QStringLiteral("-"));
     QCOMPARE(box->itemText(20), Data::abilities.at(20));
     box->setCurrentIndex(20);
-    editor->save();
-    QCOMPARE(Bytes::u8(data, record(0, 85)), 20);
+    QCOMPARE(Bytes::u8(written(), record(0, 85)), 20);
     box->setCurrentIndex(box->count() - 1);
-    editor->save();
-    QCOMPARE(Bytes::u8(data, record(0, 85)), 180);
+    QCOMPARE(Bytes::u8(written(), record(0, 85)), 180);
 }
 
 void TestPersoEditor::magicList()
@@ -652,14 +770,12 @@ void TestPersoEditor::magicList()
             int(SpinBoxDelegate::QuantityKind));
     }
     const GameData stored = data;
-    editor->save();
-    QCOMPARE(data, stored);
+    QCOMPARE(written(), stored);
 
     model->setData(model->index(2, 0), 9, SpinBoxDelegate::IdRole);
     model->setData(model->index(30, 1), 42, Qt::EditRole);
-    editor->save();
-    QCOMPARE(Bytes::u8(data, record(5, 16 + 2 * 2)), 9);
-    QCOMPARE(Bytes::u8(data, record(5, 17 + 2 * 30)), 42);
+    QCOMPARE(Bytes::u8(written(), record(5, 16 + 2 * 2)), 9);
+    QCOMPARE(Bytes::u8(written(), record(5, 17 + 2 * 30)), 42);
 }
 
 QTEST_MAIN(TestPersoEditor)

@@ -1,23 +1,9 @@
 #include "AbilityHelpers.h"
 
+#include "Abilities.h"
 #include "Data.h"
 
 #include <QComboBox>
-
-int abilityType(int id)
-{
-    if (id >= 20 && id <= 38)
-        return 1;
-    if (id >= 39 && id <= 77)
-        return 2;
-    if (id >= 78 && id <= 82)
-        return 3;
-    if (id >= 83 && id <= 91)
-        return 4;
-    if (id >= 92 && id <= 120)
-        return 5;
-    return 0;
-}
 
 QMap<int, QIcon> abilityIcons()
 {
@@ -29,7 +15,6 @@ QMap<int, QIcon> abilityIcons()
 
 void fillAbilityCombo(QComboBox *combo, const QMap<int, QIcon> &icons)
 {
-    constexpr int LastAbility = 115;
-    for (int id = 1; id <= LastAbility; ++id)
-        combo->addItem(icons.value(abilityType(id)), Data::abilities.value(id));
+    for (int id = 1; id <= Abilities::LastId; ++id)
+        combo->addItem(icons.value(Abilities::type(id)), Data::abilities.value(id));
 }

@@ -1,12 +1,12 @@
 #include "GfEditor.h"
 
-#include "NameField.h"
+#include "FieldBindings.h"
 
-#include "Bytes.h"
-#include "Config.h"
 #include "Data.h"
-#include "FF8Text.h"
-#include "GfRecord.h"
+#include "EditSession.h"
+#include "records/GfRecord.h"
+#include "records/MiscRecord.h"
+#include "records/StoredNames.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -28,13 +28,6 @@
 
 namespace {
 
-// Fields of the "Divers" entry, from the start of GameData.
-constexpr int GrieverName = GameDataMap::GrieverName;
-constexpr int TomberryKills = 3224;      // 2 bytes
-constexpr int TomberrySrDefeated = 3228; // 1 byte
-constexpr int SummonFlags = 3282;        // bit 1 Odin, bit 2 Phoenix, bit 3 Gilgamesh
-constexpr quint8 SummonBits = 0x0E;      // the other bits belong to other pages
-constexpr int GrieverNameIndex = 12;     // in Data::names
 constexpr int MaxLevel = 100;
 constexpr double MaxExp = 4294967295.0;
 
@@ -49,6 +42,7 @@ QSpinBox *spinBox(int maximum, QWidget *parent)
 
 GfEditor::GfEditor(QWidget *parent)
     : QWidget(parent)
+    , bindings(new FieldBindings(this))
     , runDialog([](QDialog &dialog) { dialog.exec(); })
 {
 }
@@ -58,14 +52,21 @@ void GfEditor::setDialogRunner(DialogRunner runner)
     runDialog = std::move(runner);
 }
 
-void GfEditor::fill(GameData *gameData, bool japaneseText)
+void GfEditor::fill(EditSession *session, bool japaneseText)
 {
     if (!built)
         build();
-    data = gameData;
     japanese = japaneseText;
-    shown = NoEntry;
-    fillPage();
+    bindings->setSession(session);
+    showEntry(entries->currentRow());
+}
+
+void GfEditor::finishTyping()
+{
+    if (!built)
+        return;
+    level->interpretText();
+    exp->interpretText();
 }
 
 void GfEditor::build()
@@ -84,12 +85,16 @@ void GfEditor::build()
     entries->setFixedHeight(57);
     entries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int i = 0; i <= DiversEntry; ++i) {
-        auto *item = new QListWidgetItem(QIcon(QStringLiteral(":/images/icons/gf%1.png").arg(i)), QString(),
-                                         entries);
+        auto *item = new QListWidgetItem(
+            QIcon(QStringLiteral(":/images/icons/gf%1.png").arg(i)), QString(), entries);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     }
     entries->setCurrentRow(0);
-    connect(entries, &QListWidget::currentRowChanged, this, qOverload<int>(&GfEditor::fillPage));
+    // A value still being typed belongs to the entry being left.
+    connect(entries, &QListWidget::currentRowChanged, this, [this](int row) {
+        finishTyping();
+        showEntry(row);
+    });
 
     stack = new QStackedWidget(this);
     stack->addWidget(buildGfPage());
@@ -98,6 +103,8 @@ void GfEditor::build()
 
     layout->addWidget(entries);
     layout->addWidget(stack);
+    bindGfFields();
+    bindDiversFields();
 }
 
 QWidget *GfEditor::buildGfPage()
@@ -138,8 +145,8 @@ QWidget *GfEditor::buildGfPage()
     // prefix (1, 15, 150...) would drag the level along and pull the EXP down at level 100.
     level->setKeyboardTracking(false);
     exp->setKeyboardTracking(false);
-    connect(level, &QSpinBox::valueChanged, this, &GfEditor::changeNiv);
-    connect(exp, &QDoubleSpinBox::valueChanged, this, &GfEditor::changeExp);
+    connect(level, &QSpinBox::valueChanged, this, &GfEditor::levelEdited);
+    connect(exp, &QDoubleSpinBox::valueChanged, this, &GfEditor::expEdited);
     auto *numbers = new QGridLayout;
     numbers->addWidget(new QLabel(tr("Niveau :"), page), 0, 0);
     numbers->addWidget(level, 0, 1);
@@ -155,7 +162,7 @@ QWidget *GfEditor::buildGfPage()
 
     abilities = new QTreeWidget(page);
     abilities->setObjectName(QStringLiteral("abilities"));
-    abilities->setHeaderLabels({QString(), tr("Capacités"), tr("PDC")});
+    abilities->setHeaderLabels({ QString(), tr("Capacités"), tr("PDC") });
     abilities->header()->setStretchLastSection(false);
     abilities->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     abilities->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
@@ -178,12 +185,12 @@ QWidget *GfEditor::buildGfPage()
 
     forgotten = new QTreeWidget(page);
     forgotten->setObjectName(QStringLiteral("forgotten"));
-    forgotten->setHeaderLabels({QString(), tr("Capacités oubliées")});
+    forgotten->setHeaderLabels({ QString(), tr("Capacités oubliées") });
     forgotten->setFixedWidth(150);
     forgotten->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     restoreButton = makeButton(tr("Restaurer"), QStringLiteral(":/images/restore.png"), "restore");
 
-    for (QTreeWidget *list : {abilities, forgotten}) {
+    for (QTreeWidget *list : { abilities, forgotten }) {
         list->setIndentation(0);
         list->setUniformRowHeights(true);
         list->setColumnHidden(0, true);
@@ -194,15 +201,15 @@ QWidget *GfEditor::buildGfPage()
     grid->addWidget(forgotten, 2, 2);
     grid->addWidget(restoreButton, 2, 3, Qt::AlignTop);
 
-    connect(addButton, &QPushButton::released, this, &GfEditor::add_C);
-    connect(forgetButton, &QPushButton::released, this, &GfEditor::remove_C);
-    connect(editButton, &QPushButton::released, this, qOverload<>(&GfEditor::edit_C));
-    connect(learnButton, &QPushButton::released, this, &GfEditor::changeLearning);
-    connect(restoreButton, &QPushButton::released, this, &GfEditor::restore_C);
-    connect(abilities, &QTreeWidget::itemSelectionChanged, this, &GfEditor::enableButtons);
-    connect(abilities, &QTreeWidget::itemDoubleClicked, this, qOverload<QTreeWidgetItem *>(&GfEditor::edit_C));
-    connect(forgotten, &QTreeWidget::itemSelectionChanged, this, &GfEditor::enableButtons2);
-    connect(forgotten, &QTreeWidget::itemDoubleClicked, this, &GfEditor::restore_C);
+    connect(addButton, &QPushButton::released, this, &GfEditor::addAbility);
+    connect(forgetButton, &QPushButton::released, this, &GfEditor::forgetAbility);
+    connect(editButton, &QPushButton::released, this, &GfEditor::editSelectedAps);
+    connect(learnButton, &QPushButton::released, this, &GfEditor::toggleLearning);
+    connect(restoreButton, &QPushButton::released, this, &GfEditor::restoreAbility);
+    connect(abilities, &QTreeWidget::itemSelectionChanged, this, &GfEditor::updateAbilityButtons);
+    connect(abilities, &QTreeWidget::itemDoubleClicked, this, &GfEditor::editAps);
+    connect(forgotten, &QTreeWidget::itemSelectionChanged, this, &GfEditor::updateRestoreButton);
+    connect(forgotten, &QTreeWidget::itemDoubleClicked, this, &GfEditor::restoreAbility);
     return page;
 }
 
@@ -227,7 +234,7 @@ QWidget *GfEditor::buildDiversPage()
     tomberrySrDefeated = spinBox(255, group);
     tomberrySrDefeated->setObjectName(QStringLiteral("tomberrySrDefeated"));
 
-    grid->addWidget(new QLabel(Data::names.value(GrieverNameIndex) + tr(" :"), group), 1, 0);
+    grid->addWidget(new QLabel(Data::names.value(StoredNames::Griever) + tr(" :"), group), 1, 0);
     grid->addWidget(grieverName, 1, 1);
     grid->addWidget(odin, 1, 2);
     grid->addWidget(gilgamesh, 1, 3);
@@ -240,122 +247,80 @@ QWidget *GfEditor::buildDiversPage()
     return page;
 }
 
-void GfEditor::updateMode()
+void GfEditor::bindGfFields()
+{
+    bindings->bindBit(available, [this] { return GfRecord(gf).available(); });
+    bindings->bindName(
+        name, [this] { return GfRecord(gf).name(); }, [this] { return japanese; });
+    bindings->bindU16(hp, [this] { return GfRecord(gf).hp(); });
+    bindings->addView([this] { return QList<ByteField> { GfRecord(gf).exp() }; }, [this] { showExp(); });
+    bindings->bindU16(kills, [this] { return GfRecord(gf).kills(); });
+    bindings->bindU16(kos, [this] { return GfRecord(gf).kos(); });
+    bindings->bindU8(unknown, [this] { return GfRecord(gf).unknown(); });
+    bindings->addView(
+        [this] {
+            const GfRecord record(gf);
+            QList<ByteField> fields { record.learnedAbilities(), record.learning(), record.forgottenSlots() };
+            for (int slot = 0; slot < GfRecord::SlotCount; ++slot)
+                fields.append(record.ap(slot));
+            return fields;
+        },
+        [this] { fillAbilityLists(); });
+}
+
+void GfEditor::bindDiversFields()
+{
+    bindings->bindName(
+        grieverName, [] { return MiscRecord::grieverName(); }, [this] { return japanese; });
+    bindings->bindBit(odin, [] { return MiscRecord::odin(); });
+    bindings->bindBit(phoenix, [] { return MiscRecord::phoenix(); });
+    bindings->bindBit(gilgamesh, [] { return MiscRecord::gilgamesh(); });
+    bindings->bindU16(tomberryKills, [] { return MiscRecord::tomberryKills(); });
+    bindings->bindU8(tomberrySrDefeated, [] { return MiscRecord::tomberrySrDefeated(); });
+}
+
+void GfEditor::updateMode(bool advanced)
 {
     if (!built)
         return;
-    const bool advanced = Config::mode();
     unknownLabel->setVisible(advanced);
     unknown->setVisible(advanced);
 }
 
-void GfEditor::fillPage(int)
+void GfEditor::showEntry(int row)
 {
-    fillPage();
-}
-
-void GfEditor::fillPage()
-{
-    save();
-    const int row = entries->currentRow();
-    if (row < 0 || !data)
+    if (row < 0 || !bindings->session())
         return;
-    shown = row;
-    if (row == DiversEntry)
-        showDivers();
-    else
-        showGf(row);
+    diversShown = row == DiversEntry;
+    if (!diversShown)
+        gf = row;
+    stack->setCurrentIndex(diversShown ? 1 : 0);
+    bindings->showAll();
 }
 
-void GfEditor::showDivers()
+void GfEditor::showExp()
 {
-    stack->setCurrentIndex(1);
-    shownGrieverName = NameField::read(*data, GrieverName, japanese);
-    grieverName->setText(shownGrieverName);
-    const quint8 flags = Bytes::u8(*data, SummonFlags);
-    odin->setChecked(flags & 0x02);
-    phoenix->setChecked(flags & 0x04);
-    gilgamesh->setChecked(flags & 0x08);
-    tomberryKills->setValue(Bytes::u16(*data, TomberryKills));
-    tomberrySrDefeated->setValue(Bytes::u8(*data, TomberrySrDefeated));
+    const quint32 stored = bindings->session()->u32(GfRecord(gf).exp());
+    exp->setValue(stored);
+    level->setValue(int(qMin<quint32>(stored / GfRecord::expPerLevel(gf) + 1, MaxLevel)));
 }
 
-void GfEditor::showGf(int gf)
+void GfEditor::expEdited(double value)
 {
-    stack->setCurrentIndex(0);
-    record = GfRecord::offset(gf);
-    expPerLevel = GfRecord::expPerLevel(gf);
-    available->setChecked(Bytes::bit(*data, record + GfRecord::Available, 0));
-    shownGfName = NameField::read(*data, record + GfRecord::Name, japanese);
-    name->setText(shownGfName);
-    hp->setValue(Bytes::u16(*data, record + GfRecord::Hp));
-
-    // Two GFs may share an EXP value with different EXP per level: the field then reports
-    // no change, so the level is derived explicitly.
-    showingExp = true;
-    const double storedExp = Bytes::u32(*data, record + GfRecord::Exp);
-    exp->setValue(storedExp);
-    changeExp(storedExp);
-    showingExp = false;
-
-    kills->setValue(Bytes::u16(*data, record + GfRecord::Kills));
-    kos->setValue(Bytes::u16(*data, record + GfRecord::Kos));
-    unknown->setValue(Bytes::u8(*data, record + GfRecord::Unknown));
-    fillAbilityLists(gf);
+    bindings->edit([&](EditSession &session) {
+        const quint32 points = quint32(std::trunc(value));
+        session.setU32(GfRecord(gf).exp(), points);
+        level->setValue(int(qMin<quint32>(points / GfRecord::expPerLevel(gf) + 1, MaxLevel)));
+    });
 }
 
-void GfEditor::changeExp(double value)
+void GfEditor::levelEdited(int value)
 {
-    const quint32 points = quint32(std::trunc(value));
-    const int n = int(qMin<quint32>(points / quint32(expPerLevel) + 1, MaxLevel));
-    if (level->value() != n)
-        level->setValue(n);
-}
-
-void GfEditor::changeNiv(int value)
-{
-    // While a stored EXP is shown the level follows it; a level capped at 100 must not
-    // pull an EXP beyond 100 levels back down.
-    if (showingExp)
-        return;
-    const double low = double(value - 1) * expPerLevel;
-    if (exp->value() < low || exp->value() >= low + expPerLevel)
-        exp->setValue(low);
-}
-
-void GfEditor::save()
-{
-    if (shown == NoEntry || !data)
-        return;
-    if (shown == DiversEntry)
-        saveDivers();
-    else
-        saveGf();
-}
-
-void GfEditor::saveDivers()
-{
-    if (grieverName->text() != shownGrieverName)
-        NameField::write(*data, GrieverName, grieverName->text(), japanese);
-    const quint8 others = Bytes::u8(*data, SummonFlags) & quint8(~SummonBits);
-    Bytes::setU8(*data, SummonFlags,
-                 quint8(others | int(odin->isChecked()) << 1 | int(phoenix->isChecked()) << 2
-                        | int(gilgamesh->isChecked()) << 3));
-    Bytes::setU16(*data, TomberryKills, quint16(tomberryKills->value()));
-    Bytes::setU8(*data, TomberrySrDefeated, quint8(tomberrySrDefeated->value()));
-}
-
-void GfEditor::saveGf()
-{
-    // A value still being typed, saved by the shortcut without leaving its field, counts.
-    level->interpretText();
-    exp->interpretText();
-    Bytes::setU8(*data, record + GfRecord::Available, available->isChecked() ? 1 : 0);
-    if (name->text() != shownGfName)
-        NameField::write(*data, record + GfRecord::Name, name->text(), japanese);
-    Bytes::setU32(*data, record + GfRecord::Exp, quint32(std::trunc(exp->value())));
-    Bytes::setU16(*data, record + GfRecord::Hp, quint16(hp->value()));
-    Bytes::setU16(*data, record + GfRecord::Kills, quint16(kills->value()));
-    Bytes::setU16(*data, record + GfRecord::Kos, quint16(kos->value()));
-    Bytes::setU8(*data, record + GfRecord::Unknown, quint8(unknown->value()));
+    // The EXP moves to the level's first point unless it already lies within the level.
+    bindings->edit([&](EditSession &) {
+        const double perLevel = GfRecord::expPerLevel(gf);
+        const double low = double(value - 1) * perLevel;
+        if (exp->value() < low || exp->value() >= low + perLevel)
+            exp->setValue(low);
+    });
 }

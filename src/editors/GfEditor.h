@@ -1,13 +1,13 @@
 #pragma once
 
-#include "GameData.h"
-
 #include <QIcon>
 #include <QMap>
 #include <QWidget>
 
 #include <functional>
 
+class EditSession;
+class FieldBindings;
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -22,7 +22,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // The Guardian Forces page of the edit view: the sixteen GF records and the "Divers" entry.
-// save() writes the fields of the shown entry; the ability lists change the shown record at once.
+// Every user edit, the ability lists' included, is written into the edit session at once.
 class GfEditor : public QWidget
 {
     Q_OBJECT
@@ -32,47 +32,43 @@ public:
     using DialogRunner = std::function<void(QDialog &)>;
 
     static constexpr int DiversEntry = 16;
-    static constexpr int NoEntry = 255;
 
     explicit GfEditor(QWidget *parent = nullptr);
 
-    void fill(GameData *data, bool japanese);
-    void save();
-    void updateMode();
+    // Shows the session's bytes and follows its changes; builds the widgets on the first call.
+    void fill(EditSession *session, bool japanese);
+    // Writes a level or EXP still being typed: the save shortcut leaves the field focused.
+    void finishTyping();
+    // Shows the field no one has interpreted yet only in advanced mode.
+    void updateMode(bool advanced);
     void setDialogRunner(DialogRunner runner);
-
-public slots:
-    void fillPage(int);
-    void fillPage();
-    void changeExp(double exp);
-    void changeNiv(int level);
-
-    void add_C();
-    void changeCapacity(int index);
-    void addCapacity();
-    void remove_C();
-    void restore_C();
-    void edit_C();
-    void edit_C(QTreeWidgetItem *item);
-    void changeAPs();
-    void fullAPs();
-    void changeLearning();
-    void enableButtons();
-    void enableButtons2();
 
 private:
     void build();
     QWidget *buildGfPage();
     QWidget *buildDiversPage();
-    void showGf(int gf);
-    void showDivers();
-    void saveGf();
-    void saveDivers();
+    void bindGfFields();
+    void bindDiversFields();
+    void showEntry(int row);
+    void showExp();
+    void expEdited(double value);
+    void levelEdited(int value);
 
-    void fillAbilityLists(int gf);
+    void fillAbilityLists();
     QTreeWidgetItem *addAbilityItem(int id, AbilityState state, int slot, const QMap<int, QIcon> &icons);
-    void editAPs(QTreeWidgetItem *item);
     void makeCurrent(QTreeWidget *list, QTreeWidgetItem *item);
+    void updateAbilityButtons();
+    void updateRestoreButton();
+    void addAbility();
+    void abilityChosen(int index);
+    void addChosenAbility();
+    void forgetAbility();
+    void restoreAbility();
+    void editSelectedAps();
+    void editAps(QTreeWidgetItem *item);
+    void fillAps();
+    void applyAps();
+    void toggleLearning();
 
     bool gfShown() const;
     int slotOf(int id) const;
@@ -86,16 +82,11 @@ private:
     void setLearningId(int id);
 
     bool built = false;
-    int shown = NoEntry;
-    GameData *data = nullptr;
+    FieldBindings *bindings = nullptr;
+    // The GF whose record the GF widgets show; they keep it while "Divers" is shown.
+    int gf = 0;
+    bool diversShown = false;
     bool japanese = false;
-    int record = 0;
-    int expPerLevel = 500;
-    // Filling sets the level from the stored EXP without letting the level rewrite it.
-    bool showingExp = false;
-    // The decoded names as shown: an untouched name keeps its stored bytes.
-    QString shownGfName;
-    QString shownGrieverName;
     DialogRunner runDialog;
 
     QListWidget *entries = nullptr;

@@ -1,11 +1,13 @@
 // The two ability lists of the GF editor. Every operation here writes into the shown GF
-// record at once; cancelling the edit view drops the whole copy.
+// record of the edit session at once.
 #include "GfEditor.h"
 
+#include "Abilities.h"
 #include "AbilityHelpers.h"
-#include "Bytes.h"
 #include "Data.h"
-#include "GfRecord.h"
+#include "EditSession.h"
+#include "FieldBindings.h"
+#include "records/GfRecord.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,7 +37,7 @@ int rowId(const QTreeWidgetItem *item)
 
 QIcon classIcon(int id)
 {
-    return QIcon(QStringLiteral(":/images/icons/capacity%1.png").arg(abilityType(id)));
+    return QIcon(QStringLiteral(":/images/icons/capacity%1.png").arg(Abilities::type(id)));
 }
 
 QIcon learningIcon()
@@ -64,91 +66,91 @@ QString apText(int ap, int cost)
 
 bool GfEditor::gfShown() const
 {
-    return data && shown >= 0 && shown < GfRecord::Count;
+    return bindings->session() && !diversShown;
 }
 
 int GfEditor::slotOf(int id) const
 {
-    return abilitySlot(shown, id);
+    return Abilities::slotOf(gf, id);
 }
 
 bool GfEditor::isLearned(int id) const
 {
-    return Bytes::bit(*data, record + GfRecord::Learned + id / 8, id % 8);
+    return bindings->session()->bit(GfRecord(gf).learnedAbility(id));
 }
 
 void GfEditor::setAbilityLearned(int id, bool learned)
 {
-    Bytes::setBit(*data, record + GfRecord::Learned + id / 8, id % 8, learned);
+    bindings->edit([&](EditSession &session) { session.setBit(GfRecord(gf).learnedAbility(id), learned); });
 }
 
 int GfEditor::ap(int slot) const
 {
-    return Bytes::u8(*data, record + GfRecord::Aps + slot);
+    return bindings->session()->u8(GfRecord(gf).ap(slot));
 }
 
 void GfEditor::setAp(int slot, int value)
 {
-    Bytes::setU8(*data, record + GfRecord::Aps + slot, quint8(value));
+    bindings->edit([&](EditSession &session) { session.setU8(GfRecord(gf).ap(slot), quint8(value)); });
 }
 
 bool GfEditor::isForgotten(int slot) const
 {
-    return Bytes::bit(*data, record + GfRecord::Forgotten + slot / 8, slot % 8);
+    return bindings->session()->bit(GfRecord(gf).forgottenSlot(slot));
 }
 
 void GfEditor::setForgotten(int slot, bool on)
 {
-    Bytes::setBit(*data, record + GfRecord::Forgotten + slot / 8, slot % 8, on);
+    bindings->edit([&](EditSession &session) { session.setBit(GfRecord(gf).forgottenSlot(slot), on); });
 }
 
 int GfEditor::learningId() const
 {
-    return Bytes::u8(*data, record + GfRecord::Learning);
+    return bindings->session()->u8(GfRecord(gf).learning());
 }
 
 void GfEditor::setLearningId(int id)
 {
-    Bytes::setU8(*data, record + GfRecord::Learning, quint8(id));
+    bindings->edit([&](EditSession &session) { session.setU8(GfRecord(gf).learning(), quint8(id)); });
 }
 
-void GfEditor::fillAbilityLists(int gf)
+void GfEditor::fillAbilityLists()
 {
     abilities->clear();
     forgotten->clear();
     const QMap<int, QIcon> icons = abilityIcons();
     QList<int> learned;
-    for (int id = 0; id < AbilityIdCount; ++id) {
+    for (int id = 0; id < Abilities::Count; ++id) {
         if (isLearned(id)) {
             addAbilityItem(id, Learned, 0, icons);
             learned.append(id);
         }
     }
-    enableButtons();
+    updateAbilityButtons();
     // A slot ability both learned and flagged forgotten is listed once, as learned.
     for (int slot = 0; slot < GfRecord::SlotCount; ++slot) {
-        const int id = gfAbilities[std::size_t(gf)][std::size_t(slot)];
+        const int id = Abilities::gfRows[std::size_t(gf)][std::size_t(slot)];
         if (learned.contains(id))
             continue;
         addAbilityItem(id, isForgotten(slot) ? Forgotten : Learnable, slot, icons);
     }
-    enableButtons2();
+    updateRestoreButton();
     abilities->sortItems(KeyColumn, Qt::AscendingOrder);
     forgotten->sortItems(KeyColumn, Qt::AscendingOrder);
 }
 
 QTreeWidgetItem *GfEditor::addAbilityItem(int id, AbilityState state, int slot, const QMap<int, QIcon> &icons)
 {
-    const QIcon icon = icons.isEmpty() ? classIcon(id) : icons.value(abilityType(id));
+    const QIcon icon = icons.isEmpty() ? classIcon(id) : icons.value(Abilities::type(id));
     const QString abilityName = Data::abilities.value(id);
     if (state == Forgotten) {
-        auto *item = new QTreeWidgetItem(forgotten, {rowKey(id), abilityName});
+        auto *item = new QTreeWidgetItem(forgotten, { rowKey(id), abilityName });
         item->setForeground(NameColumn, QColor(Qt::red));
         item->setIcon(NameColumn, icon);
         return item;
     }
-    const QString apColumn = state == Learned ? tr("Acquis!") : apText(ap(slot), abilityCost(id));
-    auto *item = new QTreeWidgetItem(abilities, {rowKey(id), abilityName, apColumn});
+    const QString apColumn = state == Learned ? tr("Acquis!") : apText(ap(slot), Abilities::cost(id));
+    auto *item = new QTreeWidgetItem(abilities, { rowKey(id), abilityName, apColumn });
     if (state == Learned && slotOf(id) < 0) {
         setRowColour(item, Qt::darkGray);
         item->setIcon(NameColumn, icon);
@@ -167,7 +169,7 @@ void GfEditor::makeCurrent(QTreeWidget *list, QTreeWidgetItem *item)
     list->setCurrentItem(item);
 }
 
-void GfEditor::enableButtons()
+void GfEditor::updateAbilityButtons()
 {
     QTreeWidgetItem *item = firstSelected(abilities);
     forgetButton->setEnabled(item);
@@ -181,12 +183,12 @@ void GfEditor::enableButtons()
     forgetButton->setText(hasSlot ? tr("Oublier") : tr("Supprimer"));
 }
 
-void GfEditor::enableButtons2()
+void GfEditor::updateRestoreButton()
 {
     restoreButton->setEnabled(firstSelected(forgotten));
 }
 
-void GfEditor::add_C()
+void GfEditor::addAbility()
 {
     if (!gfShown())
         return;
@@ -201,21 +203,21 @@ void GfEditor::add_C()
     addAbilityButton->setEnabled(slotOf(1) < 0);
     grid->addWidget(abilityCombo, 0, 0);
     grid->addWidget(addAbilityButton, 1, 0, Qt::AlignHCenter);
-    connect(abilityCombo, &QComboBox::currentIndexChanged, this, &GfEditor::changeCapacity);
-    connect(addAbilityButton, &QPushButton::released, this, &GfEditor::addCapacity);
+    connect(abilityCombo, &QComboBox::currentIndexChanged, this, &GfEditor::abilityChosen);
+    connect(addAbilityButton, &QPushButton::released, this, &GfEditor::addChosenAbility);
     connect(addAbilityButton, &QPushButton::released, &dialog, &QDialog::close);
     runDialog(dialog);
     abilityCombo = nullptr;
     addAbilityButton = nullptr;
 }
 
-void GfEditor::changeCapacity(int index)
+void GfEditor::abilityChosen(int index)
 {
     if (addAbilityButton)
         addAbilityButton->setEnabled(slotOf(index + 1) < 0);
 }
 
-void GfEditor::addCapacity()
+void GfEditor::addChosenAbility()
 {
     if (!abilityCombo || !gfShown())
         return;
@@ -228,7 +230,7 @@ void GfEditor::addCapacity()
     makeCurrent(abilities, item);
 }
 
-void GfEditor::remove_C()
+void GfEditor::forgetAbility()
 {
     QTreeWidgetItem *item = gfShown() ? firstSelected(abilities) : nullptr;
     if (!item)
@@ -249,7 +251,7 @@ void GfEditor::remove_C()
     setAbilityLearned(id, false);
 }
 
-void GfEditor::restore_C()
+void GfEditor::restoreAbility()
 {
     QTreeWidgetItem *item = gfShown() ? firstSelected(forgotten) : nullptr;
     if (!item)
@@ -259,34 +261,29 @@ void GfEditor::restore_C()
     delete item;
     if (slot < 0)
         return;
-    const bool enoughAp = ap(slot) >= abilityCost(id);
+    const bool enoughAp = ap(slot) >= Abilities::cost(id);
     setAbilityLearned(id, enoughAp);
-    QTreeWidgetItem *row = enoughAp ? addAbilityItem(id, Learned, 0, {}) : addAbilityItem(id, Learnable, slot, {});
+    QTreeWidgetItem *row
+        = enoughAp ? addAbilityItem(id, Learned, 0, {}) : addAbilityItem(id, Learnable, slot, {});
     abilities->sortItems(KeyColumn, Qt::AscendingOrder);
     makeCurrent(abilities, row);
     setForgotten(slot, false);
 }
 
-void GfEditor::edit_C()
+void GfEditor::editSelectedAps()
 {
     if (QTreeWidgetItem *item = firstSelected(abilities))
-        editAPs(item);
+        editAps(item);
 }
 
-void GfEditor::edit_C(QTreeWidgetItem *item)
+void GfEditor::editAps(QTreeWidgetItem *item)
 {
-    if (item && gfShown() && slotOf(rowId(item)) >= 0)
-        editAPs(item);
-}
-
-void GfEditor::editAPs(QTreeWidgetItem *item)
-{
-    if (!gfShown())
+    if (!item || !gfShown() || slotOf(rowId(item)) < 0)
         return;
     apItem = item;
     apId = rowId(item);
     const int slot = slotOf(apId);
-    const int cost = abilityCost(apId);
+    const int cost = Abilities::cost(apId);
 
     QDialog dialog(this, DialogFlags);
     dialog.setWindowTitle(tr("Modifier PDC"));
@@ -294,8 +291,7 @@ void GfEditor::editAPs(QTreeWidgetItem *item)
     apSpin = new QSpinBox(&dialog);
     apSpin->setObjectName(QStringLiteral("apSpin"));
     apSpin->setRange(0, 255);
-    if (slot >= 0)
-        apSpin->setValue(ap(slot));
+    apSpin->setValue(ap(slot));
     apLearned = new QCheckBox(tr("Acquis!"), &dialog);
     apLearned->setObjectName(QStringLiteral("apLearned"));
     apLearned->setChecked(isLearned(apId));
@@ -308,8 +304,8 @@ void GfEditor::editAPs(QTreeWidgetItem *item)
     grid->addWidget(apLearned, 1, 0, 1, 2);
     grid->addWidget(closeButton, 2, 0);
     grid->addWidget(fullButton, 2, 1);
-    connect(closeButton, &QPushButton::released, this, &GfEditor::changeAPs);
-    connect(fullButton, &QPushButton::released, this, &GfEditor::fullAPs);
+    connect(closeButton, &QPushButton::released, this, &GfEditor::applyAps);
+    connect(fullButton, &QPushButton::released, this, &GfEditor::fillAps);
 
     apDialog = &dialog;
     runDialog(dialog);
@@ -319,13 +315,13 @@ void GfEditor::editAPs(QTreeWidgetItem *item)
     apItem = nullptr;
 }
 
-void GfEditor::fullAPs()
+void GfEditor::fillAps()
 {
     if (apSpin)
-        apSpin->setValue(abilityCost(apId));
+        apSpin->setValue(Abilities::cost(apId));
 }
 
-void GfEditor::changeAPs()
+void GfEditor::applyAps()
 {
     if (!apDialog)
         return;
@@ -334,12 +330,12 @@ void GfEditor::changeAPs()
         setAp(slot, apSpin->value());
         const bool learned = apLearned->isChecked();
         setAbilityLearned(apId, learned);
-        apItem->setText(ApColumn, learned ? tr("Acquis!") : apText(apSpin->value(), abilityCost(apId)));
+        apItem->setText(ApColumn, learned ? tr("Acquis!") : apText(apSpin->value(), Abilities::cost(apId)));
     }
     apDialog->close();
 }
 
-void GfEditor::changeLearning()
+void GfEditor::toggleLearning()
 {
     QTreeWidgetItem *selected = gfShown() ? firstSelected(abilities) : nullptr;
     if (!selected)

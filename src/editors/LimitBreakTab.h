@@ -1,33 +1,27 @@
 #pragma once
 
-#include "GameData.h"
-
 #include <QList>
-#include <QString>
 #include <QWidget>
 
+class EditSession;
+class FieldBindings;
 class QCheckBox;
 class QLineEdit;
 class QSlider;
 class QSpinBox;
 
 // The "Limit Break" tab of the characters page. Each character has its own editor,
-// so the tab's widgets are thrown away and rebuilt for every character shown.
+// so the tab's widgets are thrown away and rebuilt for every character shown. Every user
+// edit is written into the edit session at once.
 class LimitBreakTab : public QWidget
 {
     Q_OBJECT
 public:
     explicit LimitBreakTab(QWidget *parent = nullptr);
 
-    // Rebuilds the editor of character (0 to 7) over the edit view's copies.
+    // Rebuilds the editor of character (0 to 7) over the session and follows its changes.
     // Returns false for the characters without limit-break data (6 and 7).
-    bool fillLimitBreaks(int character, GameData *data, SavePreview *preview, bool japanese);
-    // Writes the shown editor back; does nothing for characters 6 and 7.
-    void saveLimitBreaks();
-
-public slots:
-    void LBautoChange(int state);
-    void LBindicatorChange(int state);
+    bool fillLimitBreaks(int character, EditSession *session, bool japanese);
 
 private:
     struct FlagList;
@@ -35,24 +29,19 @@ private:
     void buildSquall();
     void buildFlags(const FlagList &flags);
     void buildCompanion();
-    void saveSquall();
-    void saveFlags(const FlagList &flags);
-    void saveCompanion();
+    void showSquall();
+    void showCompanionTechniques();
+    void writeIndicator();
+    void autoToggled(bool on);
+    void indicatorToggled(bool on);
     static const FlagList *flagList(int character);
 
-    int character = -1;
-    GameData *data = nullptr;
-    SavePreview *preview = nullptr;
+    FieldBindings *bindings = nullptr;
     bool japanese = false;
 
-    // In creation order, which is the bit order.
-    QList<QCheckBox *> boxes;
-    QList<QSpinBox *> points;
+    // Rinoa's companion's techniques, in bit order.
+    QList<QCheckBox *> techniqueBoxes;
     QCheckBox *autoBox = nullptr;
     QCheckBox *indicatorBox = nullptr;
     QSlider *indicatorSlider = nullptr;
-    QLineEdit *companionName = nullptr;
-    QString shownCompanionName;
-    QCheckBox *angelBox = nullptr;
-    QCheckBox *canonisationBox = nullptr;
 };

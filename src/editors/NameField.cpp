@@ -12,12 +12,17 @@ int codeLength(quint8 byte)
 }
 } // namespace
 
-QString NameField::read(const QByteArray &data, int offset, bool japanese)
+QString NameField::read(const QByteArray &field, bool japanese)
 {
-    return FF8Text::toString(data.mid(offset, Size), japanese);
+    return FF8Text::toString(field.left(Size), japanese);
 }
 
-void NameField::write(QByteArray &data, int offset, const QString &text, bool japanese)
+QString NameField::read(const QByteArray &data, int offset, bool japanese)
+{
+    return read(data.mid(offset, Size), japanese);
+}
+
+QByteArray NameField::encoded(const QString &text, bool japanese)
 {
     const QByteArray encoded = FF8Text::toFF8(text, japanese);
     const int size = int(encoded.size());
@@ -28,6 +33,12 @@ void NameField::write(QByteArray &data, int offset, const QString &text, bool ja
             break;
         kept = qMin(next, size);
     }
+    return Bytes::fitted(encoded.left(kept), Size);
+}
+
+void NameField::write(QByteArray &data, int offset, const QString &text, bool japanese)
+{
+    const QByteArray field = encoded(text, japanese);
     for (int i = 0; i < Size; ++i)
-        Bytes::setU8(data, offset + i, i < kept ? quint8(encoded.at(i)) : quint8(0));
+        Bytes::setU8(data, offset + i, quint8(field.at(i)));
 }

@@ -1,13 +1,14 @@
 #include "PersoEditor.h"
 
 #include "AbilityHelpers.h"
-#include "Bytes.h"
-#include "Config.h"
 #include "Data.h"
+#include "EditSession.h"
+#include "FieldBindings.h"
 #include "IdComboBox.h"
 #include "LimitBreakTab.h"
-#include "NameField.h"
 #include "SpinBoxDelegate.h"
+#include "records/CharacterRecord.h"
+#include "records/StoredNames.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -29,71 +29,23 @@
 #include <iterator>
 
 namespace {
-// Fields of a character record, from the start of the record.
-namespace CharacterRecord {
-constexpr int CurrentHp = 0;
-constexpr int HpBonus = 2;
-constexpr int Exp = 4;
-constexpr int Model = 8;
-constexpr int Weapon = 9;
-constexpr int StatBonuses = 10; // vigour, defence, magic, spirit, speed, luck
-constexpr int Magic = 16; // 32 slots: magic identifier, quantity
-constexpr int Commands = 80; // 3 ability identifiers
-constexpr int Command4 = 83; // not interpreted
-constexpr int Abilities = 84; // 4 ability identifiers
-constexpr int JunctionedGfs = 88; // bit g: GF g junctioned
-constexpr int Unknown1 = 90;
-constexpr int Costume = 91;
-constexpr int StatJunctions = 92; // 9 magic identifiers
-constexpr int ElementalAttack = 101;
-constexpr int MentalAttack = 102;
-constexpr int ElementalDefences = 103; // 4 magic identifiers
-constexpr int MentalDefences = 107; // 4 magic identifiers
-constexpr int Unknown2 = 111;
-constexpr int Compatibilities = 112; // 16 × 2 bytes, stored as 6000 minus the value shown
-constexpr int Kills = 144;
-constexpr int Kos = 146;
-constexpr int Flags = 148; // bit 0 available, bits 1-2 locks, bits 3-7 not interpreted
-constexpr int Unknown3 = 149;
-constexpr int Status = 150; // one bit per persistent status
-constexpr int Unknown4 = 151;
-} // namespace CharacterRecord
-
-static_assert(CharacterRecord::Unknown4 + 1 == GameDataMap::CharacterRecordSize);
-
-constexpr int AvailableBit = 0;
-constexpr int Lock1Bit = 1;
-constexpr int Lock2Bit = 2;
-constexpr int Unknown5Shift = 3;
-constexpr int Unknown5Max = 31;
-
-constexpr int CharacterCount = 8;
-constexpr int GfCount = 16;
-constexpr int StatusCount = 8;
-constexpr int StatBonusCount = 6;
-constexpr int MagicSlots = 32;
-constexpr int CommandCount = 3;
-constexpr int AbilityCount = 4;
-constexpr int StatJunctionCount = 9;
-constexpr int DefenceJunctionCount = 4;
+constexpr int CharacterCount = CharacterRecord::Count;
+constexpr int GfCount = CharacterRecord::GfCount;
+constexpr int StatusCount = CharacterRecord::StatusCount;
+constexpr int StatBonusCount = CharacterRecord::StatBonusCount;
+constexpr int MagicSlots = CharacterRecord::MagicSlots;
+constexpr int CommandCount = CharacterRecord::CommandCount;
+constexpr int AbilityCount = CharacterRecord::AbilityCount;
+constexpr int StatJunctionCount = CharacterRecord::StatJunctionCount;
+constexpr int DefenceJunctionCount = CharacterRecord::DefenceJunctionCount;
+constexpr int CompatibilityBase = CharacterRecord::CompatibilityBase;
+constexpr int CompatibilityMin = CompatibilityBase - 65535;
 constexpr int ComboEntries = 256;
 constexpr int NamedModels = 11;
 constexpr int WeaponsWithIcon = 28;
-constexpr int CompatibilityBase = 6000;
-constexpr int CompatibilityMin = CompatibilityBase - 65535;
-constexpr int LevelExp = 1000;
 constexpr int MaxLevel = 100;
 constexpr double MaxExp = 4294967295.0;
 constexpr int LimitBreakTabIndex = 5;
-
-// Names of characters 0 and 4 in SavePreview; the others are not stored.
-constexpr int SquallNameOffset = 20;
-constexpr int RinoaNameOffset = 32;
-
-int nameOffset(int character)
-{
-    return character == 0 ? SquallNameOffset : character == 4 ? RinoaNameOffset : -1;
-}
 
 enum MagicColumn { NameColumn, QuantityColumn };
 
@@ -182,23 +134,25 @@ void addLabelled(QGridLayout *grid, const QString &label, QWidget *field, int ro
 
 PersoEditor::PersoEditor(QWidget *parent)
     : QWidget(parent)
+    , bindings(new FieldBindings(this))
 {
 }
 
-int PersoEditor::record(int field) const
-{
-    return GameDataMap::CharacterRecords + GameDataMap::CharacterRecordSize * shown + field;
-}
-
-void PersoEditor::fill(GameData *gameData, SavePreview *savePreview, bool japaneseText)
+void PersoEditor::fill(EditSession *session, bool japaneseText)
 {
     if (!built)
         build();
-    data = gameData;
-    preview = savePreview;
     japanese = japaneseText;
-    shown = NoCharacter;
-    fillPage();
+    bindings->setSession(session);
+    showCharacter(characterList->currentRow());
+}
+
+void PersoEditor::finishTyping()
+{
+    if (!built)
+        return;
+    level->interpretText();
+    exp->interpretText();
 }
 
 void PersoEditor::build()
@@ -221,7 +175,11 @@ void PersoEditor::build()
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     }
     characterList->setCurrentRow(0);
-    connect(characterList, &QListWidget::currentRowChanged, this, qOverload<int>(&PersoEditor::fillPage));
+    // A value still being typed belongs to the character being left.
+    connect(characterList, &QListWidget::currentRowChanged, this, [this](int row) {
+        finishTyping();
+        showCharacter(row);
+    });
 
     tabs = new QTabWidget(this);
     tabs->addTab(buildStateTab(), tr("État"));
@@ -234,6 +192,11 @@ void PersoEditor::build()
 
     layout->addWidget(characterList);
     layout->addWidget(tabs);
+
+    bindStateFields();
+    bindGfFields();
+    bindMagicList();
+    bindAbilityAndJunctionFields();
 }
 
 QWidget *PersoEditor::buildStateTab()
@@ -274,8 +237,8 @@ QWidget *PersoEditor::buildStateTab()
     // prefix (1, 15, 150...) would drag the level along and pull the EXP down at level 100.
     level->setKeyboardTracking(false);
     exp->setKeyboardTracking(false);
-    connect(exp, &QDoubleSpinBox::valueChanged, this, &PersoEditor::exp_S);
-    connect(level, &QSpinBox::valueChanged, this, &PersoEditor::niv_S);
+    connect(exp, &QDoubleSpinBox::valueChanged, this, &PersoEditor::expEdited);
+    connect(level, &QSpinBox::valueChanged, this, &PersoEditor::levelEdited);
 
     kills = spinBox(tab, 65535, QStringLiteral("kills"));
     kos = spinBox(tab, 65535, QStringLiteral("kos"));
@@ -339,7 +302,7 @@ QWidget *PersoEditor::buildStateTab()
     unknown2 = spinBox(unknownGroup, 255, QStringLiteral("unknown2"));
     unknown3 = spinBox(unknownGroup, 255, QStringLiteral("unknown3"));
     unknown4 = spinBox(unknownGroup, 255, QStringLiteral("unknown4"));
-    unknown5 = spinBox(unknownGroup, Unknown5Max, QStringLiteral("unknown5"));
+    unknown5 = spinBox(unknownGroup, CharacterRecord(0).unknown5().maximum(), QStringLiteral("unknown5"));
     const QList<QPair<QString, QSpinBox *>> unknowns = { { tr("1 :"), unknown1 }, { tr("2 :"), unknown2 },
         { tr("3 :"), unknown3 }, { tr("4 :"), unknown4 }, { tr("5 :"), unknown5 } };
     for (const auto &[label, spin] : unknowns) {
@@ -490,99 +453,110 @@ QWidget *PersoEditor::buildJunctionsTab()
     return tab;
 }
 
-void PersoEditor::fillPage(int)
+void PersoEditor::bindStateFields()
 {
-    fillPage();
+    const auto record = [this] { return CharacterRecord(shown); };
+    bindings->bindBit(available, [record] { return record().available(); });
+    bindings->bindName(
+        nameEdit, [this] { return StoredNames::field(shown); }, [this] { return japanese; });
+    // The other characters' names are the game's own and cannot be changed.
+    bindings->addView({}, [this] {
+        const bool stored = StoredNames::field(shown).isValid();
+        if (!stored)
+            nameEdit->setText(Data::names.value(shown));
+        nameEdit->setEnabled(stored);
+    });
+    bindings->bindU16(currentHp, [record] { return record().currentHp(); });
+    bindings->bindU16(hpBonus, [record] { return record().hpBonus(); });
+    bindings->addView([record] { return QList<ByteField> { record().exp() }; }, [this] { showExp(); });
+    for (int k = 0; k < StatBonusCount; ++k)
+        bindings->bindU8(statBonuses.at(k), [record, k] { return record().statBonus(k); });
+    bindings->bindU16(kills, [record] { return record().kills(); });
+    bindings->bindU16(kos, [record] { return record().kos(); });
+    bindings->bindIndex(model, [record] { return record().model(); });
+    bindings->bindIndex(weapon, [record] { return record().weapon(); });
+    for (int k = 0; k < StatusCount; ++k)
+        bindings->bindBit(statusBoxes.at(k), [record, k] { return record().status(k); });
+    bindings->bindU8(unknown1, [record] { return record().unknown1(); });
+    bindings->bindU8(unknown2, [record] { return record().unknown2(); });
+    bindings->bindU8(unknown3, [record] { return record().unknown3(); });
+    bindings->bindU8(unknown4, [record] { return record().unknown4(); });
+    bindings->bindBits(unknown5, [record] { return record().unknown5(); });
+    bindings->bindU8(costume, [record] { return record().costume(); });
+    bindings->bindBit(lock1, [record] { return record().lock1(); });
+    bindings->bindBit(lock2, [record] { return record().lock2(); });
 }
 
-void PersoEditor::fillPage()
+void PersoEditor::bindGfFields()
 {
-    using namespace CharacterRecord;
-    save();
-    if (!data)
-        return;
-    const int row = characterList->currentRow();
-    if (row < 0 || row >= CharacterCount)
+    for (int g = 0; g < GfCount; ++g) {
+        const auto field = [this, g] { return CharacterRecord(shown).compatibility(g); };
+        QSpinBox *spin = compatibilities.at(g);
+        bindings->bindBit(gfBoxes.at(g), [this, g] { return CharacterRecord(shown).junctionedGf(g); });
+        bindings->addView([field] { return QList<ByteField> { field() }; },
+            [this, spin, field] { spin->setValue(CompatibilityBase - bindings->session()->u16(field())); });
+        connect(spin, &QSpinBox::valueChanged, this, [this, field](int value) {
+            bindings->edit(
+                [&](EditSession &session) { session.setU16(field(), quint16(CompatibilityBase - value)); });
+        });
+    }
+}
+
+void PersoEditor::bindMagicList()
+{
+    bindings->addView([this] { return QList<ByteField> { CharacterRecord(shown).magicStock() }; },
+        [this] { fillMagicList(); });
+    connect(magicModel, &QStandardItemModel::itemChanged, this, &PersoEditor::magicEdited);
+}
+
+void PersoEditor::bindAbilityAndJunctionFields()
+{
+    const auto record = [this] { return CharacterRecord(shown); };
+    for (int k = 0; k < CommandCount; ++k)
+        bindings->bindId(commands.at(k), [record, k] { return record().command(k); });
+    bindings->bindU8(command4, [record] { return record().command4(); });
+    for (int k = 0; k < AbilityCount; ++k)
+        bindings->bindId(abilities.at(k), [record, k] { return record().ability(k); });
+    for (int k = 0; k < StatJunctionCount; ++k)
+        bindings->bindId(statJunctions.at(k), [record, k] { return record().statJunction(k); });
+    bindings->bindId(elementalJunctions.at(0), [record] { return record().elementalAttack(); });
+    bindings->bindId(mentalJunctions.at(0), [record] { return record().mentalAttack(); });
+    for (int k = 0; k < DefenceJunctionCount; ++k) {
+        bindings->bindId(elementalJunctions.at(k + 1), [record, k] { return record().elementalDefence(k); });
+        bindings->bindId(mentalJunctions.at(k + 1), [record, k] { return record().mentalDefence(k); });
+    }
+}
+
+void PersoEditor::showCharacter(int row)
+{
+    if (row < 0 || row >= CharacterCount || !bindings->session())
         return;
     shown = row;
-    const GameData &bytes = *data;
+    bindings->showAll();
+    tabs->setTabEnabled(
+        LimitBreakTabIndex, limitBreaks->fillLimitBreaks(shown, bindings->session(), japanese));
+}
 
-    const int offset = nameOffset(shown);
-    shownName = offset >= 0 ? NameField::read(*preview, offset, japanese) : Data::names.value(shown);
-    nameEdit->setText(shownName);
-    nameEdit->setEnabled(offset >= 0);
-
-    const quint8 flags = Bytes::u8(bytes, record(Flags));
-    available->setChecked(Bytes::bit(bytes, record(Flags), AvailableBit));
-    currentHp->setValue(Bytes::u16(bytes, record(CurrentHp)));
-    hpBonus->setValue(Bytes::u16(bytes, record(HpBonus)));
-    {
-        // The stored EXP and its level are shown as they are: the coupling of the
-        // two fields only follows the user's own edits.
-        const quint32 storedExp = Bytes::u32(bytes, record(Exp));
-        const QSignalBlocker expBlocker(exp);
-        const QSignalBlocker levelBlocker(level);
-        exp->setValue(storedExp);
-        level->setValue(int(qMin<quint32>(storedExp / LevelExp + 1, MaxLevel)));
-    }
-    for (int k = 0; k < StatBonusCount; ++k)
-        statBonuses.at(k)->setValue(Bytes::u8(bytes, record(StatBonuses + k)));
-    kills->setValue(Bytes::u16(bytes, record(Kills)));
-    kos->setValue(Bytes::u16(bytes, record(Kos)));
-
-    command4->setValue(Bytes::u8(bytes, record(Command4)));
-    unknown1->setValue(Bytes::u8(bytes, record(Unknown1)));
-    unknown2->setValue(Bytes::u8(bytes, record(Unknown2)));
-    unknown3->setValue(Bytes::u8(bytes, record(Unknown3)));
-    unknown4->setValue(Bytes::u8(bytes, record(Unknown4)));
-    unknown5->setValue(flags >> Unknown5Shift);
-    costume->setValue(Bytes::u8(bytes, record(Costume)));
-    lock1->setChecked(Bytes::bit(bytes, record(Flags), Lock1Bit));
-    lock2->setChecked(Bytes::bit(bytes, record(Flags), Lock2Bit));
-
-    model->setCurrentIndex(Bytes::u8(bytes, record(Model)));
-    weapon->setCurrentIndex(Bytes::u8(bytes, record(Weapon)));
-    for (int k = 0; k < StatusCount; ++k)
-        statusBoxes.at(k)->setChecked(Bytes::bit(bytes, record(Status), k));
-
-    const quint16 junctioned = Bytes::u16(bytes, record(JunctionedGfs));
-    for (int g = 0; g < GfCount; ++g) {
-        gfBoxes.at(g)->setChecked((junctioned >> g) & 1);
-        const QSignalBlocker blocker(compatibilities.at(g));
-        compatibilities.at(g)->setValue(
-            CompatibilityBase - Bytes::u16(bytes, record(Compatibilities + 2 * g)));
-    }
-    updateCompLabels();
-
-    fillMagicList();
-
-    for (int k = 0; k < CommandCount; ++k)
-        commands.at(k)->setId(Bytes::u8(bytes, record(Commands + k)));
-    for (int k = 0; k < AbilityCount; ++k)
-        abilities.at(k)->setId(Bytes::u8(bytes, record(Abilities + k)));
-    for (int k = 0; k < StatJunctionCount; ++k)
-        statJunctions.at(k)->setId(Bytes::u8(bytes, record(StatJunctions + k)));
-    elementalJunctions.at(0)->setId(Bytes::u8(bytes, record(ElementalAttack)));
-    mentalJunctions.at(0)->setId(Bytes::u8(bytes, record(MentalAttack)));
-    for (int k = 0; k < DefenceJunctionCount; ++k) {
-        elementalJunctions.at(k + 1)->setId(Bytes::u8(bytes, record(ElementalDefences + k)));
-        mentalJunctions.at(k + 1)->setId(Bytes::u8(bytes, record(MentalDefences + k)));
-    }
-
-    tabs->setTabEnabled(LimitBreakTabIndex, limitBreaks->fillLimitBreaks(shown, data, preview, japanese));
+void PersoEditor::showExp()
+{
+    // The stored EXP and its level are shown as they are: the coupling of the two fields
+    // only follows the user's own edits.
+    const quint32 stored = bindings->session()->u32(CharacterRecord(shown).exp());
+    exp->setValue(stored);
+    level->setValue(int(qMin<quint32>(stored / CharacterRecord::ExpPerLevel + 1, MaxLevel)));
 }
 
 void PersoEditor::fillMagicList()
 {
     magicModel->clear();
     magicModel->setHorizontalHeaderLabels({ tr("Nom"), tr("Qté") });
+    const CharacterRecord record(shown);
     for (int s = 0; s < MagicSlots; ++s) {
-        const int slot = record(CharacterRecord::Magic + 2 * s);
-        const int id = Bytes::u8(*data, slot);
+        const int id = bindings->session()->u8(record.magicId(s));
         auto *name = new QStandardItem(id < Data::magic.size() ? Data::magic.at(id) : QString::number(id));
         name->setData(SpinBoxDelegate::MagicKind, SpinBoxDelegate::EditorKindRole);
         name->setData(id, SpinBoxDelegate::IdRole);
-        auto *quantity = new QStandardItem(QString::number(Bytes::u8(*data, slot + 1)));
+        auto *quantity = new QStandardItem(QString::number(bindings->session()->u8(record.magicQuantity(s))));
         quantity->setData(SpinBoxDelegate::QuantityKind, SpinBoxDelegate::EditorKindRole);
         magicModel->appendRow({ name, quantity });
     }
@@ -590,106 +564,47 @@ void PersoEditor::fillMagicList()
     magicView->header()->setSectionResizeMode(QuantityColumn, QHeaderView::ResizeToContents);
 }
 
-void PersoEditor::save()
+void PersoEditor::magicEdited(const QStandardItem *item)
 {
-    using namespace CharacterRecord;
-    if (shown == NoCharacter)
-        return;
-    GameData &bytes = *data;
-    // A value still being typed, saved by the shortcut without leaving its field, counts.
-    level->interpretText();
-    exp->interpretText();
-
-    Bytes::setU8(bytes, record(Flags),
-        quint8(int(available->isChecked()) << AvailableBit | int(lock1->isChecked()) << Lock1Bit
-            | int(lock2->isChecked()) << Lock2Bit | unknown5->value() << Unknown5Shift));
-
-    // An untouched name keeps its stored bytes, whatever follows its zero byte.
-    const int offset = nameOffset(shown);
-    if (offset >= 0 && nameEdit->text() != shownName)
-        NameField::write(*preview, offset, nameEdit->text(), japanese);
-
-    Bytes::setU16(bytes, record(CurrentHp), quint16(currentHp->value()));
-    Bytes::setU16(bytes, record(HpBonus), quint16(hpBonus->value()));
-    Bytes::setU32(bytes, record(Exp), quint32(exp->value()));
-    for (int k = 0; k < StatBonusCount; ++k)
-        Bytes::setU8(bytes, record(StatBonuses + k), quint8(statBonuses.at(k)->value()));
-    Bytes::setU16(bytes, record(Kills), quint16(kills->value()));
-    Bytes::setU16(bytes, record(Kos), quint16(kos->value()));
-    Bytes::setU8(bytes, record(Model), quint8(model->currentIndex()));
-    Bytes::setU8(bytes, record(Weapon), quint8(weapon->currentIndex()));
-
-    quint8 status = 0;
-    for (int k = 0; k < StatusCount; ++k)
-        status |= quint8(int(statusBoxes.at(k)->isChecked()) << k);
-    Bytes::setU8(bytes, record(Status), status);
-
-    Bytes::setU8(bytes, record(Command4), quint8(command4->value()));
-    Bytes::setU8(bytes, record(Unknown1), quint8(unknown1->value()));
-    Bytes::setU8(bytes, record(Unknown2), quint8(unknown2->value()));
-    Bytes::setU8(bytes, record(Unknown3), quint8(unknown3->value()));
-    Bytes::setU8(bytes, record(Unknown4), quint8(unknown4->value()));
-    Bytes::setU8(bytes, record(Costume), quint8(costume->value()));
-
-    quint16 junctioned = Bytes::u16(bytes, record(JunctionedGfs));
-    for (int g = 0; g < GfCount; ++g) {
-        junctioned
-            = gfBoxes.at(g)->isChecked() ? quint16(junctioned | 1u << g) : quint16(junctioned & ~(1u << g));
-        Bytes::setU16(bytes, record(Compatibilities + 2 * g),
-            quint16(CompatibilityBase - compatibilities.at(g)->value()));
-    }
-    Bytes::setU16(bytes, record(JunctionedGfs), junctioned);
-
-    saveMagicList();
-
-    for (int k = 0; k < CommandCount; ++k)
-        Bytes::setU8(bytes, record(Commands + k), quint8(commands.at(k)->id()));
-    for (int k = 0; k < AbilityCount; ++k)
-        Bytes::setU8(bytes, record(Abilities + k), quint8(abilities.at(k)->id()));
-    for (int k = 0; k < StatJunctionCount; ++k)
-        Bytes::setU8(bytes, record(StatJunctions + k), quint8(statJunctions.at(k)->id()));
-    Bytes::setU8(bytes, record(ElementalAttack), quint8(elementalJunctions.at(0)->id()));
-    Bytes::setU8(bytes, record(MentalAttack), quint8(mentalJunctions.at(0)->id()));
-    for (int k = 0; k < DefenceJunctionCount; ++k) {
-        Bytes::setU8(bytes, record(ElementalDefences + k), quint8(elementalJunctions.at(k + 1)->id()));
-        Bytes::setU8(bytes, record(MentalDefences + k), quint8(mentalJunctions.at(k + 1)->id()));
-    }
-
-    limitBreaks->saveLimitBreaks();
+    const int slot = item->row();
+    const bool isName = item->column() == NameColumn;
+    bindings->edit([&](EditSession &session) {
+        const CharacterRecord record(shown);
+        if (isName)
+            session.setU8(record.magicId(slot), quint8(item->data(SpinBoxDelegate::IdRole).toInt()));
+        else
+            session.setU8(record.magicQuantity(slot), quint8(item->text().toInt()));
+    });
 }
 
-void PersoEditor::saveMagicList()
-{
-    for (int s = 0; s < MagicSlots && s < magicModel->rowCount(); ++s) {
-        const int slot = record(CharacterRecord::Magic + 2 * s);
-        Bytes::setU8(
-            *data, slot, quint8(magicModel->item(s, NameColumn)->data(SpinBoxDelegate::IdRole).toInt()));
-        Bytes::setU8(*data, slot + 1, quint8(magicModel->item(s, QuantityColumn)->text().toInt()));
-    }
-}
-
-void PersoEditor::updateMode()
+void PersoEditor::updateMode(bool advanced)
 {
     if (!built)
         return;
-    const bool advanced = Config::mode();
     unknownGroup->setVisible(advanced);
     command4Label->setVisible(advanced);
     command4->setVisible(advanced);
 }
 
-void PersoEditor::exp_S(double value)
+void PersoEditor::expEdited(double value)
 {
-    const quint32 n = qMin<quint32>(quint32(value) / LevelExp + 1, MaxLevel);
-    if (level->value() != int(n))
-        level->setValue(int(n));
+    bindings->edit([&](EditSession &session) {
+        const quint32 points = quint32(value);
+        session.setU32(CharacterRecord(shown).exp(), points);
+        const quint32 n = qMin<quint32>(points / CharacterRecord::ExpPerLevel + 1, MaxLevel);
+        if (level->value() != int(n))
+            level->setValue(int(n));
+    });
 }
 
-void PersoEditor::niv_S(int value)
+void PersoEditor::levelEdited(int value)
 {
-    const double low = double(value - 1) * LevelExp;
-    if (exp->value() < low || exp->value() >= double(value) * LevelExp)
-        exp->setValue(low);
+    // The EXP moves to the level's first point unless it already lies within the level.
+    bindings->edit([&](EditSession &) {
+        const double low = double(value - 1) * CharacterRecord::ExpPerLevel;
+        if (exp->value() < low || exp->value() >= double(value) * CharacterRecord::ExpPerLevel)
+            exp->setValue(low);
+    });
 }
 
 void PersoEditor::updateCompLabels()

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "GameData.h"
-
 #include <QList>
 #include <QString>
 #include <QWidget>
 
+class EditSession;
+class FieldBindings;
 class IdComboBox;
 class LimitBreakTab;
 class QCheckBox;
@@ -16,52 +16,50 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QSpinBox;
+class QStandardItem;
 class QStandardItemModel;
 class QTabWidget;
 class QTreeView;
 
 // The characters page of the edit view: the eight playable characters of a save,
-// their names in the save preview and their limit breaks.
+// their names in the save preview and their limit breaks. Every user edit is written into
+// the edit session at once.
 class PersoEditor : public QWidget
 {
     Q_OBJECT
 public:
     explicit PersoEditor(QWidget *parent = nullptr);
 
-    // Called for every save opened; builds the widgets on the first call. The
-    // pointers stay valid for the edit view's lifetime.
-    void fill(GameData *data, SavePreview *preview, bool japanese);
-    // Writes the shown character back into the copies.
-    void save();
-    // Shows or hides the fields no one has interpreted yet, per the advanced mode.
-    void updateMode();
-
-public slots:
-    void fillPage(int row);
-    void fillPage();
-    void exp_S(double exp);
-    void niv_S(int level);
-    void updateCompLabels();
+    // Shows the session's bytes and follows its changes; builds the widgets on the first call.
+    void fill(EditSession *session, bool japanese);
+    // Writes a level or EXP still being typed: the save shortcut leaves the field focused.
+    void finishTyping();
+    // Shows the fields no one has interpreted yet only in advanced mode.
+    void updateMode(bool advanced);
 
 private:
-    static constexpr int NoCharacter = 255;
-
     void build();
     QWidget *buildStateTab();
     QWidget *buildGfTab();
     QWidget *buildMagicTab();
     QWidget *buildAbilitiesTab();
     QWidget *buildJunctionsTab();
+    void bindStateFields();
+    void bindGfFields();
+    void bindMagicList();
+    void bindAbilityAndJunctionFields();
+    void showCharacter(int row);
+    void showExp();
+    void expEdited(double value);
+    void levelEdited(int value);
+    void updateCompLabels();
     void fillMagicList();
-    void saveMagicList();
-    int record(int field) const;
+    void magicEdited(const QStandardItem *item);
 
     bool built = false;
-    int shown = NoCharacter;
-    GameData *data = nullptr;
-    SavePreview *preview = nullptr;
+    FieldBindings *bindings = nullptr;
+    int shown = 0;
     bool japanese = false;
-    QString shownName;
 
     QListWidget *characterList = nullptr;
     QTabWidget *tabs = nullptr;

@@ -61,7 +61,8 @@ Editor::Editor(QWidget *parent)
     // The pages that edit the session: what they change goes into the copies at once.
     connect(&session, &EditSession::changed, this, [this](GameBlock block, int offset, int length) {
         QByteArray &copy = block == GameBlock::Preview ? savePreview : gameData;
-        copy.replace(offset, length, session.read(block, offset, length));
+        if (length <= copy.size() - offset)
+            copy.replace(offset, length, session.read(block, offset, length));
     });
 
     connect(sections, &QListWidget::currentRowChanged, this, &Editor::setCurrentSection);
@@ -78,8 +79,8 @@ void Editor::setSave(SaveData *save)
     gameData = saveData->getGameData();
     session.load(savePreview, gameData);
 
-    gfEditor->fill(&gameData, japanese);
-    persoEditor->fill(&gameData, &savePreview, japanese);
+    gfEditor->fill(&session, japanese);
+    persoEditor->fill(&session, japanese);
     itemEditor->fill(&session);
     tTriadEditor->fill(&session);
     cwEditor->fill(&session, japanese);
@@ -96,8 +97,8 @@ void Editor::sauver()
 {
     if (!saveData)
         return;
-    gfEditor->save();
-    persoEditor->save();
+    gfEditor->finishTyping();
+    persoEditor->finishTyping();
     diversEditor->save();
     configEditor->save();
     saveData->setGameData(gameData);
@@ -113,8 +114,8 @@ void Editor::updateMode()
     sections->item(HexaEdit)->setHidden(!advanced);
     if (!advanced && sections->currentRow() == HexaEdit)
         sections->setCurrentRow(GForces);
-    gfEditor->updateMode();
-    persoEditor->updateMode();
+    gfEditor->updateMode(advanced);
+    persoEditor->updateMode(advanced);
     diversEditor->updateMode();
     configEditor->updateMode();
 }
@@ -129,6 +130,8 @@ void Editor::setCurrentSection(int id)
 {
     if (id < 0 || id >= SectionCount)
         return;
+    // What the hexadecimal page typed into the copy reaches the GF and characters pages.
+    session.write(GameBlock::GameData, 0, gameData);
     if (id == HexaEdit)
         allEditor->fillPage(-1);
     stackedLayout->setCurrentIndex(id);

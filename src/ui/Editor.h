@@ -68,6 +68,7 @@ private:
     SaveData *saveData = nullptr;
     SavePreview savePreview;
     GameData gameData;
+    // The copy that the session pages edit, mirrored into the two copies above.
     EditSession session;
     bool loaded = false;
 };

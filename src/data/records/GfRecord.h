@@ -13,6 +13,14 @@ public:
     static constexpr int SlotCount = 22; // the abilities of the GF's own row
     static constexpr int AbilityBits = 128; // learned bits, one per ability identifier
 
+    // The EXP of one level of GF gf: 400 for GFs 3, 6 and 9, 1000 for GF 15, 500 for the others.
+    static constexpr quint32 expPerLevel(int gf)
+    {
+        if (gf == 3 || gf == 6 || gf == 9)
+            return 400;
+        return gf == 15 ? 1000 : 500;
+    }
+
     constexpr explicit GfRecord(int gf)
         : base(FieldLayout::entry(GameDataRegions::gfRecords.offset, gf, Count, Size))
     {

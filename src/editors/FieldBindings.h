@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ByteField.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class EditSession;
+class IdComboBox;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+// Ties the widgets of a page to fields of the edit session: a widget shows its field, a
+// user's change of the widget writes that field and nothing else, and a write by anyone
+// else to the field's bytes shows the new value at once. Fields are given as functions so
+// that they follow the entry the page shows.
+class FieldBindings : public QObject
+{
+    Q_OBJECT
+public:
+    using Fields = std::function<QList<ByteField>()>;
+    using Show = std::function<void()>;
+    using Write = std::function<void(EditSession &)>;
+
+    explicit FieldBindings(QObject *parent);
+
+    // Follows session from now on: every view is shown again on its reset(), the views of
+    // the bytes a write changed on its changed(). The page's own edits show nothing again.
+    void setSession(EditSession *session);
+    EditSession *session() const { return current; }
+
+    // Shows every view; meanwhile the widgets' signals write nothing.
+    void showAll();
+    bool isShowing() const { return showing; }
+    // Writes a user's edit into the session; nothing while the views are being shown.
+    void edit(const Write &write);
+
+    // show runs again when a write touches one of the fields; a view without fields (an
+    // empty function) is only shown by showAll().
+    void addView(Fields fields, Show show);
+    // Forgets every view and binding, for widgets that are about to be deleted.
+    void clear();
+
+    void bindU8(QSpinBox *box, std::function<U8Field()> field);
+    void bindU16(QSpinBox *box, std::function<U16Field()> field);
+    // The field's bits as a number.
+    void bindBits(QSpinBox *box, std::function<BitField()> field);
+    void bindBit(QCheckBox *box, std::function<BitField()> field);
+    // The stored identifier, kept when the combo box has no entry for it.
+    void bindId(IdComboBox *combo, std::function<U8Field()> field);
+    // The entry index; the combo box has an entry for every byte value.
+    void bindIndex(QComboBox *combo, std::function<U8Field()> field);
+    // A stored name. Text typed back to the name shown writes back the bytes it was shown
+    // from, whatever followed their zero byte.
+    void bindName(QLineEdit *line, std::function<ByteField()> field, std::function<bool()> japanese);
+
+private:
+    struct View
+    {
+        Fields fields;
+        Show show;
+    };
+
+    void showChanged(GameBlock block, int offset, int length);
+    void keep(const QMetaObject::Connection &connection) { widgetConnections.append(connection); }
+
+    QPointer<EditSession> current;
+    QList<QMetaObject::Connection> sessionConnections;
+    QList<QMetaObject::Connection> widgetConnections;
+    std::vector<View> views;
+    bool showing = false;
+    bool writing = false;
+};
