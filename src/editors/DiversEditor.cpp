@@ -3,6 +3,7 @@
 #include "Bytes.h"
 #include "Config.h"
 #include "Data.h"
+#include "PlayTime.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -404,14 +405,15 @@ void DiversEditor::updateTime()
     if (!built)
         return;
     const quint32 time = Bytes::u32(*data, GameTimeOffset);
-    const quint32 oneSecond = Config::timeFromParts(0, 1, 0, freq);
+    const quint32 rate = Config::freq(freq);
+    const quint32 oneSecond = PlayTime::fromParts(0, 1, 0, rate);
     constexpr quint32 longestTime = std::numeric_limits<quint32>::max();
 
     framesBox->setMaximum(int(oneSecond - 1));
-    framesBox->setValue(int(Config::timeLow(time, freq)));
-    secondsBox->setValue(int(Config::timeMid(time, freq)));
-    minutesBox->setMaximum(int(Config::timeHigh(longestTime, freq)));
-    minutesBox->setValue(int(Config::timeHigh(time, freq)));
+    framesBox->setValue(int(PlayTime::low(time, rate)));
+    secondsBox->setValue(int(PlayTime::mid(time, rate)));
+    minutesBox->setMaximum(int(PlayTime::high(longestTime, rate)));
+    minutesBox->setValue(int(PlayTime::high(time, rate)));
 }
 
 void DiversEditor::updateMode()
@@ -449,14 +451,11 @@ void DiversEditor::save()
 
     Bytes::setU32(d, MoneyOffset, u32Value(moneyBox));
 
-    const auto minutes = quint32(minutesBox->value());
-    quint32 time
-        = Config::timeFromParts(minutes, quint32(secondsBox->value()), quint32(framesBox->value()), freq);
-    // The last minute of the range has no room for every second and frame: a time
-    // past 32 bits is kept at the longest one instead of wrapping round to a few seconds.
-    if (Config::timeHigh(time, freq) != minutes)
-        time = std::numeric_limits<quint32>::max();
-    Bytes::setU32(d, GameTimeOffset, time);
+    // The last minute of the range has no room for every second and frame: fromParts keeps
+    // a time past 32 bits at the longest one.
+    Bytes::setU32(d, GameTimeOffset,
+        PlayTime::fromParts(quint32(minutesBox->value()), quint32(secondsBox->value()),
+            quint32(framesBox->value()), Config::freq(freq)));
 
     for (int i = 0; i < PartySize; ++i) {
         Bytes::setU8(d, MenuPartyOffset + i, quint8(menuParty.at(i)->currentData().toUInt()));
