@@ -5,6 +5,7 @@
 #include "Config.h"
 #include "ConfigEditor.h"
 #include "DiversEditor.h"
+#include "EditSession.h"
 #include "GfEditor.h"
 #include "ItemEditor.h"
 #include "PersoEditor.h"
@@ -18,10 +19,32 @@
 #include <QPushButton>
 #include <QStackedLayout>
 
+namespace {
+
+// Writes each run of bytes in which edited differs from filled into the session's block.
+void writeChangedRuns(
+    EditSession &session, GameBlock block, const QByteArray &filled, const QByteArray &edited)
+{
+    const qsizetype size = qMin(filled.size(), edited.size());
+    qsizetype start = 0;
+    while (start < size) {
+        if (filled.at(start) == edited.at(start)) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start + 1;
+        while (end < size && filled.at(end) != edited.at(end))
+            ++end;
+        session.write(block, start, edited.mid(start, end - start));
+        start = end;
+    }
+}
+
+} // namespace
+
 Editor::Editor(QWidget *parent)
     : QWidget(parent)
-    , savePreview(SavePreviewSize, '\0')
-    , gameData(GameDataSize, '\0')
+    , session(new EditSession(this))
 {
     sections = new QListWidget(this);
     sections->setObjectName(QStringLiteral("sections"));
@@ -68,21 +91,21 @@ void Editor::setSave(SaveData *save)
 {
     saveData = save;
     const bool japanese = saveData->isJapanese();
-    savePreview = saveData->getSavePreview();
-    gameData = saveData->getGameData();
+    session->load(saveData->getSavePreview(), saveData->getGameData());
+    copiedPreview = filledPreview = session->preview();
+    copiedGameData = filledGameData = session->gameData();
 
-    gfEditor->fill(&gameData, japanese);
-    persoEditor->fill(&gameData, &savePreview, japanese);
-    itemEditor->fill(&gameData);
-    tTriadEditor->fill(&gameData);
-    cwEditor->fill(&gameData, &savePreview, japanese);
-    diversEditor->fill(&gameData, saveData->freq());
-    configEditor->fill(&gameData);
-    allEditor->fill(&gameData, &savePreview);
+    gfEditor->fill(&copiedGameData, japanese);
+    persoEditor->fill(&copiedGameData, &copiedPreview, japanese);
+    itemEditor->fill(&copiedGameData);
+    tTriadEditor->fill(&copiedGameData);
+    cwEditor->fill(&copiedGameData, &copiedPreview, japanese);
+    diversEditor->fill(session, frameRate());
+    configEditor->fill(session);
+    allEditor->fill(session);
 
     loaded = true;
-    updateMode();
-    updateTime();
+    updateMode(advanced);
 }
 
 void Editor::sauver()
@@ -94,38 +117,42 @@ void Editor::sauver()
     itemEditor->save();
     tTriadEditor->save();
     cwEditor->save();
-    diversEditor->save();
-    configEditor->save();
-    saveData->setGameData(gameData);
-    saveData->setSavePreview(savePreview);
+    writeChangedRuns(*session, GameBlock::Preview, filledPreview, copiedPreview);
+    writeChangedRuns(*session, GameBlock::GameData, filledGameData, copiedGameData);
+    filledPreview = copiedPreview;
+    filledGameData = copiedGameData;
+    saveData->setGameData(session->gameData());
+    saveData->setSavePreview(session->preview());
     emit accepted();
 }
 
-void Editor::updateMode()
+void Editor::updateMode(bool on)
 {
+    advanced = on;
     if (!loaded)
         return;
-    const bool advanced = Config::mode();
     sections->item(HexaEdit)->setHidden(!advanced);
     if (!advanced && sections->currentRow() == HexaEdit)
         sections->setCurrentRow(GForces);
     gfEditor->updateMode();
     persoEditor->updateMode();
-    diversEditor->updateMode();
-    configEditor->updateMode();
+    diversEditor->updateMode(advanced);
+    configEditor->updateMode(advanced);
+}
+
+quint32 Editor::frameRate() const
+{
+    return Config::freq(quint32(saveData->freq()));
 }
 
 void Editor::updateTime()
 {
     if (loaded)
-        diversEditor->updateTime();
+        diversEditor->setFrameRate(frameRate());
 }
 
 void Editor::setCurrentSection(int id)
 {
-    if (id < 0 || id >= SectionCount)
-        return;
-    if (id == HexaEdit)
-        allEditor->fillPage(-1);
-    stackedLayout->setCurrentIndex(id);
+    if (id >= 0 && id < SectionCount)
+        stackedLayout->setCurrentIndex(id);
 }

@@ -8,6 +8,7 @@ class AllEditor;
 class CWEditor;
 class ConfigEditor;
 class DiversEditor;
+class EditSession;
 class GfEditor;
 class ItemEditor;
 class PersoEditor;
@@ -17,9 +18,10 @@ class QStackedLayout;
 class SaveData;
 class TTriadEditor;
 
-// The edit view: a list of sections beside the page of the current one. It works on its
-// own copies of a save's preview and game-state blocks; "&Sauver" writes the pages into
-// the copies and the copies into the save, "Annuler" drops them.
+// The edit view: a list of sections beside the page of the current one. Its pages and the
+// hexadecimal view edit one edit session, the editable copy of a save's preview and
+// game-state blocks; "&Sauver" writes exactly the session's bytes into the save, "Annuler"
+// drops them.
 class Editor : public QWidget
 {
     Q_OBJECT
@@ -38,10 +40,12 @@ public:
 
     explicit Editor(QWidget *parent = nullptr);
 
-    // Copies the save's blocks and shows them on every page; the current section stays.
+    // Loads the save's blocks into the session and shows them on every page; the current
+    // section stays.
     void setSave(SaveData *saveData);
-    // Shows "HexaEdit" and the pages' advanced fields only in advanced mode.
-    void updateMode();
+    // Shows "HexaEdit" and the pages' advanced fields only in advanced mode, from now on and
+    // for the saves opened next.
+    void updateMode(bool advanced);
     // The game time at the effective frame rate.
     void updateTime();
 
@@ -54,6 +58,9 @@ public slots:
     void sauver();
 
 private:
+    quint32 frameRate() const;
+
+    EditSession *session;
     GfEditor *gfEditor;
     PersoEditor *persoEditor;
     ItemEditor *itemEditor;
@@ -65,7 +72,13 @@ private:
     QStackedLayout *stackedLayout;
     QListWidget *sections;
     SaveData *saveData = nullptr;
-    SavePreview savePreview;
-    GameData gameData;
+    // The G-Force, character, item, Triple Triad and Chocobo World pages still edit a copy of
+    // the blocks, which they write at "&Sauver"; the bytes they changed since they were
+    // filled then go into the session.
+    SavePreview copiedPreview;
+    GameData copiedGameData;
+    SavePreview filledPreview;
+    GameData filledGameData;
+    bool advanced = false;
     bool loaded = false;
 };

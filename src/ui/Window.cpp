@@ -315,6 +315,7 @@ void Window::editView(SaveData *saveData)
 {
     menuBar->hide();
     editor->show();
+    editor->updateMode(Config::mode());
     editor->setSave(saveData);
     editedSlot = quint8(saveData->id());
     stackedLayout->setCurrentWidget(editor);
@@ -335,7 +336,7 @@ void Window::mode(bool checked)
 {
     Config::setValue(QStringLiteral("mode"), checked);
     if (hasFile)
-        editor->updateMode();
+        editor->updateMode(Config::mode());
 }
 
 void Window::change_frame(QAction *action)
