@@ -1,3 +1,4 @@
+#include "EditSession.h"
 #include "HexView.h"
 
 #include <QPixmap>
@@ -15,9 +16,11 @@ private slots:
 
 void BenchHexView::paintWhileScrolling()
 {
+    EditSession session;
+    session.load(QByteArray(), QByteArray(GameDataSize, '\x41'));
     HexView view;
     view.resize(640, 480);
-    view.setData(QByteArray(4944, '\x41'));
+    view.setArea(&session, { GameBlock::GameData, 0, GameDataSize });
     QPixmap target(view.viewport()->size());
     QScrollBar *bar = view.verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
@@ -32,11 +35,13 @@ void BenchHexView::paintWhileScrolling()
 
 void BenchHexView::typeAcrossTheBlock()
 {
+    EditSession session;
     HexView view;
     view.resize(640, 480);
     QBENCHMARK
     {
-        view.setData(QByteArray(4944, '\0'));
+        session.load(QByteArray(), QByteArray(GameDataSize, '\0'));
+        view.setArea(&session, { GameBlock::GameData, 0, GameDataSize });
         for (int i = 0; i < 2 * 4944; ++i)
             QTest::keyClick(&view, Qt::Key_A);
     }

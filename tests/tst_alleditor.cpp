@@ -1,4 +1,6 @@
 #include "AllEditor.h"
+#include "EditSession.h"
+#include "FieldFormatting.h"
 #include "HexView.h"
 #include "PageTestData.h"
 
@@ -10,10 +12,15 @@ namespace {
 struct Page
 {
     AllEditor editor;
-    GameData data = randomGameData(8);
-    SavePreview preview = SavePreview(SavePreviewSize, '\x11');
+    EditSession session;
+    const GameData data = randomGameData(8);
+    const SavePreview preview = SavePreview(SavePreviewSize, '\x11');
 
-    Page() { editor.fill(&data, &preview); }
+    Page()
+    {
+        session.load(preview, data);
+        editor.fill(&session);
+    }
     QTabBar *tabs() { return editor.findChild<QTabBar *>(QStringLiteral("tabs")); }
     HexView *view() { return editor.findChild<HexView *>(QStringLiteral("hexView")); }
 };
@@ -27,11 +34,11 @@ private slots:
     void tabsShowTheirAreas();
     void outOfRangeTabsShowTheWholeBlock_data();
     void outOfRangeTabsShowTheWholeBlock();
-    void digitGoesIntoTheCopyAtOnce_data();
-    void digitGoesIntoTheCopyAtOnce();
+    void digitGoesIntoTheSessionAtOnce_data();
+    void digitGoesIntoTheSessionAtOnce();
     void editsSurviveSwitchingTabs();
-    void fillPageShowsTheCopyAgain();
-    void refillKeepsTheTabAndShowsTheNewCopy();
+    void sessionWritesShowAtOnce();
+    void refillKeepsTheTabAndShowsTheNewSession();
 };
 
 void TestAllEditor::tabsShowTheirAreas_data()
@@ -57,6 +64,7 @@ void TestAllEditor::tabsShowTheirAreas()
     QCOMPARE(page.tabs()->count(), int(AllEditor::TabCount));
     QTEST(page.tabs()->tabText(tab), "text");
     page.tabs()->setCurrentIndex(tab);
+    QCOMPARE(page.view()->area(), (ByteField { GameBlock::GameData, offset, length }));
     QCOMPARE(page.view()->data(), page.data.mid(offset, length));
     QCOMPARE(page.view()->cursorPosition(), HexLayout::Position());
 }
@@ -73,12 +81,13 @@ void TestAllEditor::outOfRangeTabsShowTheWholeBlock()
 {
     QFETCH(int, tab);
     Page page;
+    QCOMPARE(AllEditor::area(tab), (ByteField { GameBlock::GameData, 0, GameDataSize }));
     page.tabs()->setCurrentIndex(AllEditor::ChocoboWorld);
-    page.editor.fillPage(tab);
+    page.editor.showTab(tab);
     QCOMPARE(page.view()->data(), page.data);
 }
 
-void TestAllEditor::digitGoesIntoTheCopyAtOnce_data()
+void TestAllEditor::digitGoesIntoTheSessionAtOnce_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("offset");
@@ -87,25 +96,32 @@ void TestAllEditor::digitGoesIntoTheCopyAtOnce_data()
     QTest::newRow("tout-address-0-is-byte-0") << int(AllEditor::Everything) << 0;
 }
 
-void TestAllEditor::digitGoesIntoTheCopyAtOnce()
+void TestAllEditor::digitGoesIntoTheSessionAtOnce()
 {
     QFETCH(int, tab);
     QFETCH(int, offset);
     Page page;
     page.tabs()->setCurrentIndex(tab);
     GameData expected = page.data;
-    QSignalSpy changed(page.view(), &HexView::dataChanged);
+    QSignalSpy changed(&page.session, &EditSession::changed);
+    // Each digit differs from the half it replaces, so that each one is a write.
+    const auto typed = quint8(~quint8(expected.at(offset)));
+    const QString digits = QStringLiteral("%1").arg(typed, 2, 16, QLatin1Char('0'));
 
-    QTest::keyClicks(page.view(), QStringLiteral("A"));
+    QTest::keyClicks(page.view(), digits.left(1));
     QCOMPARE(changed.count(), 1);
-    expected[offset] = char((expected.at(offset) & 0x0F) | 0xA0);
-    QCOMPARE(page.data, expected);
+    QCOMPARE(changed.at(0).at(0).value<GameBlock>(), GameBlock::GameData);
+    QCOMPARE(changed.at(0).at(1).toInt(), offset);
+    QCOMPARE(changed.at(0).at(2).toInt(), 1);
+    expected[offset] = char((expected.at(offset) & 0x0F) | (typed & 0xF0));
+    QCOMPARE(page.session.gameData(), expected);
 
-    QTest::keyClicks(page.view(), QStringLiteral("B"));
+    QTest::keyClicks(page.view(), digits.mid(1));
     QCOMPARE(changed.count(), 2);
-    expected[offset] = char(0xAB);
-    QCOMPARE(page.data, expected);
-    QCOMPARE(page.data.size(), GameDataSize);
+    expected[offset] = char(typed);
+    QCOMPARE(page.session.gameData(), expected);
+    QCOMPARE(page.session.gameData().size(), GameDataSize);
+    QCOMPARE(page.session.preview(), page.preview);
 }
 
 void TestAllEditor::editsSurviveSwitchingTabs()
@@ -119,33 +135,35 @@ void TestAllEditor::editsSurviveSwitchingTabs()
     QCOMPARE(quint8(page.view()->data().at(3344)), quint8(0x34));
     page.tabs()->setCurrentIndex(AllEditor::FieldData);
     QCOMPARE(quint8(page.view()->data().at(0)), quint8(0x34));
-    QCOMPARE(page.data.size(), GameDataSize);
+    QCOMPARE(page.session.gameData().size(), GameDataSize);
 }
 
-void TestAllEditor::fillPageShowsTheCopyAgain()
+// Bytes written into the session by another page are the ones the view shows, with no
+// step to fill it again.
+void TestAllEditor::sessionWritesShowAtOnce()
 {
     Page page;
     page.tabs()->setCurrentIndex(AllEditor::Misc2);
-    page.data[3200] = char(0x77);
-    page.editor.fillPage(-1);
-    QCOMPARE(page.view()->data(), page.data.mid(3200, 144));
-    page.data[3201] = char(0x66);
-    page.editor.fillPage();
-    QCOMPARE(page.view()->data(), page.data.mid(3200, 144));
+    page.session.write(GameBlock::GameData, 3200, QByteArray(1, '\x77'));
+    QCOMPARE(page.view()->data(), page.session.gameData().mid(3200, 144));
+    QCOMPARE(quint8(page.view()->data().at(0)), quint8(0x77));
+    page.session.write(GameBlock::GameData, 3201, QByteArray(1, '\x66'));
+    QCOMPARE(page.view()->data(), page.session.gameData().mid(3200, 144));
 }
 
-void TestAllEditor::refillKeepsTheTabAndShowsTheNewCopy()
+void TestAllEditor::refillKeepsTheTabAndShowsTheNewSession()
 {
     Page page;
     page.tabs()->setCurrentIndex(AllEditor::Unknown);
-    GameData other = randomGameData(9);
-    page.editor.fill(&other, &page.preview);
+    EditSession other;
+    const GameData otherData = randomGameData(9);
+    other.load(page.preview, otherData);
+    page.editor.fill(&other);
     QCOMPARE(page.tabs()->currentIndex(), int(AllEditor::Unknown));
-    QCOMPARE(page.view()->data(), other.mid(2304, 400));
-    const GameData before = page.data;
+    QCOMPARE(page.view()->data(), otherData.mid(2304, 400));
     QTest::keyClicks(page.view(), QStringLiteral("f"));
-    QCOMPARE(page.data, before);
-    QCOMPARE(quint8(other.at(2304)) >> 4, 0xF);
+    QCOMPARE(page.session.gameData(), page.data);
+    QCOMPARE(quint8(other.gameData().at(2304)) >> 4, 0xF);
 }
 
 QTEST_MAIN(TestAllEditor)

@@ -10,8 +10,6 @@ private slots:
     void init();
     void forcedFrameRate_data();
     void forcedFrameRate();
-    void timeArithmetic_data();
-    void timeArithmetic();
     void recentFilesMoveToFrontAndCap();
     void savingRecentFilesEmptiesTheRest();
 
@@ -52,34 +50,6 @@ void TestConfig::forcedFrameRate()
         Config::setValue(QStringLiteral("freq"), stored);
     Config::setValue(QStringLiteral("freq_auto"), automatic);
     QCOMPARE(Config::freq(saveFreq), expected);
-}
-
-void TestConfig::timeArithmetic_data()
-{
-    QTest::addColumn<quint32>("rate");
-    QTest::addColumn<quint32>("counter");
-    QTest::addColumn<quint32>("high");
-    QTest::addColumn<quint32>("mid");
-    QTest::addColumn<quint32>("low");
-    QTest::newRow("7200-at-60") << 60u << 7200u << 2u << 0u << 0u;
-    QTest::newRow("7200-at-50") << 50u << 7200u << 2u << 24u << 0u;
-    QTest::newRow("100h-at-60") << 60u << 360000u << 100u << 0u << 0u;
-    QTest::newRow("59:59:59-at-60") << 60u << 215999u << 59u << 59u << 59u;
-    QTest::newRow("3050-at-50") << 50u << 3050u << 1u << 1u << 0u;
-}
-
-void TestConfig::timeArithmetic()
-{
-    QFETCH(quint32, rate);
-    QFETCH(quint32, counter);
-    QFETCH(quint32, high);
-    QFETCH(quint32, mid);
-    QFETCH(quint32, low);
-    Config::setValue(QStringLiteral("freq_auto"), true);
-    QCOMPARE(Config::timeHigh(counter, rate), high);
-    QCOMPARE(Config::timeMid(counter, rate), mid);
-    QCOMPARE(Config::timeLow(counter, rate), low);
-    QCOMPARE(Config::timeFromParts(high, mid, low, rate), counter);
 }
 
 void TestConfig::recentFilesMoveToFrontAndCap()

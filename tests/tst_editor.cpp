@@ -6,8 +6,10 @@
 #include "ConfigEditor.h"
 #include "Data.h"
 #include "DiversEditor.h"
+#include "EditSession.h"
 #include "Editor.h"
 #include "FF8Text.h"
+#include "FieldFormatting.h"
 #include "GfEditor.h"
 #include "HexView.h"
 #include "ItemEditor.h"
@@ -41,9 +43,13 @@ std::unique_ptr<SaveData> makeSave(const QByteArray &block, char region = SaveDa
     return std::make_unique<SaveData>(0, block, SlotFixtures::cardFrame(SaveData::StateInUse, region));
 }
 
+// The edit view as the window shows it: in the mode of the settings.
 struct View
 {
+    View() { editor.updateMode(Config::mode()); }
+
     Editor editor;
+    EditSession *session = editor.findChild<EditSession *>();
     QListWidget *sections = editor.findChild<QListWidget *>(QStringLiteral("sections"));
     QPushButton *saveButton = editor.findChild<QPushButton *>(QStringLiteral("save"));
     QPushButton *cancelButton = editor.findChild<QPushButton *>(QStringLiteral("cancel"));
@@ -80,7 +86,7 @@ private slots:
     void pageEditsReachTheSave();
     void hexEditsAgainstThePages_data();
     void hexEditsAgainstThePages();
-    void hexDigitsGoIntoTheCopyAtOnce();
+    void hexDigitsGoIntoTheSessionAtOnce();
     void hexaEditShowsWhatThePagesWrote();
     void advancedModeShowsHexaEdit();
     void modeOffOnHexaEditShowsGForces();
@@ -273,26 +279,29 @@ void TestEditor::hexEditsAgainstThePages_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("offset");
-    QTest::addColumn<bool>("typedValueStays");
-    QTest::newRow("money-in-divers-1-keeps-the-divers-page-value")
-        << int(AllEditor::Misc1) << 24 << GameDataMap::Gil << false;
-    QTest::newRow("game-time-in-divers-2-keeps-the-divers-page-value")
-        << int(AllEditor::Misc2) << 0 << GameDataMap::PlayTime << false;
+    QTest::newRow("money-in-divers-1-keeps-the-typed-value")
+        << int(AllEditor::Misc1) << 24 << GameDataMap::Gil;
+    QTest::newRow("game-time-in-divers-2-keeps-the-typed-value")
+        << int(AllEditor::Misc2) << 0 << GameDataMap::PlayTime;
     // The GF page keeps an untouched name's stored bytes, so a byte typed there stays.
     QTest::newRow("griever-name-keeps-the-typed-value")
-        << int(AllEditor::Misc1) << 8 << GameDataMap::GrieverName << true;
+        << int(AllEditor::Misc1) << 8 << GameDataMap::GrieverName;
     QTest::newRow("unknown-area-keeps-the-typed-value")
-        << int(AllEditor::Unknown) << 17 << GameDataMap::Unknown + 17 << true;
+        << int(AllEditor::Unknown) << 17 << GameDataMap::Unknown + 17;
     QTest::newRow("chocobo-world-keeps-the-typed-value")
-        << int(AllEditor::ChocoboWorld) << 0 << GameDataMap::ChocoboWorld << true;
+        << int(AllEditor::ChocoboWorld) << 0 << GameDataMap::ChocoboWorld;
+    QTest::newRow("item-count-keeps-the-typed-value")
+        << int(AllEditor::Everything) << GameDataMap::ItemEntries + 1 << GameDataMap::ItemEntries + 1;
+    QTest::newRow("configuration-keeps-the-typed-value")
+        << int(AllEditor::Everything) << GameDataMap::Configuration + 3 << GameDataMap::Configuration + 3;
 }
 
+// A byte typed in the hexadecimal view is saved, whichever page also shows it.
 void TestEditor::hexEditsAgainstThePages()
 {
     QFETCH(int, tab);
     QFETCH(int, address);
     QFETCH(int, offset);
-    QFETCH(bool, typedValueStays);
     QByteArray block = CardFixtures::rawFF8Block(41);
     auto save = makeSave(block);
     View view;
@@ -305,18 +314,19 @@ void TestEditor::hexEditsAgainstThePages()
     view.editor.setSave(save.get());
     view.sections->setCurrentRow(Editor::HexaEdit);
     view.hexTabs()->setCurrentIndex(tab);
-    for (int half = 0; half < 2 * address; ++half)
+    for (int row = 0; row < address / 16; ++row)
+        QTest::keyClick(view.hexView(), Qt::Key_Down);
+    for (int half = 0; half < 2 * (address % 16); ++half)
         QTest::keyClick(view.hexView(), Qt::Key_Right);
     QTest::keyClicks(view.hexView(), QStringLiteral("%1").arg(typed, 2, 16, QLatin1Char('0')));
     view.saveButton->click();
 
     GameData expected = before;
-    if (typedValueStays)
-        Bytes::setU8(expected, offset, typed);
+    Bytes::setU8(expected, offset, typed);
     QCOMPARE(differingOffsets(save->getGameData(), expected), QList<int>());
 }
 
-void TestEditor::hexDigitsGoIntoTheCopyAtOnce()
+void TestEditor::hexDigitsGoIntoTheSessionAtOnce()
 {
     auto save = makeSave(CardFixtures::rawFF8Block(51));
     const GameData stored = save->getGameData();
@@ -324,25 +334,29 @@ void TestEditor::hexDigitsGoIntoTheCopyAtOnce()
     view.editor.setSave(save.get());
     view.sections->setCurrentRow(Editor::HexaEdit);
     view.hexTabs()->setCurrentIndex(AllEditor::ChocoboWorld);
-    QSignalSpy changed(view.hexView(), &HexView::dataChanged);
-    QTest::keyClicks(view.hexView(), QStringLiteral("A"));
+    QSignalSpy changed(view.session, &EditSession::changed);
+    const quint8 first = quint8(stored.at(GameDataMap::ChocoboWorld));
+    // Digits that differ from the halves they replace, so that each one is a write.
+    const QString digits = QStringLiteral("%1").arg(quint8(~first), 2, 16, QLatin1Char('0'));
+    QTest::keyClicks(view.hexView(), digits.left(1));
     QCOMPARE(changed.count(), 1);
-    QTest::keyClicks(view.hexView(), QStringLiteral("B"));
+    QTest::keyClicks(view.hexView(), digits.mid(1));
     QCOMPARE(changed.count(), 2);
+    QCOMPARE(quint8(view.session->gameData().at(GameDataMap::ChocoboWorld)), quint8(~first));
 
-    // Leaving the section and coming back shows the copy again.
+    // Leaving the section and coming back shows the session's bytes.
     view.sections->setCurrentRow(Editor::GForces);
     view.hexTabs()->setCurrentIndex(AllEditor::Everything);
     view.sections->setCurrentRow(Editor::HexaEdit);
-    QCOMPARE(quint8(view.hexView()->data().at(GameDataMap::ChocoboWorld)), quint8(0xAB));
+    QCOMPARE(quint8(view.hexView()->data().at(GameDataMap::ChocoboWorld)), quint8(~first));
     QCOMPARE(view.hexView()->data().size(), GameDataSize);
     QCOMPARE(save->getGameData(), stored);
 
     view.saveButton->click();
-    QCOMPARE(Bytes::u8(save->getGameData(), GameDataMap::ChocoboWorld), quint8(0xAB));
+    QCOMPARE(Bytes::u8(save->getGameData(), GameDataMap::ChocoboWorld), quint8(~first));
 }
 
-// A save whose export was cancelled stays in the edit view with the pages' work in the copy.
+// A save whose export was cancelled stays in the edit view with the pages' work in the session.
 void TestEditor::hexaEditShowsWhatThePagesWrote()
 {
     auto save = makeSave(CardFixtures::rawFF8Block(55));
@@ -353,6 +367,7 @@ void TestEditor::hexaEditShowsWhatThePagesWrote()
     view.editor.findChild<DiversEditor *>()
         ->findChild<QDoubleSpinBox *>(QStringLiteral("money"))
         ->setValue(4321);
+    QCOMPARE(Bytes::u32(view.hexView()->data(), GameDataMap::Gil), 4321u);
     view.saveButton->click();
     view.sections->setCurrentRow(Editor::HexaEdit);
     QCOMPARE(view.hexTabs()->currentIndex(), int(AllEditor::Everything));
@@ -364,11 +379,12 @@ void TestEditor::advancedModeShowsHexaEdit()
     auto save = makeSave(CardFixtures::rawFF8Block(61));
     View view;
     Config::setValue(QStringLiteral("mode"), false);
+    view.editor.updateMode(Config::mode());
     view.editor.setSave(save.get());
     QCOMPARE(view.visibleRows(), 7);
     QVERIFY(view.sections->item(Editor::HexaEdit)->isHidden());
     Config::setValue(QStringLiteral("mode"), true);
-    view.editor.updateMode();
+    view.editor.updateMode(Config::mode());
     QCOMPARE(view.visibleRows(), 8);
 }
 
@@ -380,16 +396,16 @@ void TestEditor::modeOffOnHexaEditShowsGForces()
     view.sections->setCurrentRow(Editor::HexaEdit);
     QCOMPARE(view.page(), view.hexPage);
     Config::setValue(QStringLiteral("mode"), false);
-    view.editor.updateMode();
+    view.editor.updateMode(Config::mode());
     QCOMPARE(view.sections->currentRow(), int(Editor::GForces));
     QCOMPARE(view.page()->metaObject(), &GfEditor::staticMetaObject);
     QVERIFY(view.sections->item(Editor::HexaEdit)->isHidden());
 
     view.sections->setCurrentRow(Editor::Divers);
     Config::setValue(QStringLiteral("mode"), true);
-    view.editor.updateMode();
+    view.editor.updateMode(Config::mode());
     Config::setValue(QStringLiteral("mode"), false);
-    view.editor.updateMode();
+    view.editor.updateMode(Config::mode());
     QCOMPARE(view.sections->currentRow(), int(Editor::Divers));
 }
 
@@ -398,7 +414,7 @@ void TestEditor::nothingHappensBeforeTheFirstSave()
     View view;
     QSignalSpy accepted(&view.editor, &Editor::accepted);
     Config::setValue(QStringLiteral("mode"), false);
-    view.editor.updateMode();
+    view.editor.updateMode(Config::mode());
     view.editor.updateTime();
     QVERIFY(!view.sections->item(Editor::HexaEdit)->isHidden());
     view.saveButton->click();

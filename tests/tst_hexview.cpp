@@ -1,6 +1,9 @@
+#include "EditSession.h"
+#include "FieldFormatting.h"
 #include "HexLayout.h"
 #include "HexView.h"
 
+#include <QImage>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -31,7 +34,66 @@ QByteArray countingBytes(int count)
         bytes[i] = char(i * 7);
     return bytes;
 }
+
+// The view shows a run inside a block, away from its start, so that an address of the view
+// that is taken for an offset of the block shows.
+constexpr int AreaStart = 100;
+
+ByteField area(int count)
+{
+    return { GameBlock::GameData, AreaStart, count };
+}
+
+// A game-state block of 0x5A bytes with countingBytes(count) at AreaStart.
+GameData blockAround(int count)
+{
+    GameData data(GameDataSize, '\x5A');
+    data.replace(AreaStart, count, countingBytes(count));
+    return data;
+}
+
+struct Write
+{
+    GameBlock block;
+    int offset;
+    int length;
+    bool operator==(const Write &other) const
+    {
+        return block == other.block && offset == other.offset && length == other.length;
+    }
+};
+
+QList<Write> writes(const QSignalSpy &spy)
+{
+    QList<Write> list;
+    for (const QList<QVariant> &arguments : spy)
+        list.append({ arguments.at(0).value<GameBlock>(), arguments.at(1).toInt(), arguments.at(2).toInt() });
+    return list;
+}
+
+// Paint events that reach a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 } // namespace
+
+namespace QTest {
+template <> char *toString(const Write &write)
+{
+    return qstrdup(describe(ByteField { write.block, write.offset, write.length }).constData());
+}
+} // namespace QTest
 
 class TestHexView : public QObject
 {
@@ -51,14 +113,17 @@ private slots:
     void withDigit_data();
     void withDigit();
 
-    void setDataPutsCursorOnFirstByteSilently();
-    void typedDigitsFillHighThenLowHalf();
+    void setAreaPutsCursorOnFirstByteSilently();
+    void typedDigitsAreSessionWrites();
+    void digitOfTheSameValueWritesNothing();
     void typingAtTheEndKeepsTheLength();
     void otherKeysChangeNothing_data();
     void otherKeysChangeNothing();
     void navigationKeys_data();
     void navigationKeys();
+    void emptyViewIgnoresTyping_data();
     void emptyViewIgnoresTyping();
+    void repaintsWhatTheSessionChanges();
 };
 
 void TestHexView::rowsAndAddressWidth_data()
@@ -277,52 +342,85 @@ void TestHexView::withDigit()
     QTEST(int(HexLayout::withDigit(static_cast<unsigned char>(byte), half, digit)), "expected");
 }
 
-void TestHexView::setDataPutsCursorOnFirstByteSilently()
+void TestHexView::setAreaPutsCursorOnFirstByteSilently()
 {
+    EditSession session;
+    session.load(QByteArray(), blockAround(64));
     HexView view;
-    QSignalSpy changed(&view, &HexView::dataChanged);
-    view.setData(countingBytes(64));
+    QSignalSpy changed(&session, &EditSession::changed);
+    view.setArea(&session, area(64));
+    QCOMPARE(view.data(), countingBytes(64));
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(view.cursorPosition(), (Position { 63, Low }));
-    const QByteArray other = countingBytes(32);
-    view.setData(other);
+    const ByteField other { GameBlock::GameData, AreaStart + 8, 32 };
+    view.setArea(&session, other);
     QCOMPARE(view.cursorPosition(), Position());
-    QCOMPARE(view.data(), other);
+    QCOMPARE(view.area(), other);
+    QCOMPARE(view.data(), countingBytes(64).mid(8, 32));
     QCOMPARE(changed.count(), 0);
+    QCOMPARE(session.gameData(), blockAround(64));
 }
 
-void TestHexView::typedDigitsFillHighThenLowHalf()
+void TestHexView::typedDigitsAreSessionWrites()
 {
+    EditSession session;
+    session.load(QByteArray(), blockAround(64));
     HexView view;
-    QByteArray bytes = countingBytes(64);
-    view.setData(bytes);
-    QSignalSpy changed(&view, &HexView::dataChanged);
+    view.setArea(&session, area(64));
+    QSignalSpy changed(&session, &EditSession::changed);
+    GameData expected = blockAround(64);
     QTest::keyClicks(&view, QStringLiteral("a"));
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(quint8(view.data().at(0)), quint8(0xA0 | (bytes.at(0) & 0x0F)));
+    expected[AreaStart] = char(0xA0 | (expected.at(AreaStart) & 0x0F));
+    QCOMPARE(session.gameData(), expected);
     QTest::keyClicks(&view, QStringLiteral("B"));
-    QCOMPARE(changed.count(), 2);
-    QCOMPARE(quint8(view.data().at(0)), quint8(0xAB));
+    expected[AreaStart] = char(0xAB);
+    QCOMPARE(session.gameData(), expected);
     QCOMPARE(view.cursorPosition(), (Position { 1, High }));
     QTest::keyClicks(&view, QStringLiteral("3c"));
-    QCOMPARE(changed.count(), 4);
-    bytes[0] = char(0xAB);
-    bytes[1] = char(0x3C);
-    QCOMPARE(view.data(), bytes);
+    expected[AreaStart + 1] = char(0x3C);
+    QCOMPARE(session.gameData(), expected);
+    QCOMPARE(view.data(), expected.mid(AreaStart, 64));
+    const Write first { GameBlock::GameData, AreaStart, 1 };
+    const Write second { GameBlock::GameData, AreaStart + 1, 1 };
+    QCOMPARE(writes(changed), (QList<Write> { first, first, second, second }));
+}
+
+void TestHexView::digitOfTheSameValueWritesNothing()
+{
+    EditSession session;
+    session.load(QByteArray(), blockAround(64));
+    HexView view;
+    view.setArea(&session, area(64));
+    QSignalSpy changed(&session, &EditSession::changed);
+    // Byte 2 holds 0x0E: its own digits change nothing, then the cursor stands on byte 3.
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClicks(&view, QStringLiteral("0e"));
+    QCOMPARE(view.cursorPosition(), (Position { 3, High }));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(session.gameData(), blockAround(64));
 }
 
 void TestHexView::typingAtTheEndKeepsTheLength()
 {
+    EditSession session;
+    session.load(QByteArray(), blockAround(64));
     HexView view;
-    view.setData(countingBytes(64));
-    QSignalSpy changed(&view, &HexView::dataChanged);
+    view.setArea(&session, area(64));
+    QSignalSpy changed(&session, &EditSession::changed);
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(&view, Qt::Key_Left);
     QTest::keyClicks(&view, QStringLiteral("12345"));
     QCOMPARE(view.data().size(), 64);
     QCOMPARE(quint8(view.data().at(63)), quint8(0x15));
     QCOMPARE(view.data().left(63), countingBytes(64).left(63));
-    QCOMPARE(changed.count(), 5);
+    // The byte after the area is not the area's: typing past its end never reaches it.
+    GameData expected = blockAround(64);
+    expected[AreaStart + 63] = char(0x15);
+    QCOMPARE(session.gameData(), expected);
+    QCOMPARE(writes(changed), QList<Write>(5, Write { GameBlock::GameData, AreaStart + 63, 1 }));
     QCOMPARE(view.cursorPosition(), (Position { 63, Low }));
 }
 
@@ -344,13 +442,14 @@ void TestHexView::otherKeysChangeNothing()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, text);
+    EditSession session;
+    session.load(QByteArray(), blockAround(40));
     HexView view;
-    const QByteArray bytes = countingBytes(40);
-    view.setData(bytes);
-    QSignalSpy changed(&view, &HexView::dataChanged);
+    view.setArea(&session, area(40));
+    QSignalSpy changed(&session, &EditSession::changed);
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QCoreApplication::sendEvent(&view, &press);
-    QCOMPARE(view.data(), bytes);
+    QCOMPARE(session.gameData(), blockAround(40));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(view.cursorPosition(), Position());
 }
@@ -374,25 +473,94 @@ void TestHexView::navigationKeys_data()
 void TestHexView::navigationKeys()
 {
     QFETCH(QList<int>, keys);
+    EditSession session;
+    session.load(QByteArray(), blockAround(40));
     HexView view;
     view.resize(600, 400);
-    view.setData(countingBytes(40));
+    view.setArea(&session, area(40));
     for (int key : keys)
         QTest::keyClick(&view, Qt::Key(key));
     QTEST(view.cursorPosition(), "to");
-    QCOMPARE(view.data(), countingBytes(40));
+    QCOMPARE(session.gameData(), blockAround(40));
+}
+
+void TestHexView::emptyViewIgnoresTyping_data()
+{
+    QTest::addColumn<bool>("withSession");
+    QTest::addColumn<ByteField>("shown");
+    QTest::newRow("no-session") << false << area(40);
+    QTest::newRow("invalid-area") << true << ByteField();
+    QTest::newRow("area-past-the-block") << true << ByteField { GameBlock::GameData, GameDataSize - 8, 16 };
 }
 
 void TestHexView::emptyViewIgnoresTyping()
 {
+    QFETCH(bool, withSession);
+    QFETCH(ByteField, shown);
+    EditSession session;
+    session.load(QByteArray(), blockAround(40));
     HexView view;
-    view.setData(QByteArray());
-    QSignalSpy changed(&view, &HexView::dataChanged);
+    view.setArea(withSession ? &session : nullptr, shown);
+    QSignalSpy changed(&session, &EditSession::changed);
     QTest::keyClicks(&view, QStringLiteral("ab"));
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     QVERIFY(view.data().isEmpty());
     QCOMPARE(changed.count(), 0);
+    QCOMPARE(session.gameData(), blockAround(40));
     QCOMPARE(view.cursorPosition(), Position());
+}
+
+// What another page writes into the session is painted at once where the view shows it,
+// and a write elsewhere or into a session the view no longer shows asks for no painting.
+void TestHexView::repaintsWhatTheSessionChanges()
+{
+    EditSession session;
+    session.load(QByteArray(), blockAround(64));
+    HexView view;
+    view.resize(600, 300);
+    view.setArea(&session, area(64));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QImage before = view.viewport()->grab().toImage();
+    QCoreApplication::processEvents();
+    PaintCounter paints(view.viewport());
+
+    session.write(GameBlock::GameData, AreaStart - 1, QByteArray(1, '\x01'));
+    session.write(GameBlock::GameData, AreaStart + 64, QByteArray(1, '\x01'));
+    session.write(GameBlock::Preview, AreaStart - 90, QByteArray(1, '\x01'));
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+
+    session.write(GameBlock::GameData, AreaStart + 5, QByteArray(1, '\xEE'));
+    QTRY_VERIFY(paints.count > 0);
+    const QImage after = view.viewport()->grab().toImage();
+    QVERIFY(after != before);
+
+    // The same bytes in a fresh view paint the same picture.
+    HexView fresh;
+    fresh.resize(view.size());
+    fresh.setArea(&session, area(64));
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(fresh.viewport()->grab().toImage(), after);
+
+    paints.count = 0;
+    session.load(QByteArray(), blockAround(64));
+    QTRY_VERIFY(paints.count > 0);
+
+    EditSession other;
+    other.load(QByteArray(), blockAround(64));
+    view.setArea(&other, area(64));
+    QTRY_VERIFY(paints.count > 0);
+    QCoreApplication::processEvents();
+    paints.count = 0;
+    session.write(GameBlock::GameData, AreaStart, QByteArray(1, '\x77'));
+    session.load(QByteArray(), blockAround(64));
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+    QTest::keyClicks(&view, QStringLiteral("7"));
+    QCOMPARE(quint8(other.gameData().at(AreaStart)), quint8(0x70));
+    QCOMPARE(session.gameData(), blockAround(64));
 }
 
 QTEST_MAIN(TestHexView)

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -179,6 +180,7 @@ private slots:
     void failedWriteLeavesNoSavedMark();
     void cancelledEditWritesNothing();
     void settingsMenusReachTheEditView();
+    void storedModeReachesTheEditView();
 
     void exportFilters_data();
     void exportFilters();
@@ -438,6 +440,33 @@ void TestWindowSaveFlows::settingsMenusReachTheEditView()
     window->change_frame(sixty);
     QCOMPARE(minutes->value(), int(time / 3600));
     Config::setValue(QStringLiteral("freq_auto"), true);
+}
+
+// The mode of the settings reaches the edit view when the program starts and when it was
+// switched with no file open.
+void TestWindowSaveFlows::storedModeReachesTheEditView()
+{
+    Config::setValue(QStringLiteral("mode"), true);
+    window = std::make_unique<Window>(settings);
+    const QString file = path(QStringLiteral("card.mcr"));
+    QVERIFY(SlotFixtures::writeFile(file,
+        SlotFixtures::cardImage(
+            { { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), ff8BlockWithGil(3, 100) } })));
+    window->openFile(file);
+    edit(0, 100);
+    auto *sections = editor()->findChild<QListWidget *>(QStringLiteral("sections"));
+    auto *unknownGroup
+        = editor()->findChild<DiversEditor *>()->findChild<QGroupBox *>(QStringLiteral("unknownGroup"));
+    QVERIFY(!sections->item(Editor::HexaEdit)->isHidden());
+    QVERIFY(!unknownGroup->isHidden());
+
+    editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    window->closeFile();
+    window->mode(false);
+    window->openFile(file);
+    edit(0, 100);
+    QVERIFY(sections->item(Editor::HexaEdit)->isHidden());
+    QVERIFY(unknownGroup->isHidden());
 }
 
 void TestWindowSaveFlows::exportFilters_data()

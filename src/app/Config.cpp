@@ -73,34 +73,6 @@ quint32 Config::freq(quint32 saveFreq)
     return value(QStringLiteral("freq"), 60).toUInt() == 50 ? 50 : 60;
 }
 
-// A save's own rate is never 0, but a caller asking only for the forced rate passes 0:
-// the time arithmetic then treats the rate as 60 rather than dividing by zero.
-static quint32 effectiveRate(quint32 saveFreq)
-{
-    const quint32 rate = Config::freq(saveFreq);
-    return rate == 0 ? 60 : rate;
-}
-
-quint32 Config::timeHigh(quint32 t, quint32 saveFreq)
-{
-    return t / (60 * effectiveRate(saveFreq));
-}
-
-quint32 Config::timeMid(quint32 t, quint32 saveFreq)
-{
-    return (t / effectiveRate(saveFreq)) % 60;
-}
-
-quint32 Config::timeLow(quint32 t, quint32 saveFreq)
-{
-    return t % effectiveRate(saveFreq);
-}
-
-quint32 Config::timeFromParts(quint32 high, quint32 mid, quint32 low, quint32 saveFreq)
-{
-    return effectiveRate(saveFreq) * (60 * high + mid) + low;
-}
-
 void Config::setGamePathStore(QSettings *store)
 {
     gamePathStore = store;

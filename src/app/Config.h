@@ -26,11 +26,6 @@ public:
     static bool freqAuto();
     static quint32 freq(quint32 saveFreq);
 
-    static quint32 timeHigh(quint32 t, quint32 saveFreq);
-    static quint32 timeMid(quint32 t, quint32 saveFreq);
-    static quint32 timeLow(quint32 t, quint32 saveFreq);
-    static quint32 timeFromParts(quint32 high, quint32 mid, quint32 low, quint32 saveFreq);
-
     static QString gamePath();
     // Where gamePath() looks: a native settings store by default, another one in tests.
     static void setGamePathStore(QSettings *store);

@@ -7,6 +7,7 @@
 #include "Data.h"
 #include "FF8Text.h"
 #include "LZS.h"
+#include "PlayTime.h"
 #include "records/CharacterRecord.h"
 #include "records/StoredNames.h"
 
@@ -270,12 +271,13 @@ QByteArray SaveData::save()
 
     // "ＦＦ８［nn］／hh：mm" in Shift-JIS, over the start of the title.
     const quint32 time = Fields::read(gameData, MiscRecord::playTime());
+    const quint32 frameRate = Config::freq(quint32(saveFreq));
     QByteArray titleStart = QByteArray::fromHex("826582658257816d");
     titleStart += FF8Text::fullWidthDigits(slotId + 1, 2);
     titleStart += QByteArray::fromHex("816e815e");
-    titleStart += FF8Text::fullWidthDigits(int(Config::timeHigh(time, quint32(saveFreq))), 2);
+    titleStart += FF8Text::fullWidthDigits(int(PlayTime::high(time, frameRate)), 2);
     titleStart += QByteArray::fromHex("8146");
-    titleStart += FF8Text::fullWidthDigits(int(Config::timeMid(time, quint32(saveFreq))), 2);
+    titleStart += FF8Text::fullWidthDigits(int(PlayTime::mid(time, frameRate)), 2);
     Q_ASSERT(titleStart.size() == TitleStartSize);
 
     const QByteArray header = fixedSize(slotHeader, SlotHeaderSize);

@@ -1,34 +1,34 @@
 #include "AllEditor.h"
 
 #include "HexView.h"
+#include "records/ChocoboWorldRecord.h"
+#include "records/GameDataRegions.h"
 
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <array>
 
 namespace {
-constexpr AllEditor::Area Areas[AllEditor::TabCount] = {
-    { 0, GameDataSize },
-    { GameDataMap::Misc1, 32 },
-    { GameDataMap::Misc2, 144 },
-    { GameDataMap::Unknown, 400 },
-    { GameDataMap::FieldData, 1536 },
-    { GameDataMap::ChocoboWorld, 64 },
+constexpr ByteField WholeBlock { GameBlock::GameData, 0, GameDataSize };
+constexpr std::array<ByteField, AllEditor::TabCount> Areas = {
+    WholeBlock,
+    GameDataRegions::misc1,
+    GameDataRegions::misc2,
+    GameDataRegions::unknown,
+    GameDataRegions::fieldData,
+    ChocoboWorldRecord::bytes(),
 };
 } // namespace
-
-static_assert(GameDataMap::FieldData + 1536 == GameDataMap::ChocoboWorld);
-static_assert(GameDataMap::ChocoboWorld + 64 == GameDataSize);
 
 AllEditor::AllEditor(QWidget *parent)
     : QWidget(parent)
 {
 }
 
-AllEditor::Area AllEditor::area(int tab)
+ByteField AllEditor::area(int tab)
 {
-    return tab > Everything && tab < TabCount ? Areas[tab] : Areas[Everything];
+    return tab > Everything && tab < TabCount ? Areas.at(std::size_t(tab)) : WholeBlock;
 }
 
 void AllEditor::build()
@@ -47,40 +47,20 @@ void AllEditor::build()
     view->setObjectName(QStringLiteral("hexView"));
     layout->addWidget(tabs);
     layout->addWidget(view, 1);
-    connect(tabs, &QTabBar::currentChanged, this, qOverload<int>(&AllEditor::fillPage));
-    connect(view, &HexView::dataChanged, this, &AllEditor::savePage);
+    connect(tabs, &QTabBar::currentChanged, this, &AllEditor::showTab);
     built = true;
 }
 
-void AllEditor::fill(GameData *gameData, SavePreview *)
+void AllEditor::fill(EditSession *editSession)
 {
     if (!built)
         build();
-    data = gameData;
-    fillPage(tabs->currentIndex());
+    session = editSession;
+    showTab(tabs->currentIndex());
 }
 
-void AllEditor::fillPage(int tab)
+void AllEditor::showTab(int tab)
 {
-    if (!built || !data)
-        return;
-    const Area shown = area(tab == -1 ? tabs->currentIndex() : tab);
-    view->setData(data->mid(shown.offset, shown.length));
-}
-
-void AllEditor::fillPage()
-{
-    fillPage(-1);
-}
-
-void AllEditor::savePage()
-{
-    if (!data)
-        return;
-    const Area shown = area(tabs->currentIndex());
-    const QByteArray bytes = view->data();
-    // Never more than the area, and never past the end of the block: its size stays.
-    const qsizetype count = std::min({ qsizetype(shown.length), bytes.size(), data->size() - shown.offset });
-    if (count > 0)
-        std::copy_n(bytes.constData(), count, data->begin() + shown.offset);
+    if (built)
+        view->setArea(session, area(tab));
 }

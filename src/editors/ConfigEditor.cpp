@@ -1,7 +1,7 @@
 #include "ConfigEditor.h"
 
-#include "Bytes.h"
-#include "Config.h"
+#include "EditSession.h"
+#include "records/ConfigRecord.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -18,32 +18,12 @@
 
 namespace {
 
-constexpr int BattleSpeedOffset = GameDataMap::Configuration; // 0-4, shown as 4 - value
-constexpr int BattleMessageOffset = 2705;
-constexpr int FieldMessageOffset = 2706;
-constexpr int AnalogueOffset = 2707; // 0-100
-constexpr int FlagsOffset = 2708;
-constexpr int ScanOffset = 2709; // 0 once, other always
-constexpr int CameraOffset = 2710;
-constexpr int KeysOffset = 2711; // 12 game actions, then "Pause"
-
-// Bits of the option flags.
-constexpr int AtbWaitBit = 0;
-constexpr int MonoBit = 1;
-constexpr int CursorMemoryBit = 2;
-constexpr int Unknown1Bit = 3;
-constexpr int Unknown2Bit = 4;
-constexpr int CustomKeysBit = 5;
-constexpr int VibrationBit = 6;
-constexpr int SticksSwappedBit = 7;
-
 constexpr int SliderMax = 4;
 constexpr int AnalogueMax = 100;
-constexpr int KeyCount = 13;
 constexpr int KeysPerRow = 4;
 
 // The game actions of the first twelve key boxes; a null entry is shown as "???".
-constexpr std::array<const char *, KeyCount - 1> keyActions = {
+constexpr std::array<const char *, ConfigRecord::PauseKey> keyActions = {
     nullptr,
     QT_TRANSLATE_NOOP("ConfigEditor", "Fuite"),
     QT_TRANSLATE_NOOP("ConfigEditor", "Fuite/Changer vision"),
@@ -64,17 +44,6 @@ QSlider *speedSlider(const QString &name)
     slider->setObjectName(name);
     slider->setRange(0, SliderMax);
     return slider;
-}
-
-// The sliders show a speed byte reversed; a byte above 4 puts its slider at 0.
-void showReversed(QSlider *slider, const GameData &data, int offset)
-{
-    slider->setValue(SliderMax - Bytes::u8(data, offset));
-}
-
-void saveReversed(const QSlider *slider, GameData &data, int offset)
-{
-    Bytes::setU8(data, offset, quint8(SliderMax - slider->value()));
 }
 
 } // namespace
@@ -107,6 +76,16 @@ void ConfigEditor::build()
     margins.setBottom(0);
     grid->setContentsMargins(margins);
 
+    QRadioButton *stereo = nullptr;
+    QRadioButton *mono = nullptr;
+    QRadioButton *cursorInitial = nullptr;
+    QRadioButton *cursorMemory = nullptr;
+    QRadioButton *atbActive = nullptr;
+    QRadioButton *atbWait = nullptr;
+    QRadioButton *scanOnce = nullptr;
+    QRadioButton *scanAlways = nullptr;
+    QRadioButton *vibrationOff = nullptr;
+    QRadioButton *vibrationOn = nullptr;
     grid->addWidget(
         optionGroup(tr("Son"), tr("Stéréo"), tr("Mono"), stereo, mono, QStringLiteral("sound")), 0, 0, 1, 2);
     grid->addWidget(optionGroup(tr("Pointeur"), tr("Initial"), tr("Mémoire"), cursorInitial, cursorMemory,
@@ -121,24 +100,43 @@ void ConfigEditor::build()
     grid->addWidget(optionGroup(tr("Vibration"), tr("OFF"), tr("ON"), vibrationOff, vibrationOn,
                         QStringLiteral("vibration")),
         1, 3, 1, 3);
+    bindFlag(stereo, mono, ConfigRecord::mono());
+    bindFlag(cursorInitial, cursorMemory, ConfigRecord::cursorMemory());
+    bindFlag(atbActive, atbWait, ConfigRecord::atbWait());
+    bindFlag(vibrationOff, vibrationOn, ConfigRecord::vibration());
+    // Any byte but 0 means "always"; choosing it writes 1.
+    fieldViews.append({ ConfigRecord::scan(), [this, scanOnce, scanAlways] {
+                           const QSignalBlocker onceBlocker(scanOnce);
+                           const QSignalBlocker alwaysBlocker(scanAlways);
+                           (session->u8(ConfigRecord::scan()) != 0 ? scanAlways : scanOnce)->setChecked(true);
+                       } });
+    connect(scanAlways, &QRadioButton::toggled, this,
+        [this](bool on) { session->setU8(ConfigRecord::scan(), on ? 1 : 0); });
 
     unknown1 = new QCheckBox(tr("Inconnu 1"));
     unknown2 = new QCheckBox(tr("Inconnu 2"));
     unknown1->setObjectName(QStringLiteral("unknown1"));
     unknown2->setObjectName(QStringLiteral("unknown2"));
+    bindFlag(unknown1, ConfigRecord::unknown1());
+    bindFlag(unknown2, ConfigRecord::unknown2());
     auto *unknownRow = new QHBoxLayout;
     unknownRow->addWidget(unknown1);
     unknownRow->addWidget(unknown2);
     unknownRow->addStretch();
     grid->addLayout(unknownRow, 2, 0, 1, 6);
 
-    cameraSlider = speedSlider(QStringLiteral("cameraSlider"));
-    battleSpeedSlider = speedSlider(QStringLiteral("battleSpeedSlider"));
-    battleMessageSlider = speedSlider(QStringLiteral("battleMessageSlider"));
-    fieldMessageSlider = speedSlider(QStringLiteral("fieldMessageSlider"));
-    analogueBox = new QSpinBox;
+    QSlider *cameraSlider = speedSlider(QStringLiteral("cameraSlider"));
+    QSlider *battleSpeedSlider = speedSlider(QStringLiteral("battleSpeedSlider"));
+    QSlider *battleMessageSlider = speedSlider(QStringLiteral("battleMessageSlider"));
+    QSlider *fieldMessageSlider = speedSlider(QStringLiteral("fieldMessageSlider"));
+    bindReversed(cameraSlider, ConfigRecord::cameraSpeed());
+    bindReversed(battleSpeedSlider, ConfigRecord::battleSpeed());
+    bindReversed(battleMessageSlider, ConfigRecord::battleMessageSpeed());
+    bindReversed(fieldMessageSlider, ConfigRecord::fieldMessageSpeed());
+    auto *analogueBox = new QSpinBox;
     analogueBox->setObjectName(QStringLiteral("analogue"));
     analogueBox->setRange(0, AnalogueMax);
+    bindU8(analogueBox, ConfigRecord::analogueLevel());
     grid->addWidget(new QLabel(tr("Déplacement caméra :")), 3, 0, 1, 2);
     grid->addWidget(cameraSlider, 3, 2, 1, 4);
     grid->addWidget(new QLabel(tr("Vitesse combat :")), 4, 0, 1, 2);
@@ -149,18 +147,23 @@ void ConfigEditor::build()
     grid->addWidget(fieldMessageSlider, 6, 2, 1, 4);
     grid->addWidget(new QLabel(tr("Entrée Analogique/Volume :")), 7, 0, 1, 2);
     grid->addWidget(analogueBox, 7, 2, 1, 4);
-    connect(analogueBox, &QSpinBox::valueChanged, this, [this] { analogueEdited = true; });
 
-    customKeys = new QGroupBox(tr("Touches personnalisées"));
+    auto *customKeys = new QGroupBox(tr("Touches personnalisées"));
     customKeys->setObjectName(QStringLiteral("customKeys"));
     customKeys->setCheckable(true);
+    fieldViews.append({ ConfigRecord::customKeys().byte, [this, customKeys] {
+                           const QSignalBlocker blocker(customKeys);
+                           customKeys->setChecked(session->bit(ConfigRecord::customKeys()));
+                       } });
+    connect(customKeys, &QGroupBox::toggled, this,
+        [this](bool on) { session->setBit(ConfigRecord::customKeys(), on); });
     auto *keyGrid = new QGridLayout(customKeys);
-    for (int k = 0; k < KeyCount; ++k) {
+    for (int k = 0; k < ConfigRecord::KeyCount; ++k) {
         auto *box = new QSpinBox;
         box->setObjectName(QStringLiteral("key%1").arg(k));
         box->setRange(0, 255);
-        keyBoxes.append(box);
-        const bool pause = k == KeyCount - 1;
+        bindU8(box, ConfigRecord::key(k));
+        const bool pause = k == ConfigRecord::PauseKey;
         const char *action = pause ? nullptr : keyActions.at(std::size_t(k));
         const QString text = pause ? tr("Pause") : action ? tr(action) : QStringLiteral("???");
         keyGrid->addWidget(new QLabel(text), k / KeysPerRow, 2 * (k % KeysPerRow));
@@ -168,6 +171,7 @@ void ConfigEditor::build()
     }
     stickLabel = new QLabel;
     stickLabel->setObjectName(QStringLiteral("stickLabel"));
+    fieldViews.append({ ConfigRecord::sticksSwapped().byte, [this] { showStickLabel(); } });
     auto *invert = new QPushButton(tr("Inverser"));
     auto *defaults = new QPushButton(tr("Par défaut"));
     invert->setObjectName(QStringLiteral("invert"));
@@ -175,108 +179,110 @@ void ConfigEditor::build()
     keyGrid->addWidget(stickLabel, 4, 0, 1, 4);
     keyGrid->addWidget(invert, 4, 4);
     keyGrid->addWidget(defaults, 4, 6, 1, 2);
-    connect(invert, &QPushButton::released, this, &ConfigEditor::joystickS);
-    connect(defaults, &QPushButton::released, this, &ConfigEditor::touchesDefault);
+    connect(invert, &QPushButton::released, this, &ConfigEditor::swapSticks);
+    connect(defaults, &QPushButton::released, this, &ConfigEditor::restoreDefaultKeys);
 
     grid->addWidget(customKeys, 8, 0, 1, 6);
     grid->setRowStretch(9, 1);
     built = true;
 }
 
-void ConfigEditor::fill(GameData *data)
+void ConfigEditor::bindFlag(QRadioButton *clear, QRadioButton *set, const BitField &flag)
+{
+    fieldViews.append({ flag.byte, [this, clear, set, flag] {
+                           const QSignalBlocker clearBlocker(clear);
+                           const QSignalBlocker setBlocker(set);
+                           (session->bit(flag) ? set : clear)->setChecked(true);
+                       } });
+    connect(set, &QRadioButton::toggled, this, [this, flag](bool on) { session->setBit(flag, on); });
+}
+
+void ConfigEditor::bindFlag(QCheckBox *box, const BitField &flag)
+{
+    fieldViews.append({ flag.byte, [this, box, flag] {
+                           const QSignalBlocker blocker(box);
+                           box->setChecked(session->bit(flag));
+                       } });
+    connect(box, &QCheckBox::toggled, this, [this, flag](bool on) { session->setBit(flag, on); });
+}
+
+// The slider shows a speed byte reversed; a byte above 4 puts it at 0 and is kept until the
+// slider is moved.
+void ConfigEditor::bindReversed(QSlider *slider, U8Field field)
+{
+    fieldViews.append({ field, [this, slider, field] {
+                           const QSignalBlocker blocker(slider);
+                           slider->setValue(SliderMax - session->u8(field));
+                       } });
+    connect(slider, &QSlider::valueChanged, this,
+        [this, field](int position) { session->setU8(field, quint8(SliderMax - position)); });
+}
+
+// A byte above the box's range is shown at its maximum and kept until the box is edited.
+void ConfigEditor::bindU8(QSpinBox *box, U8Field field)
+{
+    fieldViews.append({ field, [this, box, field] {
+                           const QSignalBlocker blocker(box);
+                           box->setValue(session->u8(field));
+                       } });
+    connect(box, &QSpinBox::valueChanged, this,
+        [this, box, field] { session->setU8(field, quint8(box->value())); });
+}
+
+void ConfigEditor::fill(EditSession *editSession)
 {
     if (!built)
         build();
-    this->data = data;
-    const GameData &d = *data;
-
-    (Bytes::bit(d, FlagsOffset, MonoBit) ? mono : stereo)->setChecked(true);
-    customKeys->setChecked(Bytes::bit(d, FlagsOffset, CustomKeysBit));
-    (Bytes::bit(d, FlagsOffset, CursorMemoryBit) ? cursorMemory : cursorInitial)->setChecked(true);
-    (Bytes::bit(d, FlagsOffset, AtbWaitBit) ? atbWait : atbActive)->setChecked(true);
-    (Bytes::u8(d, ScanOffset) != 0 ? scanAlways : scanOnce)->setChecked(true);
-    (Bytes::bit(d, FlagsOffset, VibrationBit) ? vibrationOn : vibrationOff)->setChecked(true);
-
-    showReversed(cameraSlider, d, CameraOffset);
-    showReversed(battleSpeedSlider, d, BattleSpeedOffset);
-    showReversed(battleMessageSlider, d, BattleMessageOffset);
-    showReversed(fieldMessageSlider, d, FieldMessageOffset);
-    storedAnalogue = Bytes::u8(d, AnalogueOffset);
-    {
-        const QSignalBlocker blocker(analogueBox);
-        analogueBox->setValue(storedAnalogue);
+    if (session != editSession) {
+        if (session)
+            session->disconnect(this);
+        session = editSession;
+        connect(session, &EditSession::changed, this, &ConfigEditor::showChanged);
+        connect(session, &EditSession::reset, this, &ConfigEditor::showAll);
     }
-    analogueEdited = false;
-
-    for (int k = 0; k < KeyCount; ++k)
-        keyBoxes.at(k)->setValue(Bytes::u8(d, KeysOffset + k));
-
-    updateStickLabel();
-    unknown1->setChecked(Bytes::bit(d, FlagsOffset, Unknown1Bit));
-    unknown2->setChecked(Bytes::bit(d, FlagsOffset, Unknown2Bit));
+    showAll();
 }
 
-void ConfigEditor::updateMode()
+void ConfigEditor::showAll()
+{
+    for (const FieldView &view : std::as_const(fieldViews))
+        view.show();
+}
+
+void ConfigEditor::showChanged(GameBlock block, int offset, int length)
+{
+    for (const FieldView &view : std::as_const(fieldViews)) {
+        if (view.field.overlaps(block, offset, length))
+            view.show();
+    }
+}
+
+void ConfigEditor::updateMode(bool advanced)
 {
     if (!built)
         return;
-    unknown1->setVisible(Config::mode());
-    unknown2->setVisible(Config::mode());
+    unknown1->setVisible(advanced);
+    unknown2->setVisible(advanced);
 }
 
-void ConfigEditor::save()
+void ConfigEditor::swapSticks()
 {
-    if (!built)
+    if (session)
+        session->setBit(ConfigRecord::sticksSwapped(), !session->bit(ConfigRecord::sticksSwapped()));
+}
+
+void ConfigEditor::restoreDefaultKeys()
+{
+    if (!session)
         return;
-    GameData &d = *data;
-
-    quint8 flags = Bytes::u8(d, FlagsOffset) & quint8(1u << SticksSwappedBit);
-    const auto setFlag = [&flags](int bit, bool on) {
-        if (on)
-            flags |= quint8(1u << bit);
-    };
-    setFlag(AtbWaitBit, atbWait->isChecked());
-    setFlag(MonoBit, mono->isChecked());
-    setFlag(CursorMemoryBit, cursorMemory->isChecked());
-    setFlag(Unknown1Bit, unknown1->isChecked());
-    setFlag(Unknown2Bit, unknown2->isChecked());
-    setFlag(CustomKeysBit, customKeys->isChecked());
-    setFlag(VibrationBit, vibrationOn->isChecked());
-    Bytes::setU8(d, FlagsOffset, flags);
-
-    Bytes::setU8(d, ScanOffset, scanAlways->isChecked() ? 1 : 0);
-
-    saveReversed(cameraSlider, d, CameraOffset);
-    saveReversed(battleSpeedSlider, d, BattleSpeedOffset);
-    saveReversed(battleMessageSlider, d, BattleMessageOffset);
-    saveReversed(fieldMessageSlider, d, FieldMessageOffset);
-    Bytes::setU8(d, AnalogueOffset, analogueEdited ? quint8(analogueBox->value()) : storedAnalogue);
-
-    for (int k = 0; k < KeyCount; ++k)
-        Bytes::setU8(d, KeysOffset + k, quint8(keyBoxes.at(k)->value()));
+    for (int k = 0; k < ConfigRecord::KeyCount; ++k)
+        session->setU8(ConfigRecord::key(k), quint8(k));
+    session->setBit(ConfigRecord::sticksSwapped(), false);
 }
 
-void ConfigEditor::joystickS()
+void ConfigEditor::showStickLabel()
 {
-    if (!built)
-        return;
-    Bytes::setBit(*data, FlagsOffset, SticksSwappedBit, !Bytes::bit(*data, FlagsOffset, SticksSwappedBit));
-    updateStickLabel();
-}
-
-void ConfigEditor::touchesDefault()
-{
-    if (!built)
-        return;
-    for (int k = 0; k < KeyCount; ++k)
-        keyBoxes.at(k)->setValue(k);
-    Bytes::setBit(*data, FlagsOffset, SticksSwappedBit, false);
-    updateStickLabel();
-}
-
-void ConfigEditor::updateStickLabel()
-{
-    stickLabel->setText(Bytes::bit(*data, FlagsOffset, SticksSwappedBit)
+    stickLabel->setText(session->bit(ConfigRecord::sticksSwapped())
             ? tr("Joystick gauche : Véhicule avt/arr | Joystick droit : marcher")
             : tr("Joystick gauche : marcher | Joystick droit : Véhicule avt/arr"));
 }

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "GameData.h"
+#include "ByteField.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
+class EditSession;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -14,52 +18,44 @@ class QSpinBox;
 
 // The game configuration page: sound, cursor, ATB, scan and vibration options, the
 // speed and camera sliders, the analogue level, the custom keys and the stick assignment.
+// It shows the configuration bytes of an edit session, refreshes what changes there and
+// writes a byte or a bit into the session when the user edits its widget.
 class ConfigEditor : public QWidget
 {
     Q_OBJECT
 public:
     explicit ConfigEditor(QWidget *parent = nullptr);
 
-    void fill(GameData *data);
-    void save();
-    void updateMode();
-
-public slots:
-    // Both change the stick assignment in the data at once.
-    void joystickS();
-    void touchesDefault();
+    void fill(EditSession *session);
+    void updateMode(bool advanced);
 
 private:
+    // A widget that shows the bytes of a field.
+    struct FieldView
+    {
+        ByteField field;
+        std::function<void()> show;
+    };
+
     void build();
     QWidget *optionGroup(const QString &title, const QString &clearText, const QString &setText,
         QRadioButton *&clear, QRadioButton *&set, const QString &name);
-    void updateStickLabel();
+    void bindFlag(QRadioButton *clear, QRadioButton *set, const BitField &flag);
+    void bindFlag(QCheckBox *box, const BitField &flag);
+    void bindReversed(QSlider *slider, U8Field field);
+    void bindU8(QSpinBox *box, U8Field field);
+    void showAll();
+    void showChanged(GameBlock block, int offset, int length);
+    void showStickLabel();
+    // Both write into the session at once.
+    void swapSticks();
+    void restoreDefaultKeys();
 
-    GameData *data = nullptr;
+    QPointer<EditSession> session;
     bool built = false;
-    // The stored analogue byte, kept when it is above what the spin box can show
-    // and the user leaves the box alone.
-    quint8 storedAnalogue = 0;
-    bool analogueEdited = false;
+    QList<FieldView> fieldViews;
 
-    QRadioButton *stereo = nullptr;
-    QRadioButton *mono = nullptr;
-    QRadioButton *cursorInitial = nullptr;
-    QRadioButton *cursorMemory = nullptr;
-    QRadioButton *atbActive = nullptr;
-    QRadioButton *atbWait = nullptr;
-    QRadioButton *scanOnce = nullptr;
-    QRadioButton *scanAlways = nullptr;
-    QRadioButton *vibrationOff = nullptr;
-    QRadioButton *vibrationOn = nullptr;
     QCheckBox *unknown1 = nullptr;
     QCheckBox *unknown2 = nullptr;
-    QSlider *cameraSlider = nullptr;
-    QSlider *battleSpeedSlider = nullptr;
-    QSlider *battleMessageSlider = nullptr;
-    QSlider *fieldMessageSlider = nullptr;
-    QSpinBox *analogueBox = nullptr;
-    QGroupBox *customKeys = nullptr;
-    QList<QSpinBox *> keyBoxes;
     QLabel *stickLabel = nullptr;
 };

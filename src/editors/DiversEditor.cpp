@@ -1,8 +1,8 @@
 #include "DiversEditor.h"
 
-#include "Bytes.h"
-#include "Config.h"
 #include "Data.h"
+#include "EditSession.h"
+#include "records/MiscRecord.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,34 +22,15 @@
 
 namespace {
 
-constexpr int MenuPartyOffset = GameDataMap::Party; // 3 character ids, 255 = none
-constexpr int Unknown1Offset = 2728; // 4 bytes
-constexpr int Unknown2Offset = 2744; // 2 bytes
-constexpr int Unknown3Offset = 2746; // 2 bytes
-constexpr int MoneyOffset = GameDataMap::Gil; // 4 bytes
-constexpr int Unknown4Offset = 2752; // 4 bytes
-constexpr int GameTimeOffset = GameDataMap::PlayTime; // 4 bytes, frames
-constexpr int CountdownOffset = 3204; // 4 bytes
-constexpr int BattlesWonOffset = 3212; // 4 bytes
-constexpr int BattlesFledOffset = 3218; // 2 bytes
-constexpr int DreamFlagsOffset = 3282; // bit 0: only the main party is visible
-constexpr int TutorialOffset = 3283; // 128 bits
-constexpr int SeedTestLevelOffset = 3299; // 1 byte
-constexpr int ScreenPartyOffset = 3304; // 3 character ids, 255 = none
-constexpr int StepsOffset = 3348; // 4 bytes
-constexpr int SeedExpOffset = 3360; // 2 bytes; the level is exp / 100
-
-constexpr int PartySize = 3;
 constexpr int NoMember = 255;
 constexpr int MenuCharacters = 8; // Squall to Edea
 constexpr int ScreenCharacters = 11; // Squall to Ward
 constexpr int MaxSeedLevel = 31;
 constexpr int SeedExpPerLevel = 100;
-constexpr int TutorialEntries = 128;
 constexpr double MaxU32 = 4294967295.0;
 
 // The unlocked entries of the tutorial menu, by bit number; a null entry is shown as "???".
-constexpr std::array<const char *, TutorialEntries> tutorialTexts = {
+constexpr std::array<const char *, MiscRecord::TutorialEntryCount> tutorialTexts = {
     QT_TRANSLATE_NOOP("DiversEditor", "Lieux/Mine de souffre"),
     QT_TRANSLATE_NOOP("DiversEditor", "Lieux/Dollet"),
     QT_TRANSLATE_NOOP("DiversEditor", "Lieux/Timber"),
@@ -213,11 +194,6 @@ QSpinBox *intBox(const QString &name, int maximum)
     return box;
 }
 
-quint32 u32Value(const QDoubleSpinBox *box)
-{
-    return quint32(box->value());
-}
-
 } // namespace
 
 DiversEditor::DiversEditor(QWidget *parent)
@@ -245,22 +221,34 @@ QWidget *DiversEditor::buildMiscTab()
     auto *partyGrid = new QGridLayout(partyGroup);
     partyGrid->addWidget(new QLabel(tr("Menus :")), 0, 0);
     partyGrid->addWidget(new QLabel(tr("À l'écran :")), 1, 0);
-    for (int i = 0; i < PartySize; ++i) {
-        menuParty.append(partyCombo(MenuCharacters, QStringLiteral("menuParty%1").arg(i)));
-        screenParty.append(partyCombo(ScreenCharacters, QStringLiteral("screenParty%1").arg(i)));
-        partyGrid->addWidget(menuParty.last(), 0, 1 + i);
-        partyGrid->addWidget(screenParty.last(), 1, 1 + i);
+    for (int i = 0; i < MiscRecord::PartySize; ++i) {
+        QComboBox *menu = partyCombo(MenuCharacters, QStringLiteral("menuParty%1").arg(i));
+        QComboBox *screen = partyCombo(ScreenCharacters, QStringLiteral("screenParty%1").arg(i));
+        bindParty(menu, MiscRecord::party(i));
+        bindParty(screen, MiscRecord::screenParty(i));
+        partyGrid->addWidget(menu, 0, 1 + i);
+        partyGrid->addWidget(screen, 1, 1 + i);
     }
     dreamBox = new QCheckBox(tr("Seule l'équipe principale est visible (rêve avec Laguna)"));
     dreamBox->setObjectName(QStringLiteral("dream"));
     partyGrid->addWidget(dreamBox, 2, 0, 1, 4, Qt::AlignLeft);
+    fieldViews.append({ MiscRecord::mainPartyOnly().byte, [this] {
+                           const QSignalBlocker blocker(dreamBox);
+                           dreamBox->setChecked(session->bit(MiscRecord::mainPartyOnly()));
+                       } });
+    connect(dreamBox, &QCheckBox::toggled, this,
+        [this](bool on) { session->setBit(MiscRecord::mainPartyOnly(), on); });
 
     auto *statsGroup = new QGroupBox(tr("Statistiques"));
     auto *statsGrid = new QGridLayout(statsGroup);
-    moneyBox = u32Box(QStringLiteral("money"));
+    QDoubleSpinBox *moneyBox = u32Box(QStringLiteral("money"));
+    bindU32(moneyBox, MiscRecord::gil());
     minutesBox = intBox(QStringLiteral("minutes"), 0);
     secondsBox = intBox(QStringLiteral("seconds"), 59);
     framesBox = intBox(QStringLiteral("frames"), 0);
+    fieldViews.append({ MiscRecord::playTime(), [this] { showTime(); } });
+    for (QSpinBox *box : { minutesBox, secondsBox, framesBox })
+        connect(box, &QSpinBox::valueChanged, this, &DiversEditor::writeTime);
     auto *timeRow = new QHBoxLayout;
     timeRow->addStretch();
     timeRow->addWidget(new QLabel(tr("Temps :")));
@@ -275,17 +263,28 @@ QWidget *DiversEditor::buildMiscTab()
 
     seedLevelBox = intBox(QStringLiteral("seedLevel"), MaxSeedLevel);
     seedExpBox = intBox(QStringLiteral("seedExp"), 65535);
-    seedTestBox = intBox(QStringLiteral("seedTest"), 255);
+    QSpinBox *seedTestBox = intBox(QStringLiteral("seedTest"), 255);
+    bindU8(seedTestBox, MiscRecord::seedTestLevel());
     statsGrid->addWidget(new QLabel(tr("Niveau Seed :")), 1, 0);
     statsGrid->addWidget(seedLevelBox, 1, 1);
     statsGrid->addWidget(new QLabel(tr("EXP Seed :")), 1, 2);
     statsGrid->addWidget(seedExpBox, 1, 3);
     statsGrid->addWidget(new QLabel(tr("Niveau test Seed :")), 1, 4);
     statsGrid->addWidget(seedTestBox, 1, 5);
+    // The level only moves the experience, which alone is stored. The experience box's
+    // current value is written after the level has followed it, since following can move it.
+    fieldViews.append({ MiscRecord::seedExp(), [this] { showSeedExp(); } });
+    connect(seedLevelBox, &QSpinBox::valueChanged, this, &DiversEditor::followLevel);
+    connect(seedExpBox, &QSpinBox::valueChanged, this, &DiversEditor::followExperience);
+    connect(seedExpBox, &QSpinBox::valueChanged, this,
+        [this] { session->setU16(MiscRecord::seedExp(), quint16(seedExpBox->value())); });
 
-    stepsBox = u32Box(QStringLiteral("steps"));
-    wonBox = u32Box(QStringLiteral("battlesWon"));
-    fledBox = intBox(QStringLiteral("battlesFled"), 65535);
+    QDoubleSpinBox *stepsBox = u32Box(QStringLiteral("steps"));
+    QDoubleSpinBox *wonBox = u32Box(QStringLiteral("battlesWon"));
+    QSpinBox *fledBox = intBox(QStringLiteral("battlesFled"), 65535);
+    bindU32(stepsBox, MiscRecord::steps());
+    bindU32(wonBox, MiscRecord::battlesWon());
+    bindU16(fledBox, MiscRecord::battlesFled());
     statsGrid->addWidget(new QLabel(tr("Nombre de pas :")), 2, 0);
     statsGrid->addWidget(stepsBox, 2, 1);
     statsGrid->addWidget(new QLabel(tr("Combats gagnés :")), 2, 2);
@@ -293,17 +292,22 @@ QWidget *DiversEditor::buildMiscTab()
     statsGrid->addWidget(new QLabel(tr("Combats fuis :")), 2, 4);
     statsGrid->addWidget(fledBox, 2, 5);
 
-    countdownBox = u32Box(QStringLiteral("countdown"));
+    QDoubleSpinBox *countdownBox = u32Box(QStringLiteral("countdown"));
+    bindU32(countdownBox, MiscRecord::countdown());
     statsGrid->addWidget(new QLabel(tr("Compte à rebours :")), 3, 0);
     statsGrid->addWidget(countdownBox, 3, 1);
 
     unknownGroup = new QGroupBox(tr("Inconnu"));
     unknownGroup->setObjectName(QStringLiteral("unknownGroup"));
     auto *unknownGrid = new QGridLayout(unknownGroup);
-    unknown1Box = u32Box(QStringLiteral("unknown1"));
-    unknown2Box = intBox(QStringLiteral("unknown2"), 65535);
-    unknown3Box = intBox(QStringLiteral("unknown3"), 65535);
-    unknown4Box = u32Box(QStringLiteral("unknown4"));
+    QDoubleSpinBox *unknown1Box = u32Box(QStringLiteral("unknown1"));
+    QSpinBox *unknown2Box = intBox(QStringLiteral("unknown2"), 65535);
+    QSpinBox *unknown3Box = intBox(QStringLiteral("unknown3"), 65535);
+    QDoubleSpinBox *unknown4Box = u32Box(QStringLiteral("unknown4"));
+    bindU32(unknown1Box, MiscRecord::unknown1());
+    bindU16(unknown2Box, MiscRecord::unknown2());
+    bindU16(unknown3Box, MiscRecord::unknown3());
+    bindU32(unknown4Box, MiscRecord::unknown4());
     unknownGrid->addWidget(new QLabel(tr("Inconnu 1 :")), 0, 0);
     unknownGrid->addWidget(unknown1Box, 0, 1);
     unknownGrid->addWidget(new QLabel(tr("Inconnu 2 :")), 0, 2);
@@ -318,9 +322,6 @@ QWidget *DiversEditor::buildMiscTab()
     grid->addWidget(statsGroup, 1, 0, 1, 5);
     grid->addWidget(unknownGroup, 2, 0, 1, 5);
     grid->setRowStretch(3, 1);
-
-    connect(seedLevelBox, &QSpinBox::valueChanged, this, &DiversEditor::nivS);
-    connect(seedExpBox, &QSpinBox::valueChanged, this, &DiversEditor::expS);
     return tab;
 }
 
@@ -343,6 +344,8 @@ QWidget *DiversEditor::buildTutorialTab()
         entry->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         entry->setCheckState(0, Qt::Unchecked);
     }
+    fieldViews.append({ MiscRecord::tutorial(), [this] { showTutorial(); } });
+    connect(tutorialList, &QTreeWidget::itemChanged, this, &DiversEditor::writeTutorialEntry);
 
     auto *selectAllBox = new QCheckBox(tr("Sélectionner tout"));
     selectAllBox->setObjectName(QStringLiteral("selectAllTutorial"));
@@ -354,73 +357,144 @@ QWidget *DiversEditor::buildTutorialTab()
     return tab;
 }
 
-void DiversEditor::fill(GameData *data, int freq)
+void DiversEditor::bindU32(QDoubleSpinBox *box, U32Field field)
+{
+    fieldViews.append({ field, [this, box, field] {
+                           const QSignalBlocker blocker(box);
+                           box->setValue(session->u32(field));
+                       } });
+    connect(box, &QDoubleSpinBox::valueChanged, this,
+        [this, box, field] { session->setU32(field, quint32(box->value())); });
+}
+
+void DiversEditor::bindU16(QSpinBox *box, U16Field field)
+{
+    fieldViews.append({ field, [this, box, field] {
+                           const QSignalBlocker blocker(box);
+                           box->setValue(session->u16(field));
+                       } });
+    connect(box, &QSpinBox::valueChanged, this,
+        [this, box, field] { session->setU16(field, quint16(box->value())); });
+}
+
+void DiversEditor::bindU8(QSpinBox *box, U8Field field)
+{
+    fieldViews.append({ field, [this, box, field] {
+                           const QSignalBlocker blocker(box);
+                           box->setValue(session->u8(field));
+                       } });
+    connect(box, &QSpinBox::valueChanged, this,
+        [this, box, field] { session->setU8(field, quint8(box->value())); });
+}
+
+// Every byte value has its entry, so that any stored member is shown and kept.
+void DiversEditor::bindParty(QComboBox *combo, U8Field field)
+{
+    fieldViews.append({ field, [this, combo, field] {
+                           const QSignalBlocker blocker(combo);
+                           combo->setCurrentIndex(combo->findData(session->u8(field)));
+                       } });
+    connect(combo, &QComboBox::currentIndexChanged, this,
+        [this, combo, field] { session->setU8(field, quint8(combo->currentData().toUInt())); });
+}
+
+void DiversEditor::fill(EditSession *editSession, quint32 rate)
 {
     if (!built)
         build();
-    this->data = data;
-    this->freq = quint32(freq);
-    const GameData &d = *data;
-
-    moneyBox->setValue(Bytes::u32(d, MoneyOffset));
-    {
-        // The stored experience is shown as it is, even above the last level's 3100:
-        // only the user's own edits go through the level/experience coupling.
-        const QSignalBlocker levelBlocker(seedLevelBox);
-        const QSignalBlocker expBlocker(seedExpBox);
-        const int experience = Bytes::u16(d, SeedExpOffset);
-        seedExpBox->setValue(experience);
-        seedLevelBox->setValue(qMin(experience / SeedExpPerLevel, MaxSeedLevel));
+    if (session != editSession) {
+        if (session)
+            session->disconnect(this);
+        session = editSession;
+        connect(session, &EditSession::changed, this, &DiversEditor::showChanged);
+        connect(session, &EditSession::reset, this, &DiversEditor::showAll);
     }
+    frameRate = rate;
+    showAll();
+}
 
-    for (int i = 0; i < PartySize; ++i) {
-        menuParty.at(i)->setCurrentIndex(menuParty.at(i)->findData(Bytes::u8(d, MenuPartyOffset + i)));
-        screenParty.at(i)->setCurrentIndex(screenParty.at(i)->findData(Bytes::u8(d, ScreenPartyOffset + i)));
+void DiversEditor::showAll()
+{
+    for (const FieldView &view : std::as_const(fieldViews))
+        view.show();
+}
+
+void DiversEditor::showChanged(GameBlock block, int offset, int length)
+{
+    for (const FieldView &view : std::as_const(fieldViews)) {
+        if (view.field.overlaps(block, offset, length))
+            view.show();
     }
+}
 
-    dreamBox->setChecked(Bytes::bit(d, DreamFlagsOffset, 0));
-    stepsBox->setValue(Bytes::u32(d, StepsOffset));
-    wonBox->setValue(Bytes::u32(d, BattlesWonOffset));
-    fledBox->setValue(Bytes::u16(d, BattlesFledOffset));
-    seedTestBox->setValue(Bytes::u8(d, SeedTestLevelOffset));
-    countdownBox->setValue(Bytes::u32(d, CountdownOffset));
-    unknown1Box->setValue(Bytes::u32(d, Unknown1Offset));
-    unknown2Box->setValue(Bytes::u16(d, Unknown2Offset));
-    unknown3Box->setValue(Bytes::u16(d, Unknown3Offset));
-    unknown4Box->setValue(Bytes::u32(d, Unknown4Offset));
+void DiversEditor::setFrameRate(quint32 rate)
+{
+    frameRate = rate;
+    if (built && session)
+        showTime();
+}
 
-    for (int n = 0; n < TutorialEntries; ++n) {
-        const bool unlocked = Bytes::bit(d, TutorialOffset + n / 8, n % 8);
+void DiversEditor::showTime()
+{
+    const quint32 time = session->u32(MiscRecord::playTime());
+    constexpr quint32 longestTime = std::numeric_limits<quint32>::max();
+    const QSignalBlocker minutesBlocker(minutesBox);
+    const QSignalBlocker secondsBlocker(secondsBox);
+    const QSignalBlocker framesBlocker(framesBox);
+    framesBox->setMaximum(int(PlayTime::fromParts(0, 1, 0, frameRate) - 1));
+    framesBox->setValue(int(PlayTime::low(time, frameRate)));
+    secondsBox->setValue(int(PlayTime::mid(time, frameRate)));
+    minutesBox->setMaximum(int(PlayTime::high(longestTime, frameRate)));
+    minutesBox->setValue(int(PlayTime::high(time, frameRate)));
+}
+
+// The last minute of the range has no room for every second and frame: fromParts keeps a
+// time past 32 bits at the longest one, which the boxes then show.
+void DiversEditor::writeTime()
+{
+    session->setU32(MiscRecord::playTime(),
+        PlayTime::fromParts(quint32(minutesBox->value()), quint32(secondsBox->value()),
+            quint32(framesBox->value()), frameRate));
+}
+
+// The stored experience is shown as it is, even above the last level's 3100: only the
+// user's own edits go through the level/experience coupling.
+void DiversEditor::showSeedExp()
+{
+    const QSignalBlocker levelBlocker(seedLevelBox);
+    const QSignalBlocker expBlocker(seedExpBox);
+    const int experience = session->u16(MiscRecord::seedExp());
+    seedExpBox->setValue(experience);
+    seedLevelBox->setValue(qMin(experience / SeedExpPerLevel, MaxSeedLevel));
+}
+
+void DiversEditor::showTutorial()
+{
+    const QSignalBlocker blocker(tutorialList);
+    for (int n = 0; n < MiscRecord::TutorialEntryCount; ++n) {
+        const bool unlocked = session->bit(MiscRecord::tutorialEntry(n));
         tutorialList->topLevelItem(n)->setCheckState(0, unlocked ? Qt::Checked : Qt::Unchecked);
     }
-
-    // The time boxes must hold this save's time before any save(), whether or not the
-    // edit view refreshes them afterwards.
-    updateTime();
 }
 
-void DiversEditor::updateTime()
+void DiversEditor::writeTutorialEntry(QTreeWidgetItem *entry)
 {
-    if (!built)
-        return;
-    const quint32 time = Bytes::u32(*data, GameTimeOffset);
-    const quint32 oneSecond = Config::timeFromParts(0, 1, 0, freq);
-    constexpr quint32 longestTime = std::numeric_limits<quint32>::max();
-
-    framesBox->setMaximum(int(oneSecond - 1));
-    framesBox->setValue(int(Config::timeLow(time, freq)));
-    secondsBox->setValue(int(Config::timeMid(time, freq)));
-    minutesBox->setMaximum(int(Config::timeHigh(longestTime, freq)));
-    minutesBox->setValue(int(Config::timeHigh(time, freq)));
+    session->setBit(MiscRecord::tutorialEntry(tutorialList->indexOfTopLevelItem(entry)),
+        entry->checkState(0) == Qt::Checked);
 }
 
-void DiversEditor::updateMode()
+void DiversEditor::selectAll(bool on)
+{
+    session->setBytes(MiscRecord::tutorial(), QByteArray(MiscRecord::tutorial().size, on ? '\xff' : '\0'));
+}
+
+void DiversEditor::updateMode(bool advanced)
 {
     if (built)
-        unknownGroup->setVisible(Config::mode());
+        unknownGroup->setVisible(advanced);
 }
 
-void DiversEditor::nivS(int level)
+void DiversEditor::followLevel(int level)
 {
     const int experience = (SeedExpPerLevel * level) % 65536;
     const int shown = seedExpBox->value();
@@ -428,59 +502,9 @@ void DiversEditor::nivS(int level)
         seedExpBox->setValue(experience);
 }
 
-void DiversEditor::expS(int experience)
+void DiversEditor::followExperience(int experience)
 {
     const int level = (experience / SeedExpPerLevel) % 65536;
     if (seedLevelBox->value() != level)
         seedLevelBox->setValue(level);
-}
-
-void DiversEditor::selectAll(bool on)
-{
-    for (int n = 0; n < tutorialList->topLevelItemCount(); ++n)
-        tutorialList->topLevelItem(n)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
-}
-
-void DiversEditor::save()
-{
-    if (!built)
-        return;
-    GameData &d = *data;
-
-    Bytes::setU32(d, MoneyOffset, u32Value(moneyBox));
-
-    const auto minutes = quint32(minutesBox->value());
-    quint32 time
-        = Config::timeFromParts(minutes, quint32(secondsBox->value()), quint32(framesBox->value()), freq);
-    // The last minute of the range has no room for every second and frame: a time
-    // past 32 bits is kept at the longest one instead of wrapping round to a few seconds.
-    if (Config::timeHigh(time, freq) != minutes)
-        time = std::numeric_limits<quint32>::max();
-    Bytes::setU32(d, GameTimeOffset, time);
-
-    for (int i = 0; i < PartySize; ++i) {
-        Bytes::setU8(d, MenuPartyOffset + i, quint8(menuParty.at(i)->currentData().toUInt()));
-        Bytes::setU8(d, ScreenPartyOffset + i, quint8(screenParty.at(i)->currentData().toUInt()));
-    }
-
-    Bytes::setBit(d, DreamFlagsOffset, 0, dreamBox->isChecked());
-    Bytes::setU16(d, SeedExpOffset, quint16(seedExpBox->value()));
-    Bytes::setU32(d, StepsOffset, u32Value(stepsBox));
-    Bytes::setU32(d, BattlesWonOffset, u32Value(wonBox));
-    Bytes::setU16(d, BattlesFledOffset, quint16(fledBox->value()));
-    Bytes::setU8(d, SeedTestLevelOffset, quint8(seedTestBox->value()));
-    Bytes::setU32(d, CountdownOffset, u32Value(countdownBox));
-    Bytes::setU32(d, Unknown1Offset, u32Value(unknown1Box));
-    Bytes::setU16(d, Unknown2Offset, quint16(unknown2Box->value()));
-    Bytes::setU16(d, Unknown3Offset, quint16(unknown3Box->value()));
-    Bytes::setU32(d, Unknown4Offset, u32Value(unknown4Box));
-
-    for (int byte = 0; byte < TutorialEntries / 8; ++byte) {
-        quint8 bits = 0;
-        for (int b = 0; b < 8; ++b) {
-            if (tutorialList->topLevelItem(8 * byte + b)->checkState(0) == Qt::Checked)
-                bits |= quint8(1u << b);
-        }
-        Bytes::setU8(d, TutorialOffset + byte, bits);
-    }
 }

@@ -1,5 +1,7 @@
 #include "HexView.h"
 
+#include "EditSession.h"
+
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -54,13 +56,34 @@ HexView::HexView(QWidget *parent)
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
-void HexView::setData(const QByteArray &data)
+void HexView::setArea(EditSession *source, const ByteField &area)
 {
-    bytes = data;
-    layout.setByteCount(int(bytes.size()));
+    if (session != source) {
+        if (session)
+            session->disconnect(this);
+        session = source;
+        if (session) {
+            connect(session, &EditSession::changed, this, &HexView::repaintChanged);
+            connect(session, &EditSession::reset, this, [this] { viewport()->update(); });
+        }
+    }
+    shownArea = area;
+    layout.setByteCount(int(data().size()));
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
+}
+
+QByteArray HexView::data() const
+{
+    return session && shownArea.isValid() ? session->read(shownArea.block, shownArea.offset, shownArea.size)
+                                          : QByteArray();
+}
+
+void HexView::repaintChanged(GameBlock block, int offset, int length)
+{
+    if (shownArea.overlaps(block, offset, length))
+        viewport()->update();
 }
 
 int HexView::visibleRows() const
@@ -86,18 +109,21 @@ void HexView::showCursor()
 
 bool HexView::typeDigit(const QString &text)
 {
-    if (text.size() != 1 || bytes.isEmpty())
+    if (text.size() != 1 || layout.byteCount() == 0 || !session)
         return false;
     bool isHex = false;
     const int digit = text.toInt(&isHex, 16);
     if (!isHex)
         return false;
     const HexLayout::Position at = layout.cursor();
-    const auto old = static_cast<unsigned char>(bytes.at(at.byte));
-    bytes[at.byte] = static_cast<char>(HexLayout::withDigit(old, at.half, digit));
+    const int offset = shownArea.offset + at.byte;
+    const QByteArray old = session->read(shownArea.block, offset, 1);
+    if (old.size() != 1)
+        return false;
+    const auto typed = HexLayout::withDigit(static_cast<unsigned char>(old.at(0)), at.half, digit);
+    session->write(shownArea.block, offset, QByteArray(1, static_cast<char>(typed)));
     layout.advance();
     showCursor();
-    emit dataChanged();
     return true;
 }
 
@@ -149,6 +175,7 @@ void HexView::paintEvent(QPaintEvent *)
     const int ascent = fontMetrics().ascent();
     const int digits = layout.addressDigits();
     const HexLayout::Position cursor = layout.cursor();
+    const QByteArray bytes = data();
     const int hexX = layout.hexColumn(0, HexLayout::High) * charWidth;
     const int charX = layout.charColumn(0) * charWidth;
 

@@ -1,27 +1,31 @@
 #pragma once
 
+#include "ByteField.h"
 #include "HexLayout.h"
 
 #include <QAbstractScrollArea>
 #include <QByteArray>
+#include <QPointer>
 
-// A hexadecimal view that overwrites bytes in place: the number of bytes never changes.
-// Hex digits fill the high then the low half of the byte under the cursor; only the rows
-// in sight are painted.
+class EditSession;
+
+// A hexadecimal view of a run of an edit session's bytes that overwrites them in place: the
+// number of bytes never changes. Hex digits fill the high then the low half of the byte under
+// the cursor, each digit one write into the session; the view paints from the session and
+// repaints when bytes it shows change there. Only the rows in sight are painted.
 class HexView : public QAbstractScrollArea
 {
     Q_OBJECT
 public:
     explicit HexView(QWidget *parent = nullptr);
 
-    // Shows bytes with the cursor on the first one; emits nothing.
-    void setData(const QByteArray &bytes);
-    QByteArray data() const { return bytes; }
+    // Shows the area of the session with the cursor on its first byte; an invalid area or
+    // no session shows no bytes.
+    void setArea(EditSession *session, const ByteField &area);
+    ByteField area() const { return shownArea; }
+    // The bytes shown, as the session holds them now.
+    QByteArray data() const;
     HexLayout::Position cursorPosition() const { return layout.cursor(); }
-
-signals:
-    // After every digit typed.
-    void dataChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,12 +34,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void repaintChanged(GameBlock block, int offset, int length);
     int visibleRows() const;
     void updateScrollBars();
     void showCursor();
     bool typeDigit(const QString &text);
 
-    QByteArray bytes;
+    QPointer<EditSession> session;
+    ByteField shownArea;
     HexLayout layout;
     int charWidth = 1;
     int lineHeight = 1;

@@ -5,6 +5,7 @@
 #include "Config.h"
 #include "ConfigEditor.h"
 #include "DiversEditor.h"
+#include "EditSession.h"
 #include "GfEditor.h"
 #include "ItemEditor.h"
 #include "PersoEditor.h"
@@ -20,8 +21,7 @@
 
 Editor::Editor(QWidget *parent)
     : QWidget(parent)
-    , savePreview(SavePreviewSize, '\0')
-    , gameData(GameDataSize, '\0')
+    , session(new EditSession(this))
 {
     sections = new QListWidget(this);
     sections->setObjectName(QStringLiteral("sections"));
@@ -58,13 +58,6 @@ Editor::Editor(QWidget *parent)
              cwEditor, diversEditor, configEditor, allEditor })
         stackedLayout->addWidget(page);
 
-    // The pages that edit the session: what they change goes into the copies at once.
-    connect(&session, &EditSession::changed, this, [this](GameBlock block, int offset, int length) {
-        QByteArray &copy = block == GameBlock::Preview ? savePreview : gameData;
-        if (length <= copy.size() - offset)
-            copy.replace(offset, length, session.read(block, offset, length));
-    });
-
     connect(sections, &QListWidget::currentRowChanged, this, &Editor::setCurrentSection);
     connect(saveButton, &QPushButton::released, this, &Editor::sauver);
     connect(cancelButton, &QPushButton::released, this, &Editor::rejected);
@@ -75,64 +68,60 @@ void Editor::setSave(SaveData *save)
 {
     saveData = save;
     const bool japanese = saveData->isJapanese();
-    savePreview = saveData->getSavePreview();
-    gameData = saveData->getGameData();
-    session.load(savePreview, gameData);
+    session->load(saveData->getSavePreview(), saveData->getGameData());
 
-    gfEditor->fill(&session, japanese);
-    persoEditor->fill(&session, japanese);
-    itemEditor->fill(&session);
-    tTriadEditor->fill(&session);
-    cwEditor->fill(&session, japanese);
-    diversEditor->fill(&gameData, saveData->freq());
-    configEditor->fill(&gameData);
-    allEditor->fill(&gameData, &savePreview);
+    gfEditor->fill(session, japanese);
+    persoEditor->fill(session, japanese);
+    itemEditor->fill(session);
+    tTriadEditor->fill(session);
+    cwEditor->fill(session, japanese);
+    diversEditor->fill(session, frameRate());
+    configEditor->fill(session);
+    allEditor->fill(session);
 
     loaded = true;
-    updateMode();
-    updateTime();
+    updateMode(advanced);
 }
 
 void Editor::sauver()
 {
     if (!saveData)
         return;
+    // A level or EXP value still being typed counts as typed.
     gfEditor->finishTyping();
     persoEditor->finishTyping();
-    diversEditor->save();
-    configEditor->save();
-    saveData->setGameData(gameData);
-    saveData->setSavePreview(savePreview);
+    saveData->setGameData(session->gameData());
+    saveData->setSavePreview(session->preview());
     emit accepted();
 }
 
-void Editor::updateMode()
+void Editor::updateMode(bool on)
 {
+    advanced = on;
     if (!loaded)
         return;
-    const bool advanced = Config::mode();
     sections->item(HexaEdit)->setHidden(!advanced);
     if (!advanced && sections->currentRow() == HexaEdit)
         sections->setCurrentRow(GForces);
     gfEditor->updateMode(advanced);
     persoEditor->updateMode(advanced);
-    diversEditor->updateMode();
-    configEditor->updateMode();
+    diversEditor->updateMode(advanced);
+    configEditor->updateMode(advanced);
+}
+
+quint32 Editor::frameRate() const
+{
+    return Config::freq(quint32(saveData->freq()));
 }
 
 void Editor::updateTime()
 {
     if (loaded)
-        diversEditor->updateTime();
+        diversEditor->setFrameRate(frameRate());
 }
 
 void Editor::setCurrentSection(int id)
 {
-    if (id < 0 || id >= SectionCount)
-        return;
-    // What the hexadecimal page typed into the copy reaches the GF and characters pages.
-    session.write(GameBlock::GameData, 0, gameData);
-    if (id == HexaEdit)
-        allEditor->fillPage(-1);
-    stackedLayout->setCurrentIndex(id);
+    if (id >= 0 && id < SectionCount)
+        stackedLayout->setCurrentIndex(id);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "EditSession.h"
 #include "GameData.h"
 
 #include <QWidget>
@@ -9,6 +8,7 @@ class AllEditor;
 class CWEditor;
 class ConfigEditor;
 class DiversEditor;
+class EditSession;
 class GfEditor;
 class ItemEditor;
 class PersoEditor;
@@ -18,9 +18,10 @@ class QStackedLayout;
 class SaveData;
 class TTriadEditor;
 
-// The edit view: a list of sections beside the page of the current one. It works on its
-// own copies of a save's preview and game-state blocks; "&Sauver" writes the pages into
-// the copies and the copies into the save, "Annuler" drops them.
+// The edit view: a list of sections beside the page of the current one. Its pages and the
+// hexadecimal view edit one edit session, the editable copy of a save's preview and
+// game-state blocks; "&Sauver" writes exactly the session's bytes into the save, "Annuler"
+// drops them.
 class Editor : public QWidget
 {
     Q_OBJECT
@@ -39,10 +40,12 @@ public:
 
     explicit Editor(QWidget *parent = nullptr);
 
-    // Copies the save's blocks and shows them on every page; the current section stays.
+    // Loads the save's blocks into the session and shows them on every page; the current
+    // section stays.
     void setSave(SaveData *saveData);
-    // Shows "HexaEdit" and the pages' advanced fields only in advanced mode.
-    void updateMode();
+    // Shows "HexaEdit" and the pages' advanced fields only in advanced mode, from now on and
+    // for the saves opened next.
+    void updateMode(bool advanced);
     // The game time at the effective frame rate.
     void updateTime();
 
@@ -55,6 +58,9 @@ public slots:
     void sauver();
 
 private:
+    quint32 frameRate() const;
+
+    EditSession *session;
     GfEditor *gfEditor;
     PersoEditor *persoEditor;
     ItemEditor *itemEditor;
@@ -66,9 +72,6 @@ private:
     QStackedLayout *stackedLayout;
     QListWidget *sections;
     SaveData *saveData = nullptr;
-    SavePreview savePreview;
-    GameData gameData;
-    // The copy that the session pages edit, mirrored into the two copies above.
-    EditSession session;
+    bool advanced = false;
     bool loaded = false;
 };

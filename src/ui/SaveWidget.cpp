@@ -8,6 +8,7 @@
 #include "GameFont.h"
 #include "GlyphWidths.h"
 #include "HeaderDialog.h"
+#include "PlayTime.h"
 #include "Prompts.h"
 #include "SaveData.h"
 #include "SaveIcon.h"
@@ -315,8 +316,8 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
     painter.drawImage(511, 16, image(QStringLiteral("play_%1.png").arg(labels)));
 
     const quint32 counter = Bytes::u32(preview, PreviewMap::PlayTime);
-    const quint32 hours = Config::timeHigh(counter, quint32(save.freq()));
-    const quint32 minutes = Config::timeMid(counter, quint32(save.freq()));
+    const quint32 hours = PlayTime::high(counter, Config::freq(quint32(save.freq())));
+    const quint32 minutes = PlayTime::mid(counter, Config::freq(quint32(save.freq())));
     const int colour = hoursColour(hours);
     drawNumber(painter, 576, 16, hours, 2, QLatin1Char(' '), colour);
     QImage colon = image(QStringLiteral("deux-points.png"));

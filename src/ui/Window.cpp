@@ -299,6 +299,7 @@ void Window::editView(SaveData *saveData)
 {
     menuBar->hide();
     editor->show();
+    editor->updateMode(settings.advancedMode());
     editor->setSave(saveData);
     editedSlot = quint8(saveData->id());
     stackedLayout->setCurrentWidget(editor);
@@ -319,7 +320,7 @@ void Window::mode(bool checked)
 {
     settings.setValue(QStringLiteral("mode"), checked);
     if (hasFile)
-        editor->updateMode();
+        editor->updateMode(settings.advancedMode());
 }
 
 void Window::change_frame(QAction *action)
