@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,9 +17,10 @@
 
 // What a page's widget shows, for tests that compare it with the bytes under it: a spin box
 // or slider its value, a button or checkable group its check, a combo box its entry's data,
-// a label or line edit its text, and a list of checkable entries its checks packed as bits,
-// entry n as bit n % 8 of byte n / 8, as the save stores such lists.
-inline QVariant shownValue(const QObject *widget)
+// a label or line edit its text, a list of checkable entries its checks packed as bits,
+// entry n as bit n % 8 of byte n / 8, as the save stores such lists, and a list of cells the
+// value of row entry's value cell, its last column.
+inline QVariant shownValue(const QObject *widget, int entry = 0)
 {
     if (const auto *box = qobject_cast<const QSpinBox *>(widget))
         return box->value();
@@ -43,13 +46,18 @@ inline QVariant shownValue(const QObject *widget)
         }
         return bits;
     }
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model()) {
+        const QAbstractItemModel *model = view->model();
+        return model->index(entry, model->columnCount() - 1).data();
+    }
     return QVariant();
 }
 
 // Changes what the widget shows as a user would: one step of a spin box, slider or combo box
 // from the keyboard (down at the top of its range), a click on a button (on the other button
-// of a pair of radio buttons that is checked already), the check of a group box, and the
-// check of the entry of a list of checkable entries.
+// of a pair of radio buttons that is checked already), the check of a group box, the
+// check of the entry of a list of checkable entries, and one step of the editor of row
+// entry's value cell, closed with Enter.
 inline void changeAsUser(QWidget *widget, int entry = 0)
 {
     const auto stepKey = [](int value, int maximum) { return value < maximum ? Qt::Key_Up : Qt::Key_Down; };
@@ -73,6 +81,15 @@ inline void changeAsUser(QWidget *widget, int entry = 0)
     } else if (auto *list = qobject_cast<QTreeWidget *>(widget)) {
         QTreeWidgetItem *item = list->topLevelItem(entry);
         item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->model()) {
+        const QModelIndex cell = view->model()->index(entry, view->model()->columnCount() - 1);
+        view->edit(cell);
+        QWidget *editor = view->indexWidget(cell);
+        QVERIFY2(editor, qPrintable(QStringLiteral("no editor in %1").arg(widget->objectName())));
+        changeAsUser(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits the value and closes its editor from the event loop.
+        QCoreApplication::processEvents();
     } else {
         QFAIL(qPrintable(QStringLiteral("no way to change %1").arg(widget->objectName())));
     }

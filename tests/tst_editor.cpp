@@ -221,27 +221,21 @@ void TestEditor::cancelLeavesTheSaveAsItWas()
 void TestEditor::untouchedSaveWritesTheCopiesBack_data()
 {
     QTest::addColumn<QByteArray>("block");
-    QTest::addColumn<bool>("firstNormalised");
     QByteArray zero(SaveData::BlockSize, '\0');
     Bytes::setU16(zero, SaveData::MarkerOffset, SaveData::Marker);
-    QTest::newRow("zero-game-state") << zero << false;
-    // Random state holds values that some pages rebuild on purpose on their first save
-    // (flags written as 0 or 1, unused bits cleared); what they write comes back unchanged.
+    QTest::newRow("zero-game-state") << zero;
+    // Random state holds flags that are neither 0 nor 1 and unused bits that are set: no
+    // page rebuilds them without an edit.
     for (quint32 seed = 21; seed <= 24; ++seed)
-        QTest::addRow("random-state-%u-written-once", seed) << CardFixtures::rawFF8Block(seed) << true;
+        QTest::addRow("random-state-%u", seed) << CardFixtures::rawFF8Block(seed);
 }
 
 void TestEditor::untouchedSaveWritesTheCopiesBack()
 {
     QFETCH(QByteArray, block);
-    QFETCH(bool, firstNormalised);
     auto save = makeSave(block);
     View view;
     QSignalSpy accepted(&view.editor, &Editor::accepted);
-    if (firstNormalised) {
-        view.editor.setSave(save.get());
-        view.saveButton->click();
-    }
     const GameData data = save->getGameData();
     const SavePreview preview = save->getSavePreview();
     for (int section = 0; section < Editor::SectionCount; ++section) {
@@ -251,7 +245,7 @@ void TestEditor::untouchedSaveWritesTheCopiesBack()
         QCOMPARE(differingOffsets(save->getGameData(), data), QList<int>());
         QCOMPARE(differingOffsets(save->getSavePreview(), preview), QList<int>());
     }
-    QCOMPARE(accepted.count(), Editor::SectionCount + (firstNormalised ? 1 : 0));
+    QCOMPARE(accepted.count(), int(Editor::SectionCount));
 }
 
 void TestEditor::pageEditsReachTheSave()
@@ -305,9 +299,6 @@ void TestEditor::hexEditsAgainstThePages()
     QByteArray block = CardFixtures::rawFF8Block(41);
     auto save = makeSave(block);
     View view;
-    // Written once by the pages, so that only the typed byte can differ afterwards.
-    view.editor.setSave(save.get());
-    view.saveButton->click();
     const GameData before = save->getGameData();
     const quint8 typed = quint8(Bytes::u8(before, offset) ^ 0x5A);
 

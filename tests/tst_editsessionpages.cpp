@@ -6,17 +6,23 @@
 #include "EditSession.h"
 #include "Editor.h"
 #include "FieldFormatting.h"
+#include "GfEditor.h"
 #include "HexView.h"
+#include "NameField.h"
 #include "PageTestData.h"
 #include "PageWidgets.h"
 #include "SaveData.h"
 #include "SlotFixtures.h"
 
-#include "records/ChocoboWorldRecord.h"
+#include "records/CharacterRecord.h"
 #include "records/ConfigRecord.h"
-#include "records/GameDataRegions.h"
+#include "records/GfRecord.h"
+#include "records/ItemRecord.h"
+#include "records/LimitBreakRecord.h"
 #include "records/MiscRecord.h"
 #include "records/PreviewRecord.h"
+#include "records/StoredNames.h"
+#include "records/TripleTriadRecord.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -28,8 +34,8 @@
 #include <memory>
 
 // The pages of the edit view and its hexadecimal view over one edit session: every page
-// together gives back the bytes it shows when nothing is edited, a byte typed in the
-// hexadecimal view shows at once on the page that owns it and is saved, and a page edit
+// together gives back the bytes it was opened on when nothing is edited, a byte typed in
+// the hexadecimal view shows at once on the page that owns it and is saved, and a page edit
 // shows at once in the hexadecimal view and is saved. One row per page.
 class TestEditSessionPages : public QObject
 {
@@ -43,6 +49,10 @@ private slots:
     void hexEditShowsOnItsPageAndIsSaved();
     void pageEditShowsInTheHexViewAndIsSaved_data();
     void pageEditShowsInTheHexViewAndIsSaved();
+    void previewWriteShowsOnItsPageAndIsSaved_data();
+    void previewWriteShowsOnItsPageAndIsSaved();
+    void typedNameReachesThePreviewAndIsSaved_data();
+    void typedNameReachesThePreviewAndIsSaved();
 
 private:
     QTemporaryDir dir;
@@ -50,7 +60,21 @@ private:
 
 namespace {
 
-using FieldList = QList<ByteField>;
+// The list of a page that chooses the record its widgets show, and the entry chosen.
+struct Choice
+{
+    QByteArray list;
+    int entry = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Choice)
+
+namespace {
+
+// The lists that choose what a page's widgets show: the GF, the character, the rules.
+const char *const choiceLists[] = { "entries", "characterList", "rulesList" };
 
 std::unique_ptr<SaveData> makeSave(const QByteArray &block, char region)
 {
@@ -75,6 +99,36 @@ struct View
     {
         return findPageChild<QWidget>(stack->widget(section), QLatin1String(name));
     }
+    // Shows section with the choice made on its page.
+    void show(int section, const Choice &choice)
+    {
+        sections->setCurrentRow(section);
+        if (!choice.list.isEmpty())
+            findPageChild<QListWidget>(stack->widget(section), QLatin1String(choice.list))
+                ->setCurrentRow(choice.entry);
+    }
+    // Shows section and, on its page, every entry of the lists that choose what it shows and,
+    // for each, every tab, as a user looking through the page does.
+    void lookThrough(int section)
+    {
+        sections->setCurrentRow(section);
+        QWidget *page = stack->widget(section);
+        const auto showTabs = [page] {
+            for (QTabBar *tabs : page->findChildren<QTabBar *>()) {
+                for (int tab = 0; tab < tabs->count(); ++tab)
+                    tabs->setCurrentIndex(tab);
+            }
+        };
+        showTabs();
+        for (const char *name : choiceLists) {
+            if (auto *list = page->findChild<QListWidget *>(QLatin1String(name))) {
+                for (int entry = 0; entry < list->count(); ++entry) {
+                    list->setCurrentRow(entry);
+                    showTabs();
+                }
+            }
+        }
+    }
     // Shows the whole block in the hexadecimal view with the cursor on byte offset.
     void showHexByte(int offset)
     {
@@ -87,37 +141,6 @@ struct View
             QTest::keyClick(hexView(), Qt::Key_Right);
     }
 };
-
-// The bytes of the fields of block, in order.
-QByteArray fieldBytes(const QByteArray &block, const FieldList &fields)
-{
-    QByteArray bytes;
-    for (const ByteField &field : fields)
-        bytes += Fields::bytes(block, field);
-    return bytes;
-}
-
-FieldList inBlock(const FieldList &fields, GameBlock block)
-{
-    FieldList kept;
-    for (const ByteField &field : fields) {
-        if (field.block == block)
-            kept.append(field);
-    }
-    return kept;
-}
-
-// Every field the miscellaneous page shows.
-FieldList miscPageFields()
-{
-    FieldList fields = { MiscRecord::unknown1(), MiscRecord::unknown2(), MiscRecord::unknown3(),
-        MiscRecord::gil(), MiscRecord::unknown4(), MiscRecord::playTime(), MiscRecord::countdown(),
-        MiscRecord::battlesWon(), MiscRecord::battlesFled(), MiscRecord::sharedFlags(),
-        MiscRecord::tutorial(), MiscRecord::seedTestLevel(), MiscRecord::steps(), MiscRecord::seedExp() };
-    for (int k = 0; k < MiscRecord::PartySize; ++k)
-        fields << MiscRecord::party(k) << MiscRecord::screenParty(k);
-    return fields;
-}
 
 struct SaveKind
 {
@@ -132,11 +155,10 @@ const SaveKind saveKinds[] = {
     { "american-forced-50", 'A', QVariant(50) },
 };
 
-// A page's row: its section and the bytes it shows.
-void addPageRows(const char *page, int section, const FieldList &fields)
+void addLookRows(const char *name, const QList<int> &sections)
 {
     for (const SaveKind &kind : saveKinds)
-        QTest::addRow("%s-%s", page, kind.name) << section << fields << kind.region << kind.forcedRate;
+        QTest::addRow("%s-%s", name, kind.name) << sections << kind.region << kind.forcedRate;
 }
 
 } // namespace
@@ -156,31 +178,29 @@ void TestEditSessionPages::init()
 
 void TestEditSessionPages::untouchedPagesGiveTheirBytesBack_data()
 {
-    QTest::addColumn<int>("section");
-    QTest::addColumn<FieldList>("fields");
+    QTest::addColumn<QList<int>>("sections");
     QTest::addColumn<char>("region");
     QTest::addColumn<QVariant>("forcedRate");
-    // The pages that still edit a copy of the blocks; the G-Force page is left out, as it
-    // rebuilds bytes of its records and of Misc 2 when saved.
-    addPageRows("personnages", Editor::Personnages,
-        { GameDataRegions::characterRecords, GameDataRegions::limitBreaks,
-            PreviewRecord::name(PreviewRecord::Squall), PreviewRecord::name(PreviewRecord::Rinoa),
-            PreviewRecord::name(PreviewRecord::Angelo) });
-    addPageRows("objets", Editor::Objets, { GameDataRegions::items });
-    addPageRows("triple-triad", Editor::TripleTriad, { GameDataRegions::fieldData });
-    addPageRows("chocobo-world", Editor::ChocoboWorld, { PreviewRecord::name(PreviewRecord::Boko) });
-    addPageRows("divers", Editor::Divers, miscPageFields());
-    addPageRows("configuration", Editor::Configuration, { GameDataRegions::configuration });
+    QList<int> everyPage;
+    for (int section = 0; section < Editor::SectionCount; ++section)
+        everyPage.append(section);
+    addLookRows("every-page", everyPage);
+    addLookRows("gforces", { Editor::GForces });
+    addLookRows("personnages", { Editor::Personnages });
+    addLookRows("objets", { Editor::Objets });
+    addLookRows("triple-triad", { Editor::TripleTriad });
+    addLookRows("chocobo-world", { Editor::ChocoboWorld });
+    addLookRows("divers", { Editor::Divers });
+    addLookRows("configuration", { Editor::Configuration });
     // The areas that only the hexadecimal page shows.
-    addPageRows("hexaedit", Editor::HexaEdit, { GameDataRegions::unknown, ChocoboWorldRecord::bytes() });
+    addLookRows("hexaedit", { Editor::HexaEdit });
 }
 
-// Random game-state and preview blocks, every page filled, nothing edited, saved from the
-// row's section: the bytes the row's page shows are the ones loaded.
+// Random game-state and preview blocks, every page filled, the row's pages looked through
+// entry by entry and tab by tab, saved without an edit: both blocks come back byte for byte.
 void TestEditSessionPages::untouchedPagesGiveTheirBytesBack()
 {
-    QFETCH(int, section);
-    QFETCH(FieldList, fields);
+    QFETCH(QList<int>, sections);
     QFETCH(char, region);
     QFETCH(QVariant, forcedRate);
     if (forcedRate.isValid()) {
@@ -193,12 +213,11 @@ void TestEditSessionPages::untouchedPagesGiveTheirBytesBack()
         const SavePreview preview = save->getSavePreview();
         View view;
         view.editor.setSave(save.get());
-        view.sections->setCurrentRow(section);
+        for (int section : std::as_const(sections))
+            view.lookThrough(section);
         view.saveButton->click();
-        QCOMPARE(fieldBytes(save->getGameData(), inBlock(fields, GameBlock::GameData)),
-            fieldBytes(gameData, inBlock(fields, GameBlock::GameData)));
-        QCOMPARE(fieldBytes(save->getSavePreview(), inBlock(fields, GameBlock::Preview)),
-            fieldBytes(preview, inBlock(fields, GameBlock::Preview)));
+        QCOMPARE(differingOffsets(save->getGameData(), gameData), QList<int>());
+        QCOMPARE(differingOffsets(save->getSavePreview(), preview), QList<int>());
     }
 }
 
@@ -213,15 +232,32 @@ GameData startState()
     return data;
 }
 
-// A European save (50 frames a second) of startState(), saved once through the edit view so
-// that only the edit under test can change its bytes afterwards.
-std::unique_ptr<SaveData> savedStartState(View &view)
+// A European save (50 frames a second) of startState() and a zero preview.
+std::unique_ptr<SaveData> startSave()
 {
     auto save = makeSave(CardFixtures::rawFF8Block(201), SaveData::RegionEurope);
     save->setGameData(startState());
-    view.editor.setSave(save.get());
-    view.saveButton->click();
+    save->setSavePreview(SavePreview(SavePreviewSize, '\0'));
     return save;
+}
+
+constexpr int Squall = 0;
+constexpr int Zell = 1;
+constexpr int Irvine = 2;
+constexpr int Quistis = 3;
+constexpr int Rinoa = 4;
+constexpr int Selphie = 5;
+constexpr int Edea = 7;
+constexpr int Trabia = 2;
+
+Choice gf(int number)
+{
+    return { "entries", number };
+}
+
+Choice character(int number)
+{
+    return { "characterList", number };
 }
 
 } // namespace
@@ -229,91 +265,166 @@ std::unique_ptr<SaveData> savedStartState(View &view)
 void TestEditSessionPages::hexEditShowsOnItsPageAndIsSaved_data()
 {
     QTest::addColumn<int>("section");
+    QTest::addColumn<Choice>("choice");
     QTest::addColumn<QByteArray>("widget");
+    QTest::addColumn<int>("entry");
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("typed");
     QTest::addColumn<QVariant>("shown");
-    const auto row = [](const char *name, int section, const char *widget, const ByteField &field,
-                         int inField, int typed, const QVariant &shown) {
-        QTest::newRow(name) << section << QByteArray(widget) << field.offset + inField << typed << shown;
+    const auto row = [](const char *name, int section, const Choice &choice, const char *widget, int entry,
+                         const ByteField &field, int inField, int typed, const QVariant &shown) {
+        QTest::newRow(name) << section << choice << QByteArray(widget) << entry << field.offset + inField
+                            << typed << shown;
     };
-    row("divers-money", Editor::Divers, "money", MiscRecord::gil(), 1, 0x01, 256.0);
+    const Choice none;
+    row("gforces-5-kills", Editor::GForces, gf(5), "kills", 0, GfRecord(5).kills(), 0, 0x2A, 42);
+    row("gforces-9-available", Editor::GForces, gf(9), "available", 0, GfRecord(9).available().byte, 0, 0x01,
+        true);
+    // 0x0300 EXP at 500 a level: level 2.
+    row("gforces-0-exp", Editor::GForces, gf(0), "exp", 0, GfRecord(0).exp(), 1, 0x03, 768.0);
+    row("gforces-0-level", Editor::GForces, gf(0), "level", 0, GfRecord(0).exp(), 1, 0x03, 2);
+    row("gforces-divers-tomberry-kills", Editor::GForces, gf(GfEditor::DiversEntry), "tomberryKills", 0,
+        MiscRecord::tomberryKills(), 0, 0x09, 9);
+    row("personnages-quistis-kos", Editor::Personnages, character(Quistis), "kos", 0,
+        CharacterRecord(Quistis).kos(), 0, 0x11, 17);
+    row("personnages-quistis-exp", Editor::Personnages, character(Quistis), "exp", 0,
+        CharacterRecord(Quistis).exp(), 1, 0x05, 1280.0);
+    row("personnages-irvine-status", Editor::Personnages, character(Irvine), "status1", 0,
+        CharacterRecord(Irvine).statuses(), 0, 0x02, true);
+    row("personnages-edea-bonus", Editor::Personnages, character(Edea), "statBonus4", 0,
+        CharacterRecord(Edea).statBonus(4), 0, 0x33, 0x33);
+    row("limit-break-quistis", Editor::Personnages, character(Quistis), "limit8", 0,
+        LimitBreakRecord::quistisLimits(), 1, 0x01, true);
+    row("limit-break-zell", Editor::Personnages, character(Zell), "limit3", 0, LimitBreakRecord::zellLimits(),
+        0, 0x08, true);
+    row("limit-break-selphie", Editor::Personnages, character(Selphie), "limit5", 0,
+        LimitBreakRecord::selphieLimits(), 0, 0x20, true);
+    row("limit-break-squall-auto", Editor::Personnages, character(Squall), "gunbladeAuto", 0,
+        LimitBreakRecord::gunbladeAuto(), 0, 0x01, true);
+    row("limit-break-rinoa-points", Editor::Personnages, character(Rinoa), "points2", 0,
+        LimitBreakRecord::companionPoints(2), 0, 0x0C, 12);
+    row("objets-quantity", Editor::Objets, none, "inventory", 7, ItemRecord::slotQuantity(7), 0, 0x05,
+        QStringLiteral("5"));
+    row("triple-triad-copies", Editor::TripleTriad, none, "cardView", 10, TripleTriadRecord::card(10), 0,
+        0x83, QStringLiteral("3"));
+    row("triple-triad-trabia-rule", Editor::TripleTriad, { "rulesList", Trabia }, "rule3", 0,
+        TripleTriadRecord::regionRules(Trabia), 0, 0x08, true);
+    row("triple-triad-games", Editor::TripleTriad, none, "games", 0, TripleTriadRecord::gamesPlayed(), 1,
+        0x02, 512);
+    row("divers-money", Editor::Divers, none, "money", 0, MiscRecord::gil(), 1, 0x01, 256.0);
     // 0x0E00 frames at 50 a second: 71 seconds.
-    row("divers-play-time", Editor::Divers, "seconds", MiscRecord::playTime(), 1, 0x0E, 11);
-    row("divers-seed-level", Editor::Divers, "seedLevel", MiscRecord::seedExp(), 1, 0x03, 7);
-    row("divers-menu-party", Editor::Divers, "menuParty1", MiscRecord::party(1), 0, 0x05, 5);
-    row("divers-dream", Editor::Divers, "dream", MiscRecord::sharedFlags(), 0, 0x01, true);
+    row("divers-play-time", Editor::Divers, none, "seconds", 0, MiscRecord::playTime(), 1, 0x0E, 11);
+    row("divers-seed-level", Editor::Divers, none, "seedLevel", 0, MiscRecord::seedExp(), 1, 0x03, 7);
+    row("divers-menu-party", Editor::Divers, none, "menuParty1", 0, MiscRecord::party(1), 0, 0x05, 5);
+    row("divers-dream", Editor::Divers, none, "dream", 0, MiscRecord::sharedFlags(), 0, 0x01, true);
     QByteArray tutorial(MiscRecord::tutorial().size, '\0');
     tutorial[7] = char(0x81);
-    row("divers-tutorial", Editor::Divers, "tutorial", MiscRecord::tutorial(), 7, 0x81, tutorial);
-    row("configuration-battle-speed", Editor::Configuration, "battleSpeedSlider", ConfigRecord::battleSpeed(),
-        0, 0x01, 3);
-    row("configuration-vibration", Editor::Configuration, "vibrationSet", ConfigRecord::flags(), 0, 0x60,
-        true);
-    row("configuration-pause-key", Editor::Configuration, "key12", ConfigRecord::key(ConfigRecord::PauseKey),
-        0, 0x07, 7);
+    row("divers-tutorial", Editor::Divers, none, "tutorial", 0, MiscRecord::tutorial(), 7, 0x81, tutorial);
+    row("configuration-battle-speed", Editor::Configuration, none, "battleSpeedSlider", 0,
+        ConfigRecord::battleSpeed(), 0, 0x01, 3);
+    row("configuration-vibration", Editor::Configuration, none, "vibrationSet", 0, ConfigRecord::flags(), 0,
+        0x60, true);
+    row("configuration-pause-key", Editor::Configuration, none, "key12", 0,
+        ConfigRecord::key(ConfigRecord::PauseKey), 0, 0x07, 7);
 }
 
 void TestEditSessionPages::hexEditShowsOnItsPageAndIsSaved()
 {
     QFETCH(int, section);
+    QFETCH(Choice, choice);
     QFETCH(QByteArray, widget);
+    QFETCH(int, entry);
     QFETCH(int, offset);
     QFETCH(int, typed);
     QFETCH(QVariant, shown);
     View view;
-    auto save = savedStartState(view);
+    auto save = startSave();
     const GameData before = save->getGameData();
+    const SavePreview preview = save->getSavePreview();
 
     view.editor.setSave(save.get());
-    QVERIFY(shownValue(view.pageWidget(section, widget)) != shown);
+    view.show(section, choice);
+    QVERIFY(shownValue(view.pageWidget(section, widget), entry) != shown);
     view.showHexByte(offset);
     QTest::keyClicks(view.hexView(), QStringLiteral("%1").arg(typed, 2, 16, QLatin1Char('0')));
-    QCOMPARE(shownValue(view.pageWidget(section, widget)), shown);
+    QCOMPARE(shownValue(view.pageWidget(section, widget), entry), shown);
 
     view.saveButton->click();
     GameData expected = before;
     Bytes::setU8(expected, offset, quint8(typed));
     QCOMPARE(differingOffsets(save->getGameData(), expected), QList<int>());
+    QCOMPARE(differingOffsets(save->getSavePreview(), preview), QList<int>());
 }
 
 void TestEditSessionPages::pageEditShowsInTheHexViewAndIsSaved_data()
 {
     QTest::addColumn<int>("section");
+    QTest::addColumn<Choice>("choice");
     QTest::addColumn<QByteArray>("widget");
     QTest::addColumn<int>("entry");
     QTest::addColumn<ByteField>("field");
-    const auto row
-        = [](const char *name, int section, const char *widget, int entry, const ByteField &field) {
-              QTest::newRow(name) << section << QByteArray(widget) << entry << field;
-          };
-    row("divers-money", Editor::Divers, "money", 0, MiscRecord::gil());
-    row("divers-seconds", Editor::Divers, "seconds", 0, MiscRecord::playTime());
-    row("divers-seed-level", Editor::Divers, "seedLevel", 0, MiscRecord::seedExp());
-    row("divers-screen-party", Editor::Divers, "screenParty0", 0, MiscRecord::screenParty(0));
-    row("divers-dream", Editor::Divers, "dream", 0, MiscRecord::sharedFlags());
-    row("divers-tutorial", Editor::Divers, "tutorial", 60, MiscRecord::tutorialEntry(60).byte);
-    row("configuration-battle-speed", Editor::Configuration, "battleSpeedSlider", 0,
+    const auto row = [](const char *name, int section, const Choice &choice, const char *widget, int entry,
+                         const ByteField &field) {
+        QTest::newRow(name) << section << choice << QByteArray(widget) << entry << field;
+    };
+    const Choice none;
+    row("gforces-5-kills", Editor::GForces, gf(5), "kills", 0, GfRecord(5).kills());
+    row("gforces-12-available", Editor::GForces, gf(12), "available", 0, GfRecord(12).available().byte);
+    row("gforces-3-level", Editor::GForces, gf(3), "level", 0, GfRecord(3).exp());
+    row("gforces-divers-tomberry-sr", Editor::GForces, gf(GfEditor::DiversEntry), "tomberrySrDefeated", 0,
+        MiscRecord::tomberrySrDefeated());
+    row("personnages-quistis-kills", Editor::Personnages, character(Quistis), "kills", 0,
+        CharacterRecord(Quistis).kills());
+    row("personnages-selphie-level", Editor::Personnages, character(Selphie), "level", 0,
+        CharacterRecord(Selphie).exp());
+    row("personnages-zell-compatibility", Editor::Personnages, character(Zell), "compatibility4", 0,
+        CharacterRecord(Zell).compatibility(4));
+    row("personnages-edea-status", Editor::Personnages, character(Edea), "status3", 0,
+        CharacterRecord(Edea).statuses());
+    row("limit-break-quistis", Editor::Personnages, character(Quistis), "limit5", 0,
+        LimitBreakRecord::quistisLimits());
+    row("limit-break-irvine", Editor::Personnages, character(Irvine), "limit7", 0,
+        LimitBreakRecord::irvineLimits());
+    row("limit-break-squall-auto", Editor::Personnages, character(Squall), "gunbladeAuto", 0,
+        LimitBreakRecord::gunbladeAuto());
+    row("limit-break-rinoa-points", Editor::Personnages, character(Rinoa), "points1", 0,
+        LimitBreakRecord::companionPoints(1));
+    row("limit-break-rinoa-known", Editor::Personnages, character(Rinoa), "limit2", 0,
+        LimitBreakRecord::companionKnown());
+    row("objets-quantity", Editor::Objets, none, "inventory", 7, ItemRecord::slotQuantity(7));
+    row("triple-triad-copies", Editor::TripleTriad, none, "cardView", 10, TripleTriadRecord::card(10));
+    row("triple-triad-trabia-rule", Editor::TripleTriad, { "rulesList", Trabia }, "rule3", 0,
+        TripleTriadRecord::regionRules(Trabia));
+    row("triple-triad-games", Editor::TripleTriad, none, "games", 0, TripleTriadRecord::gamesPlayed());
+    row("divers-money", Editor::Divers, none, "money", 0, MiscRecord::gil());
+    row("divers-seconds", Editor::Divers, none, "seconds", 0, MiscRecord::playTime());
+    row("divers-seed-level", Editor::Divers, none, "seedLevel", 0, MiscRecord::seedExp());
+    row("divers-screen-party", Editor::Divers, none, "screenParty0", 0, MiscRecord::screenParty(0));
+    row("divers-dream", Editor::Divers, none, "dream", 0, MiscRecord::sharedFlags());
+    row("divers-tutorial", Editor::Divers, none, "tutorial", 60, MiscRecord::tutorialEntry(60).byte);
+    row("configuration-battle-speed", Editor::Configuration, none, "battleSpeedSlider", 0,
         ConfigRecord::battleSpeed());
-    row("configuration-scan", Editor::Configuration, "scanClear", 0, ConfigRecord::scan());
-    row("configuration-custom-keys", Editor::Configuration, "customKeys", 0, ConfigRecord::flags());
-    row("configuration-key", Editor::Configuration, "key4", 0, ConfigRecord::key(4));
+    row("configuration-scan", Editor::Configuration, none, "scanClear", 0, ConfigRecord::scan());
+    row("configuration-custom-keys", Editor::Configuration, none, "customKeys", 0, ConfigRecord::flags());
+    row("configuration-key", Editor::Configuration, none, "key4", 0, ConfigRecord::key(4));
 }
 
 void TestEditSessionPages::pageEditShowsInTheHexViewAndIsSaved()
 {
     QFETCH(int, section);
+    QFETCH(Choice, choice);
     QFETCH(QByteArray, widget);
     QFETCH(int, entry);
     QFETCH(ByteField, field);
     View view;
-    auto save = savedStartState(view);
+    auto save = startSave();
     const GameData before = save->getGameData();
+    const SavePreview preview = save->getSavePreview();
 
     view.editor.setSave(save.get());
     view.sections->setCurrentRow(Editor::HexaEdit);
     view.hexTabs()->setCurrentIndex(AllEditor::Everything);
-    view.sections->setCurrentRow(section);
+    view.show(section, choice);
     changeAsUser(view.pageWidget(section, widget), entry);
     // Before the hexadecimal section is shown again: no step refreshes the view.
     const GameData shown = view.hexView()->data();
@@ -326,6 +437,77 @@ void TestEditSessionPages::pageEditShowsInTheHexViewAndIsSaved()
 
     view.saveButton->click();
     QCOMPARE(differingOffsets(save->getGameData(), shown), QList<int>());
+    QCOMPARE(differingOffsets(save->getSavePreview(), preview), QList<int>());
+}
+
+void TestEditSessionPages::previewWriteShowsOnItsPageAndIsSaved_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<QByteArray>("widget");
+    QTest::addColumn<ByteField>("field");
+    QTest::newRow("chocobo-world-boko") << int(Editor::ChocoboWorld) << Choice() << QByteArray("name")
+                                        << StoredNames::field(StoredNames::Boko);
+    QTest::newRow("personnages-squall") << int(Editor::Personnages) << character(Squall) << QByteArray("name")
+                                        << StoredNames::field(StoredNames::Squall);
+    QTest::newRow("personnages-rinoa") << int(Editor::Personnages) << character(Rinoa) << QByteArray("name")
+                                       << StoredNames::field(StoredNames::Rinoa);
+    QTest::newRow("limit-break-angelo")
+        << int(Editor::Personnages) << character(Rinoa) << QByteArray("companionName")
+        << StoredNames::field(StoredNames::Angelo);
+}
+
+// The hexadecimal view shows only the game state: a write into the session's preview, as a
+// view of it would make, shows at once on the page of the name and is saved.
+void TestEditSessionPages::previewWriteShowsOnItsPageAndIsSaved()
+{
+    QFETCH(int, section);
+    QFETCH(Choice, choice);
+    QFETCH(QByteArray, widget);
+    QFETCH(ByteField, field);
+    View view;
+    auto save = startSave();
+    const GameData gameData = save->getGameData();
+
+    view.editor.setSave(save.get());
+    view.show(section, choice);
+    const QByteArray name = NameField::encoded(QStringLiteral("Kiros"), false);
+    QVERIFY(view.session->write(GameBlock::Preview, field.offset, name));
+    QCOMPARE(shownValue(view.pageWidget(section, widget)), QVariant(QStringLiteral("Kiros")));
+
+    view.saveButton->click();
+    SavePreview expected(SavePreviewSize, '\0');
+    expected.replace(field.offset, field.size, name);
+    QCOMPARE(differingOffsets(save->getSavePreview(), expected), QList<int>());
+    QCOMPARE(differingOffsets(save->getGameData(), gameData), QList<int>());
+}
+
+void TestEditSessionPages::typedNameReachesThePreviewAndIsSaved_data()
+{
+    previewWriteShowsOnItsPageAndIsSaved_data();
+}
+
+void TestEditSessionPages::typedNameReachesThePreviewAndIsSaved()
+{
+    QFETCH(int, section);
+    QFETCH(Choice, choice);
+    QFETCH(QByteArray, widget);
+    QFETCH(ByteField, field);
+    View view;
+    auto save = startSave();
+    const GameData gameData = save->getGameData();
+
+    view.editor.setSave(save.get());
+    view.show(section, choice);
+    QTest::keyClicks(view.pageWidget(section, widget), QStringLiteral("Ward"));
+    const QByteArray name = NameField::encoded(QStringLiteral("Ward"), false);
+    QCOMPARE(view.session->bytes(field), name);
+
+    view.saveButton->click();
+    SavePreview expected(SavePreviewSize, '\0');
+    expected.replace(field.offset, field.size, name);
+    QCOMPARE(differingOffsets(save->getSavePreview(), expected), QList<int>());
+    QCOMPARE(differingOffsets(save->getGameData(), gameData), QList<int>());
 }
 
 QTEST_MAIN(TestEditSessionPages)

@@ -62,7 +62,7 @@ void ItemEditor::build()
         quantityCell->setData(SpinBoxDelegate::QuantityKind, SpinBoxDelegate::EditorKindRole);
         model->appendRow({ nameCell, quantityCell });
     }
-    view = PageWidgets::cellView(model, QString(), inventoryTab);
+    view = PageWidgets::cellView(model, QStringLiteral("inventory"), inventoryTab);
     PageWidgets::fitColumns(view);
     connect(model, &QStandardItemModel::itemChanged, this, &ItemEditor::storeCell);
 
