@@ -53,6 +53,9 @@ private slots:
     void previewWriteShowsOnItsPageAndIsSaved();
     void typedNameReachesThePreviewAndIsSaved_data();
     void typedNameReachesThePreviewAndIsSaved();
+    void sharedFlagsEditedOnTwoPages_data();
+    void sharedFlagsEditedOnTwoPages();
+    void sharedFlagsWrittenInTheHexViewShowOnEveryPage();
 
 private:
     QTemporaryDir dir;
@@ -67,9 +70,19 @@ struct Choice
     int entry = 0;
 };
 
+// A check box of a page that shows one flag.
+struct FlagBox
+{
+    int section;
+    Choice choice;
+    QByteArray widget;
+    BitField flag;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Choice)
+Q_DECLARE_METATYPE(FlagBox)
 
 namespace {
 
@@ -508,6 +521,123 @@ void TestEditSessionPages::typedNameReachesThePreviewAndIsSaved()
     expected.replace(field.offset, field.size, name);
     QCOMPARE(differingOffsets(save->getSavePreview(), expected), QList<int>());
     QCOMPARE(differingOffsets(save->getGameData(), gameData), QList<int>());
+}
+
+namespace {
+
+// The pages that show bits of the shared flag byte: the G-Force page's "Divers" entry, the
+// miscellaneous page and Rinoa's limit-break tab.
+FlagBox odinBox()
+{
+    return { Editor::GForces, gf(GfEditor::DiversEntry), "odin", MiscRecord::odin() };
+}
+
+FlagBox phoenixBox()
+{
+    return { Editor::GForces, gf(GfEditor::DiversEntry), "phoenix", MiscRecord::phoenix() };
+}
+
+FlagBox gilgameshBox()
+{
+    return { Editor::GForces, gf(GfEditor::DiversEntry), "gilgamesh", MiscRecord::gilgamesh() };
+}
+
+FlagBox dreamBox()
+{
+    return { Editor::Divers, Choice(), "dream", MiscRecord::mainPartyOnly() };
+}
+
+FlagBox angelBox()
+{
+    return { Editor::Personnages, character(Rinoa), "angelDisabled", MiscRecord::angeloDisabled() };
+}
+
+FlagBox canonisationBox()
+{
+    return { Editor::Personnages, character(Rinoa), "canonisation", MiscRecord::canonisationEnabled() };
+}
+
+// The flags no page shows, set so that a page that rebuilds the byte shows.
+constexpr quint8 UnnamedSharedFlags = 0xC0;
+
+} // namespace
+
+void TestEditSessionPages::sharedFlagsEditedOnTwoPages_data()
+{
+    QTest::addColumn<FlagBox>("first");
+    QTest::addColumn<FlagBox>("second");
+    QTest::newRow("gforces-odin-then-divers-dream") << odinBox() << dreamBox();
+    QTest::newRow("divers-dream-then-gforces-phoenix") << dreamBox() << phoenixBox();
+    QTest::newRow("limit-break-angel-then-gforces-gilgamesh") << angelBox() << gilgameshBox();
+    QTest::newRow("gforces-gilgamesh-then-limit-break-canonisation") << gilgameshBox() << canonisationBox();
+    QTest::newRow("divers-dream-then-limit-break-angel") << dreamBox() << angelBox();
+}
+
+// The byte has one owner, the session: a flag checked on one page shows in the byte that the
+// other page edits next, which keeps it, and the first page still shows it afterwards.
+void TestEditSessionPages::sharedFlagsEditedOnTwoPages()
+{
+    QFETCH(FlagBox, first);
+    QFETCH(FlagBox, second);
+    View view;
+    auto save = startSave();
+    GameData expected = save->getGameData();
+    Fields::write(expected, MiscRecord::sharedFlags(), UnnamedSharedFlags);
+    save->setGameData(expected);
+    const SavePreview preview = save->getSavePreview();
+
+    view.editor.setSave(save.get());
+    view.show(first.section, first.choice);
+    changeAsUser(view.pageWidget(first.section, first.widget));
+    QCOMPARE(view.session->u8(MiscRecord::sharedFlags()), quint8(UnnamedSharedFlags | first.flag.mask()));
+
+    view.show(second.section, second.choice);
+    QCOMPARE(shownValue(view.pageWidget(second.section, second.widget)), QVariant(false));
+    changeAsUser(view.pageWidget(second.section, second.widget));
+    const quint8 both = UnnamedSharedFlags | first.flag.mask() | second.flag.mask();
+    QCOMPARE(view.session->u8(MiscRecord::sharedFlags()), both);
+    view.show(first.section, first.choice);
+    QCOMPARE(shownValue(view.pageWidget(first.section, first.widget)), QVariant(true));
+
+    view.saveButton->click();
+    Fields::write(expected, MiscRecord::sharedFlags(), both);
+    QCOMPARE(differingOffsets(save->getGameData(), expected), QList<int>());
+    QCOMPARE(differingOffsets(save->getSavePreview(), preview), QList<int>());
+}
+
+// Every page that shows a bit of the byte shows a write of the whole byte at once.
+void TestEditSessionPages::sharedFlagsWrittenInTheHexViewShowOnEveryPage()
+{
+    View view;
+    auto save = startSave();
+    view.editor.setSave(save.get());
+    const QList<FlagBox> boxes
+        = { odinBox(), phoenixBox(), gilgameshBox(), dreamBox(), angelBox(), canonisationBox() };
+    for (const FlagBox &box : boxes)
+        view.show(box.section, box.choice);
+    const auto shownFlags = [&] {
+        quint8 flags = 0;
+        for (const FlagBox &box : boxes) {
+            if (shownValue(view.pageWidget(box.section, box.widget)).toBool())
+                flags |= box.flag.mask();
+        }
+        return flags;
+    };
+    QCOMPARE(shownFlags(), quint8(0));
+
+    view.showHexByte(MiscRecord::sharedFlags().offset);
+    QTest::keyClicks(view.hexView(), QStringLiteral("ff"));
+    QCOMPARE(shownFlags(), quint8(0x3F));
+    // Back over both halves of the byte.
+    QTest::keyClick(view.hexView(), Qt::Key_Left);
+    QTest::keyClick(view.hexView(), Qt::Key_Left);
+    QTest::keyClicks(view.hexView(), QStringLiteral("d2"));
+    QCOMPARE(shownFlags(), quint8(0x12));
+
+    view.saveButton->click();
+    GameData expected = startState();
+    Fields::write(expected, MiscRecord::sharedFlags(), quint8(0xD2));
+    QCOMPARE(differingOffsets(save->getGameData(), expected), QList<int>());
 }
 
 QTEST_MAIN(TestEditSessionPages)
