@@ -9,6 +9,8 @@
 #include "FF8Text.h"
 #include "GameData.h"
 #include "SaveData.h"
+#include "records/MiscRecord.h"
+#include "records/PreviewRecord.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -45,17 +47,19 @@ struct Preview
 inline SavePreview previewBytes(const Preview &p)
 {
     SavePreview preview(SavePreviewSize, '\0');
-    Bytes::setU16(preview, PreviewMap::Location, p.location);
-    Bytes::setU32(preview, PreviewMap::Gil, p.gil);
-    Bytes::setU32(preview, PreviewMap::PlayTime, p.playTime);
-    preview[PreviewMap::LeaderLevel] = char(p.level);
-    for (int k = 0; k < 3; ++k)
-        preview[PreviewMap::Portraits + k] = char(p.portraits[k]);
-    preview.replace(PreviewMap::SquallName, PreviewMap::NameSize,
-        FF8Text::toFF8(p.squall, false).leftJustified(PreviewMap::NameSize, '\0'));
-    preview.replace(PreviewMap::RinoaName, PreviewMap::NameSize,
-        FF8Text::toFF8(p.rinoa, false).leftJustified(PreviewMap::NameSize, '\0'));
-    Bytes::setU32(preview, PreviewMap::Disc, p.disc);
+    Fields::write(preview, PreviewRecord::location(), p.location);
+    Fields::write(preview, PreviewRecord::gil(), p.gil);
+    Fields::write(preview, PreviewRecord::playTime(), p.playTime);
+    Fields::write(preview, PreviewRecord::leaderLevel(), p.level);
+    for (int k = 0; k < PreviewRecord::PortraitCount; ++k)
+        Fields::write(preview, PreviewRecord::portrait(k), p.portraits[k]);
+    const auto name = [&preview](PreviewRecord::Name who, const QString &text) {
+        preview.replace(PreviewRecord::name(who).offset, FieldLayout::NameSize,
+            FF8Text::toFF8(text, false).leftJustified(FieldLayout::NameSize, '\0'));
+    };
+    name(PreviewRecord::Squall, p.squall);
+    name(PreviewRecord::Rinoa, p.rinoa);
+    Fields::write(preview, PreviewRecord::disc(), p.disc);
     return preview;
 }
 
@@ -93,7 +97,8 @@ inline QByteArray ff8Block(const SavePreview &preview, const QByteArray &griever
     Bytes::setU16(block, SaveData::MarkerOffset, SaveData::Marker);
     block.replace(SaveData::PreviewOffset, SavePreviewSize, preview);
     if (!griever.isEmpty())
-        block.replace(SaveData::GameDataOffset + GameDataMap::GrieverName, int(griever.size()), griever);
+        block.replace(
+            SaveData::GameDataOffset + MiscRecord::grieverName().offset, int(griever.size()), griever);
     return block;
 }
 

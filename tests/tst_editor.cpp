@@ -19,7 +19,13 @@
 #include "SlotFixtures.h"
 #include "TTriadEditor.h"
 #include "records/CharacterRecord.h"
+#include "records/ChocoboWorldRecord.h"
+#include "records/ConfigRecord.h"
+#include "records/GameDataRegions.h"
 #include "records/GfRecord.h"
+#include "records/ItemRecord.h"
+#include "records/MiscRecord.h"
+#include "records/PreviewRecord.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -260,12 +266,12 @@ void TestEditor::pageEditsReachTheSave()
     view.editor.findChild<DiversEditor *>()
         ->findChild<QDoubleSpinBox *>(QStringLiteral("money"))
         ->setValue(4321);
-    QVERIFY(Bytes::u32(save->getGameData(), GameDataMap::Gil) != 4321);
+    QVERIFY(Fields::read(save->getGameData(), MiscRecord::gil()) != 4321);
     view.saveButton->click();
     QCOMPARE(accepted.count(), 1);
-    QCOMPARE(Bytes::u32(save->getGameData(), GameDataMap::Gil), 4321u);
-    QCOMPARE(save->getSavePreview().mid(PreviewMap::BokoName, PreviewMap::NameSize),
-        FF8Text::toFF8(QStringLiteral("Koko"), false).leftJustified(PreviewMap::NameSize, '\0'));
+    QCOMPARE(Fields::read(save->getGameData(), MiscRecord::gil()), 4321u);
+    QCOMPARE(Fields::bytes(save->getSavePreview(), PreviewRecord::name(PreviewRecord::Boko)),
+        FF8Text::toFF8(QStringLiteral("Koko"), false).leftJustified(FieldLayout::NameSize, '\0'));
 }
 
 void TestEditor::hexEditsAgainstThePages_data()
@@ -274,20 +280,22 @@ void TestEditor::hexEditsAgainstThePages_data()
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("offset");
     QTest::newRow("money-in-divers-1-keeps-the-typed-value")
-        << int(AllEditor::Misc1) << 24 << GameDataMap::Gil;
+        << int(AllEditor::Misc1) << 24 << MiscRecord::gil().offset;
     QTest::newRow("game-time-in-divers-2-keeps-the-typed-value")
-        << int(AllEditor::Misc2) << 0 << GameDataMap::PlayTime;
+        << int(AllEditor::Misc2) << 0 << MiscRecord::playTime().offset;
     // The GF page keeps an untouched name's stored bytes, so a byte typed there stays.
     QTest::newRow("griever-name-keeps-the-typed-value")
-        << int(AllEditor::Misc1) << 8 << GameDataMap::GrieverName;
+        << int(AllEditor::Misc1) << 8 << MiscRecord::grieverName().offset;
     QTest::newRow("unknown-area-keeps-the-typed-value")
-        << int(AllEditor::Unknown) << 17 << GameDataMap::Unknown + 17;
+        << int(AllEditor::Unknown) << 17 << GameDataRegions::unknown.offset + 17;
     QTest::newRow("chocobo-world-keeps-the-typed-value")
-        << int(AllEditor::ChocoboWorld) << 0 << GameDataMap::ChocoboWorld;
+        << int(AllEditor::ChocoboWorld) << 0 << ChocoboWorldRecord::bytes().offset;
     QTest::newRow("item-count-keeps-the-typed-value")
-        << int(AllEditor::Everything) << GameDataMap::ItemEntries + 1 << GameDataMap::ItemEntries + 1;
+        << int(AllEditor::Everything) << ItemRecord::slotQuantity(0).offset
+        << ItemRecord::slotQuantity(0).offset;
     QTest::newRow("configuration-keeps-the-typed-value")
-        << int(AllEditor::Everything) << GameDataMap::Configuration + 3 << GameDataMap::Configuration + 3;
+        << int(AllEditor::Everything) << ConfigRecord::analogueLevel().offset
+        << ConfigRecord::analogueLevel().offset;
 }
 
 // A byte typed in the hexadecimal view is saved, whichever page also shows it.
@@ -326,25 +334,25 @@ void TestEditor::hexDigitsGoIntoTheSessionAtOnce()
     view.sections->setCurrentRow(Editor::HexaEdit);
     view.hexTabs()->setCurrentIndex(AllEditor::ChocoboWorld);
     QSignalSpy changed(view.session, &EditSession::changed);
-    const quint8 first = quint8(stored.at(GameDataMap::ChocoboWorld));
+    const quint8 first = quint8(stored.at(ChocoboWorldRecord::bytes().offset));
     // Digits that differ from the halves they replace, so that each one is a write.
     const QString digits = QStringLiteral("%1").arg(quint8(~first), 2, 16, QLatin1Char('0'));
     QTest::keyClicks(view.hexView(), digits.left(1));
     QCOMPARE(changed.count(), 1);
     QTest::keyClicks(view.hexView(), digits.mid(1));
     QCOMPARE(changed.count(), 2);
-    QCOMPARE(quint8(view.session->gameData().at(GameDataMap::ChocoboWorld)), quint8(~first));
+    QCOMPARE(quint8(view.session->gameData().at(ChocoboWorldRecord::bytes().offset)), quint8(~first));
 
     // Leaving the section and coming back shows the session's bytes.
     view.sections->setCurrentRow(Editor::GForces);
     view.hexTabs()->setCurrentIndex(AllEditor::Everything);
     view.sections->setCurrentRow(Editor::HexaEdit);
-    QCOMPARE(quint8(view.hexView()->data().at(GameDataMap::ChocoboWorld)), quint8(~first));
+    QCOMPARE(quint8(view.hexView()->data().at(ChocoboWorldRecord::bytes().offset)), quint8(~first));
     QCOMPARE(view.hexView()->data().size(), GameDataSize);
     QCOMPARE(save->getGameData(), stored);
 
     view.saveButton->click();
-    QCOMPARE(Bytes::u8(save->getGameData(), GameDataMap::ChocoboWorld), quint8(~first));
+    QCOMPARE(Bytes::u8(save->getGameData(), ChocoboWorldRecord::bytes().offset), quint8(~first));
 }
 
 // A save whose export was cancelled stays in the edit view with the pages' work in the session.
@@ -358,11 +366,11 @@ void TestEditor::hexaEditShowsWhatThePagesWrote()
     view.editor.findChild<DiversEditor *>()
         ->findChild<QDoubleSpinBox *>(QStringLiteral("money"))
         ->setValue(4321);
-    QCOMPARE(Bytes::u32(view.hexView()->data(), GameDataMap::Gil), 4321u);
+    QCOMPARE(Fields::read(view.hexView()->data(), MiscRecord::gil()), 4321u);
     view.saveButton->click();
     view.sections->setCurrentRow(Editor::HexaEdit);
     QCOMPARE(view.hexTabs()->currentIndex(), int(AllEditor::Everything));
-    QCOMPARE(Bytes::u32(view.hexView()->data(), GameDataMap::Gil), 4321u);
+    QCOMPARE(Fields::read(view.hexView()->data(), MiscRecord::gil()), 4321u);
 }
 
 void TestEditor::advancedModeShowsHexaEdit()
@@ -443,7 +451,7 @@ void TestEditor::frameRateChangeShowsAtOnce()
     // A European save (50 frames a second) of 10 minutes, 7 seconds and 3 frames.
     constexpr quint32 time = (10 * 60 + 7) * 50 + 3;
     QByteArray block = CardFixtures::rawFF8Block(81);
-    Bytes::setU32(block, SaveData::GameDataOffset + GameDataMap::PlayTime, time);
+    Bytes::setU32(block, SaveData::GameDataOffset + MiscRecord::playTime().offset, time);
     auto save = makeSave(block);
     View view;
     view.editor.setSave(save.get());

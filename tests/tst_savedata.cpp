@@ -5,6 +5,9 @@
 #include "FileSizeLimit.h"
 #include "LZS.h"
 #include "SaveData.h"
+#include "records/CharacterRecord.h"
+#include "records/MiscRecord.h"
+#include "records/PreviewRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +46,7 @@ static QByteArray titleStart(int slotNumber, int hours, int minutes)
 
 static int recordOffset(int character)
 {
-    return GameDataMap::CharacterRecords + character * GameDataMap::CharacterRecordSize;
+    return CharacterRecord(character).record().offset;
 }
 
 // A Final Fantasy VIII block as the game writes it: consistent preview, canonical title,
@@ -54,34 +57,35 @@ static QByteArray ff8Block(int slotId = 0)
     QRandomGenerator random(7);
     for (char &b : gameData)
         b = random.bounded(3) == 0 ? char(random.bounded(256)) : '\0';
-    gameData.replace(GameDataMap::Party, 3, QByteArray::fromHex("000102"));
+    gameData.replace(MiscRecord::party(0).offset, 3, QByteArray::fromHex("000102"));
     for (int c = 0; c < 8; ++c) {
         gameData[recordOffset(c) + 8] = char(c);
         Bytes::setU32(gameData, recordOffset(c) + 4, quint32(c * 10000 + 999));
         Bytes::setU16(gameData, recordOffset(c), quint16(300 + c));
     }
     const QByteArray griever = FF8Text::toFF8(QStringLiteral("Griever"), false);
-    gameData.replace(GameDataMap::GrieverName, 12, griever.leftJustified(12, '\0'));
-    Bytes::setU32(gameData, GameDataMap::Gil, 123456);
+    gameData.replace(MiscRecord::grieverName().offset, 12, griever.leftJustified(12, '\0'));
+    Fields::write(gameData, MiscRecord::gil(), 123456);
     // Play time 12:34 for a 60 Hz save: hours = t / 3600, minutes = t / 60 mod 60.
-    Bytes::setU32(gameData, GameDataMap::PlayTime, (12 * 60 + 34) * 60 + 5);
+    Fields::write(gameData, MiscRecord::playTime(), (12 * 60 + 34) * 60 + 5);
 
     QByteArray preview(SavePreviewSize, '\0');
-    Bytes::setU16(preview, PreviewMap::Location, 42);
-    Bytes::setU16(preview, PreviewMap::LeaderHp, 300);
+    Fields::write(preview, PreviewRecord::location(), 42);
+    Fields::write(preview, PreviewRecord::leaderHp(), 300);
     Bytes::setU32(preview, 4, 0xDEADBEEF);
-    Bytes::setU32(preview, PreviewMap::Gil, 123456);
-    Bytes::setU32(preview, PreviewMap::PlayTime, Bytes::u32(gameData, GameDataMap::PlayTime));
-    preview[PreviewMap::LeaderLevel] = char(1);
-    preview.replace(PreviewMap::Portraits, 3, QByteArray::fromHex("000102"));
-    const auto name = [&](int offset, const char *text) {
-        preview.replace(offset, 12, FF8Text::toFF8(QString::fromLatin1(text), false).leftJustified(12, '\0'));
+    Fields::write(preview, PreviewRecord::gil(), 123456);
+    Fields::write(preview, PreviewRecord::playTime(), Fields::read(gameData, MiscRecord::playTime()));
+    Fields::write(preview, PreviewRecord::leaderLevel(), 1);
+    preview.replace(PreviewRecord::portrait(0).offset, 3, QByteArray::fromHex("000102"));
+    const auto name = [&](PreviewRecord::Name who, const char *text) {
+        preview.replace(PreviewRecord::name(who).offset, 12,
+            FF8Text::toFF8(QString::fromLatin1(text), false).leftJustified(12, '\0'));
     };
-    name(PreviewMap::SquallName, "Squall");
-    name(PreviewMap::RinoaName, "Rinoa");
-    name(PreviewMap::AngeloName, "Angelo");
-    name(PreviewMap::BokoName, "Boko");
-    Bytes::setU32(preview, PreviewMap::Disc, 2);
+    name(PreviewRecord::Squall, "Squall");
+    name(PreviewRecord::Rinoa, "Rinoa");
+    name(PreviewRecord::Angelo, "Angelo");
+    name(PreviewRecord::Boko, "Boko");
+    Fields::write(preview, PreviewRecord::disc(), 2);
     Bytes::setU32(preview, 72, 0x01020304);
 
     QByteArray block(SaveData::BlockSize, '\0');
@@ -497,7 +501,7 @@ void TestSaveData::perso_data()
     QTest::addColumn<QString>("name");
     const QByteArray block = ff8Block();
     const QByteArray preview = block.mid(388, 76);
-    const QByteArray griever = block.mid(464 + GameDataMap::GrieverName, 12);
+    const QByteArray griever = block.mid(464 + MiscRecord::grieverName().offset, 12);
     const QByteArray latin = cardFrame(0x51);
     QTest::newRow("squall-from-preview") << preview << griever << latin << 0 << QStringLiteral("Squall");
     QTest::newRow("rinoa-from-preview") << preview << griever << latin << 4 << QStringLiteral("Rinoa");
@@ -510,16 +514,17 @@ void TestSaveData::perso_data()
     QTest::newRow("id-20-is-empty") << preview << griever << latin << 20 << QString();
     QTest::newRow("id-255-is-empty") << preview << griever << latin << 255 << QString();
     QByteArray twelve = preview;
-    twelve.replace(PreviewMap::SquallName, 12, QByteArray(12, char(0x45)));
-    twelve[PreviewMap::RinoaName] = char(0x46);
+    twelve.replace(PreviewRecord::name(PreviewRecord::Squall).offset, 12, QByteArray(12, char(0x45)));
+    twelve[PreviewRecord::name(PreviewRecord::Rinoa).offset] = char(0x46);
     QTest::newRow("name-of-twelve-bytes-stops-at-field-end")
         << twelve << griever << latin << 0 << QString(12, u'A');
     QByteArray control = preview;
-    control.replace(PreviewMap::SquallName, 4, QByteArray::fromHex("45020045"));
+    control.replace(PreviewRecord::name(PreviewRecord::Squall).offset, 4, QByteArray::fromHex("45020045"));
     QTest::newRow("cut-at-first-zero-even-after-control-code")
         << control << griever << latin << 0 << QStringLiteral("A{x02}");
     QByteArray japanese = preview;
-    japanese.replace(PreviewMap::SquallName, 12, QByteArray::fromHex("8a1922").leftJustified(12, '\0'));
+    japanese.replace(PreviewRecord::name(PreviewRecord::Squall).offset, 12,
+        QByteArray::fromHex("8a1922").leftJustified(12, '\0'));
     QTest::newRow("japanese-card-uses-japanese-tables")
         << japanese << griever << cardFrame(0x51, 'I') << 0 << QStringLiteral("ア悪");
     QTest::newRow("pc-save-uses-latin-tables")
@@ -535,7 +540,7 @@ void TestSaveData::perso()
     QFETCH(QString, name);
     QByteArray block = ff8Block();
     block.replace(388, 76, preview);
-    block.replace(464 + GameDataMap::GrieverName, 12, grieverName);
+    block.replace(464 + MiscRecord::grieverName().offset, 12, grieverName);
     const SaveData save(0, block, frame);
     QCOMPARE(save.perso(quint8(id)), name);
 }
@@ -628,7 +633,7 @@ void TestSaveData::titleBytes()
     const QByteArray block = ff8Block();
     SaveData save(id, block, cardFrame(0x51, region));
     GameData gameData = save.getGameData();
-    Bytes::setU32(gameData, GameDataMap::PlayTime, counter);
+    Fields::write(gameData, MiscRecord::playTime(), counter);
     save.setGameData(gameData);
     const QByteArray written = save.save();
     QCOMPARE(hex(written.mid(4, 26)), hex(title));
@@ -657,7 +662,7 @@ void TestSaveData::previewRefresh()
     SaveData save(0, ff8Block(), cardFrame(0x51));
     const QByteArray before = save.getSavePreview();
     GameData gameData = save.getGameData();
-    gameData.replace(GameDataMap::Party, 3, party);
+    gameData.replace(MiscRecord::party(0).offset, 3, party);
     for (int c = 0; c < 8; ++c) {
         gameData[recordOffset(c) + 8] = char(0x30 + c);
         Bytes::setU32(gameData, recordOffset(c) + 4, quint32(1000 * (c + 1) * 7 + 999));
@@ -665,16 +670,16 @@ void TestSaveData::previewRefresh()
     }
     // 299 999 EXP is level 300, kept to its low 8 bits.
     Bytes::setU32(gameData, recordOffset(leader) + 4, 299999);
-    Bytes::setU32(gameData, GameDataMap::Gil, 99999999);
-    Bytes::setU32(gameData, GameDataMap::PlayTime, 0x01020304);
+    Fields::write(gameData, MiscRecord::gil(), 99999999);
+    Fields::write(gameData, MiscRecord::playTime(), 0x01020304);
     save.setGameData(gameData);
     const QByteArray preview = save.save().mid(388, 76);
     QCOMPARE(save.getSavePreview(), preview);
-    QCOMPARE(hex(preview.mid(PreviewMap::Portraits, 3)), hex(portraits));
-    QCOMPARE(int(quint8(preview.at(PreviewMap::LeaderLevel))), 300 % 256);
-    QCOMPARE(int(Bytes::u16(preview, PreviewMap::LeaderHp)), 1000 + leader);
-    QCOMPARE(Bytes::u32(preview, PreviewMap::Gil), 99999999u);
-    QCOMPARE(Bytes::u32(preview, PreviewMap::PlayTime), 0x01020304u);
+    QCOMPARE(hex(preview.mid(PreviewRecord::portrait(0).offset, 3)), hex(portraits));
+    QCOMPARE(int(Fields::read(preview, PreviewRecord::leaderLevel())), 300 % 256);
+    QCOMPARE(int(Fields::read(preview, PreviewRecord::leaderHp())), 1000 + leader);
+    QCOMPARE(Fields::read(preview, PreviewRecord::gil()), 99999999u);
+    QCOMPARE(Fields::read(preview, PreviewRecord::playTime()), 0x01020304u);
     // Nothing else of the preview changes.
     QCOMPARE(hex(preview.left(2)), hex(before.left(2)));
     QCOMPARE(hex(preview.mid(4, 4)), hex(before.mid(4, 4)));

@@ -12,6 +12,7 @@
 #include "Savecard.h"
 #include "SlotFixtures.h"
 #include "Window.h"
+#include "records/MiscRecord.h"
 
 #include <QAction>
 #include <QDialog>
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr int GilInBlock = SaveData::GameDataOffset + GameDataMap::Gil;
+constexpr int GilInBlock = SaveData::GameDataOffset + MiscRecord::gil().offset;
 constexpr int PsvDirectoryName = 0x64;
 
 const QString PsFilter = QStringLiteral("PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm)");
@@ -364,7 +365,7 @@ void TestWindowSaveFlows::protectedFormatsAskForANewName()
     QVERIFY(window->isEditing());
     QCOMPARE(folderContents(work->path()).keys(), QStringList { name });
     QCOMPARE(readFile(file), before);
-    QCOMPARE(Bytes::u32(window->savecard()->getSaves().at(0)->getGameData(), GameDataMap::Gil), 4321u);
+    QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 4321u);
 
     // A name chosen at the next try writes the export and ends the edit.
     prompts->exportAnswers = QStringList { path(QStringLiteral("export.mcr")) };
@@ -390,7 +391,7 @@ void TestWindowSaveFlows::failedWriteLeavesNoSavedMark()
     QVERIFY(!window->isEditing());
     QCOMPARE(prompts->warnings.size(), 1);
     QVERIFY(!window->savecard()->saveWidget(0)->hasSavedMarker());
-    QCOMPARE(Bytes::u32(window->savecard()->getSaves().at(0)->getGameData(), GameDataMap::Gil), 2222u);
+    QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 2222u);
 
     // The edit stays in memory: the next export writes it.
     prompts->exportAnswers = QStringList { path(QStringLiteral("copy01")) };
@@ -407,7 +408,7 @@ void TestWindowSaveFlows::cancelledEditWritesNothing()
     QVERIFY(!editor()->isVisibleTo(window.get()));
     QCOMPARE(readFile(file), before);
     QVERIFY(!window->savecard()->saveWidget(0)->hasSavedMarker());
-    QCOMPARE(Bytes::u32(window->savecard()->getSaves().at(0)->getGameData(), GameDataMap::Gil), 100u);
+    QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
 }
 
 void TestWindowSaveFlows::settingsMenusReachTheEditView()
@@ -415,7 +416,7 @@ void TestWindowSaveFlows::settingsMenusReachTheEditView()
     // A European save (50 frames a second) of 10 minutes, 7 seconds and 3 frames.
     constexpr quint32 time = (10 * 60 + 7) * 50 + 3;
     QByteArray block = ff8BlockWithGil(3, 100);
-    Bytes::setU32(block, SaveData::GameDataOffset + GameDataMap::PlayTime, time);
+    Bytes::setU32(block, SaveData::GameDataOffset + MiscRecord::playTime().offset, time);
     const QString file = path(QStringLiteral("card.mcr"));
     QVERIFY(SlotFixtures::writeFile(
         file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));

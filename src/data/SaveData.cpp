@@ -9,6 +9,8 @@
 #include "LZS.h"
 #include "PlayTime.h"
 #include "records/CharacterRecord.h"
+#include "records/MiscRecord.h"
+#include "records/PreviewRecord.h"
 #include "records/StoredNames.h"
 
 #include <QDebug>

@@ -2,30 +2,12 @@
 
 #include "GameData.h"
 #include "SaveIcon.h"
-#include "records/PreviewRecord.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMetaType>
 #include <QPixmap>
 #include <QString>
-
-// The PreviewRecord fields as plain offsets, for the code that still reads the preview
-// through Bytes at an offset.
-namespace PreviewMap {
-constexpr int Location = PreviewRecord::location().offset;
-constexpr int LeaderHp = PreviewRecord::leaderHp().offset;
-constexpr int Gil = PreviewRecord::gil().offset;
-constexpr int PlayTime = PreviewRecord::playTime().offset;
-constexpr int LeaderLevel = PreviewRecord::leaderLevel().offset;
-constexpr int Portraits = PreviewRecord::portrait(0).offset;
-constexpr int SquallName = PreviewRecord::name(PreviewRecord::Squall).offset;
-constexpr int RinoaName = PreviewRecord::name(PreviewRecord::Rinoa).offset;
-constexpr int AngeloName = PreviewRecord::name(PreviewRecord::Angelo).offset;
-constexpr int BokoName = PreviewRecord::name(PreviewRecord::Boko).offset;
-constexpr int Disc = PreviewRecord::disc().offset;
-constexpr int NameSize = FieldLayout::NameSize;
-} // namespace PreviewMap
 
 // One slot of an open file: its memory-card directory frame, the PlayStation save-block
 // header and icon and, for a Final Fantasy VIII save, the preview and game-state blocks,

@@ -13,6 +13,7 @@
 #include "SaveData.h"
 #include "SaveIcon.h"
 #include "Window.h"
+#include "records/PreviewRecord.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -287,10 +288,10 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
     }
 
     const SavePreview preview = save.getSavePreview();
-    quint8 leader = Bytes::u8(preview, PreviewMap::Portraits + 2);
+    quint8 leader = Fields::read(preview, PreviewRecord::portrait(2));
     bool leaderFound = false;
     for (int k = 0; k < 3; ++k) {
-        const quint8 portrait = Bytes::u8(preview, PreviewMap::Portraits + k);
+        const quint8 portrait = Fields::read(preview, PreviewRecord::portrait(k));
         if (portrait == NoPortrait)
             continue;
         painter.drawImage(44 + 68 * k, 4, image(QStringLiteral("icons/perso%1.png").arg(portrait & 0x0F)));
@@ -304,18 +305,19 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
                                                      : LatinTables;
     drawGameText(painter, 271, 8, save.perso(leader), nameMode);
     drawGameText(painter, 271, 36,
-        tr("NV%1").arg(Bytes::u8(preview, PreviewMap::LeaderLevel), 3, 10, QLatin1Char(' ')), LatinTables);
+        tr("NV%1").arg(Fields::read(preview, PreviewRecord::leaderLevel()), 3, 10, QLatin1Char(' ')),
+        LatinTables);
 
     const QString labels = Config::stringValue(QStringLiteral("lang")) == QLatin1String("fr")
         ? QStringLiteral("fr")
         : QStringLiteral("en");
     const QImage discLabel = image(QStringLiteral("disc_%1.png").arg(labels));
     painter.drawImage(391, 38, discLabel);
-    drawNumber(painter, 395 + discLabel.width(), 38, Bytes::u32(preview, PreviewMap::Disc) + 1, 1,
+    drawNumber(painter, 395 + discLabel.width(), 38, Fields::read(preview, PreviewRecord::disc()) + 1, 1,
         QLatin1Char(' '), 0);
     painter.drawImage(511, 16, image(QStringLiteral("play_%1.png").arg(labels)));
 
-    const quint32 counter = Bytes::u32(preview, PreviewMap::PlayTime);
+    const quint32 counter = Fields::read(preview, PreviewRecord::playTime());
     const quint32 hours = PlayTime::high(counter, Config::freq(quint32(save.freq())));
     const quint32 minutes = PlayTime::mid(counter, Config::freq(quint32(save.freq())));
     const int colour = hoursColour(hours);
@@ -326,13 +328,13 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
     drawNumber(painter, 624, 16, minutes, 2, QLatin1Char('0'), colour);
 
     painter.drawImage(640, 44, image(QStringLiteral("gils.png")));
-    drawNumber(painter, 511, 40, Bytes::u32(preview, PreviewMap::Gil), 8, QLatin1Char(' '), 0);
+    drawNumber(painter, 511, 40, Fields::read(preview, PreviewRecord::gil()), 8, QLatin1Char(' '), 0);
 
     painter.save();
     painter.translate(256, 62);
     painter.setBrush(Qt::NoBrush);
     drawFrame(painter, 416, 44);
-    const quint16 location = Bytes::u16(preview, PreviewMap::Location);
+    const quint16 location = Fields::read(preview, PreviewRecord::location());
     const QString place = location > HighestLocationName ? QStringLiteral("??? (%1)").arg(location)
                                                          : Data::locations.value(location);
     drawGameText(painter, 12, 12, place, TranslationTables);

@@ -5,6 +5,7 @@
 #include "FF8Text.h"
 #include "LZS.h"
 #include "SaveData.h"
+#include "records/PreviewRecord.h"
 
 #include <memory>
 #include <optional>
@@ -30,10 +31,10 @@ private:
     QString failure;
 };
 
-constexpr int PreviewRefreshedFirst = PreviewMap::LeaderHp;
-constexpr int PreviewRefreshedEnd = PreviewMap::LeaderHp + 2;
-constexpr int PreviewTimeAndPartyFirst = PreviewMap::Gil;
-constexpr int PreviewTimeAndPartyEnd = PreviewMap::Portraits + 3;
+constexpr int PreviewRefreshedFirst = PreviewRecord::leaderHp().offset;
+constexpr int PreviewRefreshedEnd = PreviewRecord::leaderHp().end();
+constexpr int PreviewTimeAndPartyFirst = PreviewRecord::gil().offset;
+constexpr int PreviewTimeAndPartyEnd = PreviewRecord::portrait(PreviewRecord::PortraitCount - 1).end();
 constexpr int TitleStartEnd = SaveData::TitleOffset + 26; // the title start save() rewrites
 constexpr int IconAreaSize = SaveIcon::FF8IconSize;
 constexpr int BlockTailOffset = SaveData::SecondChecksumOffset + 2;
