@@ -1,13 +1,9 @@
 #pragma once
 
-#include "ByteField.h"
-
-#include <QByteArray>
-#include <QMetaObject>
-#include <QString>
 #include <QWidget>
 
 class EditSession;
+class FieldBindings;
 class QLineEdit;
 
 // The Chocobo World page of the edit view: the name of the companion Boko, kept in the
@@ -24,19 +20,8 @@ public:
 
 private:
     void build();
-    void follow(EditSession *edited);
-    void showName();
-    void showChanges(GameBlock block, int offset, int length);
-    void storeName(const QString &text);
 
-    EditSession *session = nullptr;
-    QList<QMetaObject::Connection> sessionConnections;
+    FieldBindings *bindings = nullptr;
     bool japanese = false;
-    // Set while the page writes the name, which the field already shows.
-    bool writing = false;
-    // The name as last shown from the session and the bytes it was read from: a name typed
-    // back to it gets those bytes again.
-    QString shownName;
-    QByteArray shownBytes;
     QLineEdit *name = nullptr;
 };

@@ -17,11 +17,6 @@ QString NameField::read(const QByteArray &field, bool japanese)
     return FF8Text::toString(field.left(Size), japanese);
 }
 
-QString NameField::read(const QByteArray &data, int offset, bool japanese)
-{
-    return read(data.mid(offset, Size), japanese);
-}
-
 QByteArray NameField::encoded(const QString &text, bool japanese)
 {
     const QByteArray encoded = FF8Text::toFF8(text, japanese);
@@ -34,11 +29,4 @@ QByteArray NameField::encoded(const QString &text, bool japanese)
         kept = qMin(next, size);
     }
     return Bytes::fitted(encoded.left(kept), Size);
-}
-
-void NameField::write(QByteArray &data, int offset, const QString &text, bool japanese)
-{
-    const QByteArray field = encoded(text, japanese);
-    for (int i = 0; i < Size; ++i)
-        Bytes::setU8(data, offset + i, quint8(field.at(i)));
 }

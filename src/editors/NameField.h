@@ -14,13 +14,9 @@ constexpr int MaxTextBytes = Size - 1;
 
 // The text up to the first zero byte of the stored name field.
 QString read(const QByteArray &field, bool japanese);
-// The text up to the first zero byte of the field at offset.
-QString read(const QByteArray &data, int offset, bool japanese);
 
 // The field's 12 bytes for text: the text encoded, cut to 11 bytes without splitting a
 // two-byte code, and padded with zero bytes.
 QByteArray encoded(const QString &text, bool japanese);
-// Writes encoded(text) into the field at offset.
-void write(QByteArray &data, int offset, const QString &text, bool japanese);
 
 } // namespace NameField
