@@ -1,6 +1,8 @@
 #include "ConfigEditor.h"
 
 #include "EditSession.h"
+#include "FieldBindings.h"
+#include "PageWidgets.h"
 #include "records/ConfigRecord.h"
 
 #include <QCheckBox>
@@ -10,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -50,6 +51,7 @@ QSlider *speedSlider(const QString &name)
 
 ConfigEditor::ConfigEditor(QWidget *parent)
     : QWidget(parent)
+    , bindings(new FieldBindings(this))
 {
 }
 
@@ -105,20 +107,20 @@ void ConfigEditor::build()
     bindFlag(atbActive, atbWait, ConfigRecord::atbWait());
     bindFlag(vibrationOff, vibrationOn, ConfigRecord::vibration());
     // Any byte but 0 means "always"; choosing it writes 1.
-    fieldViews.append({ ConfigRecord::scan(), [this, scanOnce, scanAlways] {
-                           const QSignalBlocker onceBlocker(scanOnce);
-                           const QSignalBlocker alwaysBlocker(scanAlways);
-                           (session->u8(ConfigRecord::scan()) != 0 ? scanAlways : scanOnce)->setChecked(true);
-                       } });
-    connect(scanAlways, &QRadioButton::toggled, this,
-        [this](bool on) { session->setU8(ConfigRecord::scan(), on ? 1 : 0); });
+    bindings->addView([] { return QList<ByteField> { ConfigRecord::scan() }; },
+        [this, scanOnce, scanAlways] {
+            (bindings->session()->u8(ConfigRecord::scan()) != 0 ? scanAlways : scanOnce)->setChecked(true);
+        });
+    connect(scanAlways, &QRadioButton::toggled, this, [this](bool on) {
+        bindings->edit([on](EditSession &session) { session.setU8(ConfigRecord::scan(), on ? 1 : 0); });
+    });
 
     unknown1 = new QCheckBox(tr("Inconnu 1"));
     unknown2 = new QCheckBox(tr("Inconnu 2"));
     unknown1->setObjectName(QStringLiteral("unknown1"));
     unknown2->setObjectName(QStringLiteral("unknown2"));
-    bindFlag(unknown1, ConfigRecord::unknown1());
-    bindFlag(unknown2, ConfigRecord::unknown2());
+    bindings->bindBit(unknown1, [] { return ConfigRecord::unknown1(); });
+    bindings->bindBit(unknown2, [] { return ConfigRecord::unknown2(); });
     auto *unknownRow = new QHBoxLayout;
     unknownRow->addWidget(unknown1);
     unknownRow->addWidget(unknown2);
@@ -133,10 +135,9 @@ void ConfigEditor::build()
     bindReversed(battleSpeedSlider, ConfigRecord::battleSpeed());
     bindReversed(battleMessageSlider, ConfigRecord::battleMessageSpeed());
     bindReversed(fieldMessageSlider, ConfigRecord::fieldMessageSpeed());
-    auto *analogueBox = new QSpinBox;
-    analogueBox->setObjectName(QStringLiteral("analogue"));
-    analogueBox->setRange(0, AnalogueMax);
-    bindU8(analogueBox, ConfigRecord::analogueLevel());
+    // A byte above the box's range is shown at its maximum and kept until the box is edited.
+    QSpinBox *analogueBox = PageWidgets::spinBox(AnalogueMax, QStringLiteral("analogue"));
+    bindings->bindU8(analogueBox, [] { return ConfigRecord::analogueLevel(); });
     grid->addWidget(new QLabel(tr("Déplacement caméra :")), 3, 0, 1, 2);
     grid->addWidget(cameraSlider, 3, 2, 1, 4);
     grid->addWidget(new QLabel(tr("Vitesse combat :")), 4, 0, 1, 2);
@@ -151,18 +152,15 @@ void ConfigEditor::build()
     auto *customKeys = new QGroupBox(tr("Touches personnalisées"));
     customKeys->setObjectName(QStringLiteral("customKeys"));
     customKeys->setCheckable(true);
-    fieldViews.append({ ConfigRecord::customKeys().byte, [this, customKeys] {
-                           const QSignalBlocker blocker(customKeys);
-                           customKeys->setChecked(session->bit(ConfigRecord::customKeys()));
-                       } });
-    connect(customKeys, &QGroupBox::toggled, this,
-        [this](bool on) { session->setBit(ConfigRecord::customKeys(), on); });
+    bindings->addView([] { return QList<ByteField> { ConfigRecord::customKeys().byte }; },
+        [this, customKeys] { customKeys->setChecked(bindings->session()->bit(ConfigRecord::customKeys())); });
+    connect(customKeys, &QGroupBox::toggled, this, [this](bool on) {
+        bindings->edit([on](EditSession &session) { session.setBit(ConfigRecord::customKeys(), on); });
+    });
     auto *keyGrid = new QGridLayout(customKeys);
     for (int k = 0; k < ConfigRecord::KeyCount; ++k) {
-        auto *box = new QSpinBox;
-        box->setObjectName(QStringLiteral("key%1").arg(k));
-        box->setRange(0, 255);
-        bindU8(box, ConfigRecord::key(k));
+        QSpinBox *box = PageWidgets::spinBox(255, QStringLiteral("key%1").arg(k));
+        bindings->bindU8(box, [k] { return ConfigRecord::key(k); });
         const bool pause = k == ConfigRecord::PauseKey;
         const char *action = pause ? nullptr : keyActions.at(std::size_t(k));
         const QString text = pause ? tr("Pause") : action ? tr(action) : QStringLiteral("???");
@@ -171,7 +169,8 @@ void ConfigEditor::build()
     }
     stickLabel = new QLabel;
     stickLabel->setObjectName(QStringLiteral("stickLabel"));
-    fieldViews.append({ ConfigRecord::sticksSwapped().byte, [this] { showStickLabel(); } });
+    bindings->addView(
+        [] { return QList<ByteField> { ConfigRecord::sticksSwapped().byte }; }, [this] { showStickLabel(); });
     auto *invert = new QPushButton(tr("Inverser"));
     auto *defaults = new QPushButton(tr("Par défaut"));
     invert->setObjectName(QStringLiteral("invert"));
@@ -189,72 +188,29 @@ void ConfigEditor::build()
 
 void ConfigEditor::bindFlag(QRadioButton *clear, QRadioButton *set, const BitField &flag)
 {
-    fieldViews.append({ flag.byte, [this, clear, set, flag] {
-                           const QSignalBlocker clearBlocker(clear);
-                           const QSignalBlocker setBlocker(set);
-                           (session->bit(flag) ? set : clear)->setChecked(true);
-                       } });
-    connect(set, &QRadioButton::toggled, this, [this, flag](bool on) { session->setBit(flag, on); });
-}
-
-void ConfigEditor::bindFlag(QCheckBox *box, const BitField &flag)
-{
-    fieldViews.append({ flag.byte, [this, box, flag] {
-                           const QSignalBlocker blocker(box);
-                           box->setChecked(session->bit(flag));
-                       } });
-    connect(box, &QCheckBox::toggled, this, [this, flag](bool on) { session->setBit(flag, on); });
+    bindings->addView([flag] { return QList<ByteField> { flag.byte }; },
+        [this, clear, set, flag] { (bindings->session()->bit(flag) ? set : clear)->setChecked(true); });
+    connect(set, &QRadioButton::toggled, this,
+        [this, flag](bool on) { bindings->edit([&](EditSession &session) { session.setBit(flag, on); }); });
 }
 
 // The slider shows a speed byte reversed; a byte above 4 puts it at 0 and is kept until the
 // slider is moved.
 void ConfigEditor::bindReversed(QSlider *slider, U8Field field)
 {
-    fieldViews.append({ field, [this, slider, field] {
-                           const QSignalBlocker blocker(slider);
-                           slider->setValue(SliderMax - session->u8(field));
-                       } });
-    connect(slider, &QSlider::valueChanged, this,
-        [this, field](int position) { session->setU8(field, quint8(SliderMax - position)); });
+    bindings->addView([field] { return QList<ByteField> { field }; },
+        [this, slider, field] { slider->setValue(SliderMax - bindings->session()->u8(field)); });
+    connect(slider, &QSlider::valueChanged, this, [this, field](int position) {
+        bindings->edit([&](EditSession &session) { session.setU8(field, quint8(SliderMax - position)); });
+    });
 }
 
-// A byte above the box's range is shown at its maximum and kept until the box is edited.
-void ConfigEditor::bindU8(QSpinBox *box, U8Field field)
-{
-    fieldViews.append({ field, [this, box, field] {
-                           const QSignalBlocker blocker(box);
-                           box->setValue(session->u8(field));
-                       } });
-    connect(box, &QSpinBox::valueChanged, this,
-        [this, box, field] { session->setU8(field, quint8(box->value())); });
-}
-
-void ConfigEditor::fill(EditSession *editSession)
+void ConfigEditor::fill(EditSession *session)
 {
     if (!built)
         build();
-    if (session != editSession) {
-        if (session)
-            session->disconnect(this);
-        session = editSession;
-        connect(session, &EditSession::changed, this, &ConfigEditor::showChanged);
-        connect(session, &EditSession::reset, this, &ConfigEditor::showAll);
-    }
-    showAll();
-}
-
-void ConfigEditor::showAll()
-{
-    for (const FieldView &view : std::as_const(fieldViews))
-        view.show();
-}
-
-void ConfigEditor::showChanged(GameBlock block, int offset, int length)
-{
-    for (const FieldView &view : std::as_const(fieldViews)) {
-        if (view.field.overlaps(block, offset, length))
-            view.show();
-    }
+    bindings->setSession(session);
+    bindings->showAll();
 }
 
 void ConfigEditor::updateMode(bool advanced)
@@ -265,14 +221,16 @@ void ConfigEditor::updateMode(bool advanced)
     unknown2->setVisible(advanced);
 }
 
+// The two buttons write into the session, and the label and the key boxes show it from there.
 void ConfigEditor::swapSticks()
 {
-    if (session)
+    if (EditSession *session = bindings->session())
         session->setBit(ConfigRecord::sticksSwapped(), !session->bit(ConfigRecord::sticksSwapped()));
 }
 
 void ConfigEditor::restoreDefaultKeys()
 {
+    EditSession *session = bindings->session();
     if (!session)
         return;
     for (int k = 0; k < ConfigRecord::KeyCount; ++k)
@@ -282,7 +240,7 @@ void ConfigEditor::restoreDefaultKeys()
 
 void ConfigEditor::showStickLabel()
 {
-    stickLabel->setText(session->bit(ConfigRecord::sticksSwapped())
+    stickLabel->setText(bindings->session()->bit(ConfigRecord::sticksSwapped())
             ? tr("Joystick gauche : Véhicule avt/arr | Joystick droit : marcher")
             : tr("Joystick gauche : marcher | Joystick droit : Véhicule avt/arr"));
 }

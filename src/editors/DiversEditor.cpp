@@ -2,6 +2,8 @@
 
 #include "Data.h"
 #include "EditSession.h"
+#include "FieldBindings.h"
+#include "PageWidgets.h"
 #include "records/MiscRecord.h"
 
 #include <QCheckBox>
@@ -27,7 +29,6 @@ constexpr int MenuCharacters = 8; // Squall to Edea
 constexpr int ScreenCharacters = 11; // Squall to Ward
 constexpr int MaxSeedLevel = 31;
 constexpr int SeedExpPerLevel = 100;
-constexpr double MaxU32 = 4294967295.0;
 
 // The unlocked entries of the tutorial menu, by bit number; a null entry is shown as "???".
 constexpr std::array<const char *, MiscRecord::TutorialEntryCount> tutorialTexts = {
@@ -177,27 +178,11 @@ QComboBox *partyCombo(int namedCharacters, const QString &name)
     return combo;
 }
 
-QDoubleSpinBox *u32Box(const QString &name)
-{
-    auto *box = new QDoubleSpinBox;
-    box->setObjectName(name);
-    box->setDecimals(0);
-    box->setRange(0, MaxU32);
-    return box;
-}
-
-QSpinBox *intBox(const QString &name, int maximum)
-{
-    auto *box = new QSpinBox;
-    box->setObjectName(name);
-    box->setRange(0, maximum);
-    return box;
-}
-
 } // namespace
 
 DiversEditor::DiversEditor(QWidget *parent)
     : QWidget(parent)
+    , bindings(new FieldBindings(this))
 {
 }
 
@@ -232,21 +217,16 @@ QWidget *DiversEditor::buildMiscTab()
     dreamBox = new QCheckBox(tr("Seule l'équipe principale est visible (rêve avec Laguna)"));
     dreamBox->setObjectName(QStringLiteral("dream"));
     partyGrid->addWidget(dreamBox, 2, 0, 1, 4, Qt::AlignLeft);
-    fieldViews.append({ MiscRecord::mainPartyOnly().byte, [this] {
-                           const QSignalBlocker blocker(dreamBox);
-                           dreamBox->setChecked(session->bit(MiscRecord::mainPartyOnly()));
-                       } });
-    connect(dreamBox, &QCheckBox::toggled, this,
-        [this](bool on) { session->setBit(MiscRecord::mainPartyOnly(), on); });
+    bindings->bindBit(dreamBox, [] { return MiscRecord::mainPartyOnly(); });
 
     auto *statsGroup = new QGroupBox(tr("Statistiques"));
     auto *statsGrid = new QGridLayout(statsGroup);
-    QDoubleSpinBox *moneyBox = u32Box(QStringLiteral("money"));
-    bindU32(moneyBox, MiscRecord::gil());
-    minutesBox = intBox(QStringLiteral("minutes"), 0);
-    secondsBox = intBox(QStringLiteral("seconds"), 59);
-    framesBox = intBox(QStringLiteral("frames"), 0);
-    fieldViews.append({ MiscRecord::playTime(), [this] { showTime(); } });
+    QDoubleSpinBox *moneyBox = PageWidgets::u32Box(QStringLiteral("money"));
+    bindings->bindU32(moneyBox, [] { return MiscRecord::gil(); });
+    minutesBox = PageWidgets::spinBox(0, QStringLiteral("minutes"));
+    secondsBox = PageWidgets::spinBox(59, QStringLiteral("seconds"));
+    framesBox = PageWidgets::spinBox(0, QStringLiteral("frames"));
+    bindings->addView([] { return QList<ByteField> { MiscRecord::playTime() }; }, [this] { showTime(); });
     for (QSpinBox *box : { minutesBox, secondsBox, framesBox })
         connect(box, &QSpinBox::valueChanged, this, &DiversEditor::writeTime);
     auto *timeRow = new QHBoxLayout;
@@ -261,10 +241,10 @@ QWidget *DiversEditor::buildMiscTab()
     statsGrid->addWidget(moneyBox, 0, 1);
     statsGrid->addLayout(timeRow, 0, 2, 1, 4);
 
-    seedLevelBox = intBox(QStringLiteral("seedLevel"), MaxSeedLevel);
-    seedExpBox = intBox(QStringLiteral("seedExp"), 65535);
-    QSpinBox *seedTestBox = intBox(QStringLiteral("seedTest"), 255);
-    bindU8(seedTestBox, MiscRecord::seedTestLevel());
+    seedLevelBox = PageWidgets::spinBox(MaxSeedLevel, QStringLiteral("seedLevel"));
+    seedExpBox = PageWidgets::spinBox(65535, QStringLiteral("seedExp"));
+    QSpinBox *seedTestBox = PageWidgets::spinBox(255, QStringLiteral("seedTest"));
+    bindings->bindU8(seedTestBox, [] { return MiscRecord::seedTestLevel(); });
     statsGrid->addWidget(new QLabel(tr("Niveau Seed :")), 1, 0);
     statsGrid->addWidget(seedLevelBox, 1, 1);
     statsGrid->addWidget(new QLabel(tr("EXP Seed :")), 1, 2);
@@ -273,18 +253,21 @@ QWidget *DiversEditor::buildMiscTab()
     statsGrid->addWidget(seedTestBox, 1, 5);
     // The level only moves the experience, which alone is stored. The experience box's
     // current value is written after the level has followed it, since following can move it.
-    fieldViews.append({ MiscRecord::seedExp(), [this] { showSeedExp(); } });
+    bindings->addView([] { return QList<ByteField> { MiscRecord::seedExp() }; }, [this] { showSeedExp(); });
     connect(seedLevelBox, &QSpinBox::valueChanged, this, &DiversEditor::followLevel);
     connect(seedExpBox, &QSpinBox::valueChanged, this, &DiversEditor::followExperience);
-    connect(seedExpBox, &QSpinBox::valueChanged, this,
-        [this] { session->setU16(MiscRecord::seedExp(), quint16(seedExpBox->value())); });
+    connect(seedExpBox, &QSpinBox::valueChanged, this, [this] {
+        bindings->edit([this](EditSession &session) {
+            session.setU16(MiscRecord::seedExp(), quint16(seedExpBox->value()));
+        });
+    });
 
-    QDoubleSpinBox *stepsBox = u32Box(QStringLiteral("steps"));
-    QDoubleSpinBox *wonBox = u32Box(QStringLiteral("battlesWon"));
-    QSpinBox *fledBox = intBox(QStringLiteral("battlesFled"), 65535);
-    bindU32(stepsBox, MiscRecord::steps());
-    bindU32(wonBox, MiscRecord::battlesWon());
-    bindU16(fledBox, MiscRecord::battlesFled());
+    QDoubleSpinBox *stepsBox = PageWidgets::u32Box(QStringLiteral("steps"));
+    QDoubleSpinBox *wonBox = PageWidgets::u32Box(QStringLiteral("battlesWon"));
+    QSpinBox *fledBox = PageWidgets::spinBox(65535, QStringLiteral("battlesFled"));
+    bindings->bindU32(stepsBox, [] { return MiscRecord::steps(); });
+    bindings->bindU32(wonBox, [] { return MiscRecord::battlesWon(); });
+    bindings->bindU16(fledBox, [] { return MiscRecord::battlesFled(); });
     statsGrid->addWidget(new QLabel(tr("Nombre de pas :")), 2, 0);
     statsGrid->addWidget(stepsBox, 2, 1);
     statsGrid->addWidget(new QLabel(tr("Combats gagnés :")), 2, 2);
@@ -292,22 +275,22 @@ QWidget *DiversEditor::buildMiscTab()
     statsGrid->addWidget(new QLabel(tr("Combats fuis :")), 2, 4);
     statsGrid->addWidget(fledBox, 2, 5);
 
-    QDoubleSpinBox *countdownBox = u32Box(QStringLiteral("countdown"));
-    bindU32(countdownBox, MiscRecord::countdown());
+    QDoubleSpinBox *countdownBox = PageWidgets::u32Box(QStringLiteral("countdown"));
+    bindings->bindU32(countdownBox, [] { return MiscRecord::countdown(); });
     statsGrid->addWidget(new QLabel(tr("Compte à rebours :")), 3, 0);
     statsGrid->addWidget(countdownBox, 3, 1);
 
     unknownGroup = new QGroupBox(tr("Inconnu"));
     unknownGroup->setObjectName(QStringLiteral("unknownGroup"));
     auto *unknownGrid = new QGridLayout(unknownGroup);
-    QDoubleSpinBox *unknown1Box = u32Box(QStringLiteral("unknown1"));
-    QSpinBox *unknown2Box = intBox(QStringLiteral("unknown2"), 65535);
-    QSpinBox *unknown3Box = intBox(QStringLiteral("unknown3"), 65535);
-    QDoubleSpinBox *unknown4Box = u32Box(QStringLiteral("unknown4"));
-    bindU32(unknown1Box, MiscRecord::unknown1());
-    bindU16(unknown2Box, MiscRecord::unknown2());
-    bindU16(unknown3Box, MiscRecord::unknown3());
-    bindU32(unknown4Box, MiscRecord::unknown4());
+    QDoubleSpinBox *unknown1Box = PageWidgets::u32Box(QStringLiteral("unknown1"));
+    QSpinBox *unknown2Box = PageWidgets::spinBox(65535, QStringLiteral("unknown2"));
+    QSpinBox *unknown3Box = PageWidgets::spinBox(65535, QStringLiteral("unknown3"));
+    QDoubleSpinBox *unknown4Box = PageWidgets::u32Box(QStringLiteral("unknown4"));
+    bindings->bindU32(unknown1Box, [] { return MiscRecord::unknown1(); });
+    bindings->bindU16(unknown2Box, [] { return MiscRecord::unknown2(); });
+    bindings->bindU16(unknown3Box, [] { return MiscRecord::unknown3(); });
+    bindings->bindU32(unknown4Box, [] { return MiscRecord::unknown4(); });
     unknownGrid->addWidget(new QLabel(tr("Inconnu 1 :")), 0, 0);
     unknownGrid->addWidget(unknown1Box, 0, 1);
     unknownGrid->addWidget(new QLabel(tr("Inconnu 2 :")), 0, 2);
@@ -344,7 +327,7 @@ QWidget *DiversEditor::buildTutorialTab()
         entry->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         entry->setCheckState(0, Qt::Unchecked);
     }
-    fieldViews.append({ MiscRecord::tutorial(), [this] { showTutorial(); } });
+    bindings->addView([] { return QList<ByteField> { MiscRecord::tutorial() }; }, [this] { showTutorial(); });
     connect(tutorialList, &QTreeWidget::itemChanged, this, &DiversEditor::writeTutorialEntry);
 
     auto *selectAllBox = new QCheckBox(tr("Sélectionner tout"));
@@ -357,86 +340,37 @@ QWidget *DiversEditor::buildTutorialTab()
     return tab;
 }
 
-void DiversEditor::bindU32(QDoubleSpinBox *box, U32Field field)
-{
-    fieldViews.append({ field, [this, box, field] {
-                           const QSignalBlocker blocker(box);
-                           box->setValue(session->u32(field));
-                       } });
-    connect(box, &QDoubleSpinBox::valueChanged, this,
-        [this, box, field] { session->setU32(field, quint32(box->value())); });
-}
-
-void DiversEditor::bindU16(QSpinBox *box, U16Field field)
-{
-    fieldViews.append({ field, [this, box, field] {
-                           const QSignalBlocker blocker(box);
-                           box->setValue(session->u16(field));
-                       } });
-    connect(box, &QSpinBox::valueChanged, this,
-        [this, box, field] { session->setU16(field, quint16(box->value())); });
-}
-
-void DiversEditor::bindU8(QSpinBox *box, U8Field field)
-{
-    fieldViews.append({ field, [this, box, field] {
-                           const QSignalBlocker blocker(box);
-                           box->setValue(session->u8(field));
-                       } });
-    connect(box, &QSpinBox::valueChanged, this,
-        [this, box, field] { session->setU8(field, quint8(box->value())); });
-}
-
 // Every byte value has its entry, so that any stored member is shown and kept.
 void DiversEditor::bindParty(QComboBox *combo, U8Field field)
 {
-    fieldViews.append({ field, [this, combo, field] {
-                           const QSignalBlocker blocker(combo);
-                           combo->setCurrentIndex(combo->findData(session->u8(field)));
-                       } });
-    connect(combo, &QComboBox::currentIndexChanged, this,
-        [this, combo, field] { session->setU8(field, quint8(combo->currentData().toUInt())); });
+    bindings->addView([field] { return QList<ByteField> { field }; },
+        [this, combo, field] { combo->setCurrentIndex(combo->findData(bindings->session()->u8(field))); });
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, field] {
+        bindings->edit(
+            [&](EditSession &session) { session.setU8(field, quint8(combo->currentData().toUInt())); });
+    });
 }
 
-void DiversEditor::fill(EditSession *editSession, quint32 rate)
+void DiversEditor::fill(EditSession *session, quint32 rate)
 {
     if (!built)
         build();
-    if (session != editSession) {
-        if (session)
-            session->disconnect(this);
-        session = editSession;
-        connect(session, &EditSession::changed, this, &DiversEditor::showChanged);
-        connect(session, &EditSession::reset, this, &DiversEditor::showAll);
-    }
     frameRate = rate;
-    showAll();
-}
-
-void DiversEditor::showAll()
-{
-    for (const FieldView &view : std::as_const(fieldViews))
-        view.show();
-}
-
-void DiversEditor::showChanged(GameBlock block, int offset, int length)
-{
-    for (const FieldView &view : std::as_const(fieldViews)) {
-        if (view.field.overlaps(block, offset, length))
-            view.show();
-    }
+    bindings->setSession(session);
+    bindings->showAll();
 }
 
 void DiversEditor::setFrameRate(quint32 rate)
 {
     frameRate = rate;
-    if (built && session)
+    if (built && bindings->session())
         showTime();
 }
 
+// Also shown after the page's own write, which can keep another time than the boxes show.
 void DiversEditor::showTime()
 {
-    const quint32 time = session->u32(MiscRecord::playTime());
+    const quint32 time = bindings->session()->u32(MiscRecord::playTime());
     constexpr quint32 longestTime = std::numeric_limits<quint32>::max();
     const QSignalBlocker minutesBlocker(minutesBox);
     const QSignalBlocker secondsBlocker(secondsBox);
@@ -452,9 +386,12 @@ void DiversEditor::showTime()
 // time past 32 bits at the longest one, which the boxes then show.
 void DiversEditor::writeTime()
 {
-    session->setU32(MiscRecord::playTime(),
-        PlayTime::fromParts(quint32(minutesBox->value()), quint32(secondsBox->value()),
-            quint32(framesBox->value()), frameRate));
+    bindings->edit([this](EditSession &session) {
+        session.setU32(MiscRecord::playTime(),
+            PlayTime::fromParts(quint32(minutesBox->value()), quint32(secondsBox->value()),
+                quint32(framesBox->value()), frameRate));
+        showTime();
+    });
 }
 
 // The stored experience is shown as it is, even above the last level's 3100: only the
@@ -463,29 +400,33 @@ void DiversEditor::showSeedExp()
 {
     const QSignalBlocker levelBlocker(seedLevelBox);
     const QSignalBlocker expBlocker(seedExpBox);
-    const int experience = session->u16(MiscRecord::seedExp());
+    const int experience = bindings->session()->u16(MiscRecord::seedExp());
     seedExpBox->setValue(experience);
     seedLevelBox->setValue(qMin(experience / SeedExpPerLevel, MaxSeedLevel));
 }
 
 void DiversEditor::showTutorial()
 {
-    const QSignalBlocker blocker(tutorialList);
     for (int n = 0; n < MiscRecord::TutorialEntryCount; ++n) {
-        const bool unlocked = session->bit(MiscRecord::tutorialEntry(n));
+        const bool unlocked = bindings->session()->bit(MiscRecord::tutorialEntry(n));
         tutorialList->topLevelItem(n)->setCheckState(0, unlocked ? Qt::Checked : Qt::Unchecked);
     }
 }
 
 void DiversEditor::writeTutorialEntry(QTreeWidgetItem *entry)
 {
-    session->setBit(MiscRecord::tutorialEntry(tutorialList->indexOfTopLevelItem(entry)),
-        entry->checkState(0) == Qt::Checked);
+    bindings->edit([&](EditSession &session) {
+        session.setBit(MiscRecord::tutorialEntry(tutorialList->indexOfTopLevelItem(entry)),
+            entry->checkState(0) == Qt::Checked);
+    });
 }
 
+// A write of the whole list: the list shows it from the session.
 void DiversEditor::selectAll(bool on)
 {
-    session->setBytes(MiscRecord::tutorial(), QByteArray(MiscRecord::tutorial().size, on ? '\xff' : '\0'));
+    if (EditSession *session = bindings->session())
+        session->setBytes(
+            MiscRecord::tutorial(), QByteArray(MiscRecord::tutorial().size, on ? '\xff' : '\0'));
 }
 
 void DiversEditor::updateMode(bool advanced)

@@ -3,16 +3,12 @@
 #include "ByteField.h"
 #include "PlayTime.h"
 
-#include <QList>
-#include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 class EditSession;
+class FieldBindings;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QSpinBox;
 class QTreeWidget;
@@ -35,23 +31,11 @@ public:
     void setFrameRate(quint32 frameRate);
 
 private:
-    // A widget that shows the bytes of a field.
-    struct FieldView
-    {
-        ByteField field;
-        std::function<void()> show;
-    };
-
     void build();
     QWidget *buildMiscTab();
     QWidget *buildTutorialTab();
-    void bindU32(QDoubleSpinBox *box, U32Field field);
-    void bindU16(QSpinBox *box, U16Field field);
-    void bindU8(QSpinBox *box, U8Field field);
     void bindParty(QComboBox *combo, U8Field field);
 
-    void showAll();
-    void showChanged(GameBlock block, int offset, int length);
     void showTime();
     void showSeedExp();
     void showTutorial();
@@ -62,10 +46,9 @@ private:
     void followLevel(int level);
     void followExperience(int experience);
 
-    QPointer<EditSession> session;
+    FieldBindings *bindings = nullptr;
     quint32 frameRate = PlayTime::DefaultFrameRate;
     bool built = false;
-    QList<FieldView> fieldViews;
 
     QCheckBox *dreamBox = nullptr;
     QSpinBox *minutesBox = nullptr;

@@ -5,6 +5,7 @@
 #include "NameField.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSpinBox>
@@ -92,6 +93,15 @@ void FieldBindings::bindU16(QSpinBox *box, std::function<U16Field()> field)
         [this, box, field] { box->setValue(current->u16(field())); });
     keep(connect(box, &QSpinBox::valueChanged, this, [this, field](int value) {
         edit([&](EditSession &session) { session.setU16(field(), quint16(value)); });
+    }));
+}
+
+void FieldBindings::bindU32(QDoubleSpinBox *box, std::function<U32Field()> field)
+{
+    addView([field] { return QList<ByteField> { field() }; },
+        [this, box, field] { box->setValue(current->u32(field())); });
+    keep(connect(box, &QDoubleSpinBox::valueChanged, this, [this, field](double value) {
+        edit([&](EditSession &session) { session.setU32(field(), quint32(value)); });
     }));
 }
 

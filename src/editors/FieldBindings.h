@@ -13,6 +13,7 @@
 class IdComboBox;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLineEdit;
 class QSpinBox;
 
@@ -49,6 +50,8 @@ public:
 
     void bindU8(QSpinBox *box, std::function<U8Field()> field);
     void bindU16(QSpinBox *box, std::function<U16Field()> field);
+    // A box of whole numbers that holds every 32-bit value (PageWidgets::u32Box).
+    void bindU32(QDoubleSpinBox *box, std::function<U32Field()> field);
     // The field's bits as a number.
     void bindBits(QSpinBox *box, std::function<BitField()> field);
     void bindBit(QCheckBox *box, std::function<BitField()> field);

@@ -3,9 +3,12 @@
 #include "SpinBoxDelegate.h"
 
 #include <QAbstractItemModel>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QSpinBox>
 #include <QTreeView>
+
+#include <limits>
 
 namespace {
 constexpr int CellFontPointSize = 10;
@@ -16,6 +19,15 @@ QSpinBox *PageWidgets::spinBox(int maximum, const QString &name, QWidget *parent
     auto *box = new QSpinBox(parent);
     box->setObjectName(name);
     box->setRange(0, maximum);
+    return box;
+}
+
+QDoubleSpinBox *PageWidgets::u32Box(const QString &name, QWidget *parent)
+{
+    auto *box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setDecimals(0);
+    box->setRange(0, std::numeric_limits<quint32>::max());
     return box;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAbstractItemModel;
+class QDoubleSpinBox;
 class QSpinBox;
 class QTreeView;
 class QWidget;
@@ -12,6 +13,10 @@ namespace PageWidgets {
 
 // A spin box from 0 to maximum; the name is its object name.
 QSpinBox *spinBox(int maximum, const QString &name = QString(), QWidget *parent = nullptr);
+
+// A box of whole numbers from 0 to 4294967295, every value of a 32-bit field, which a QSpinBox
+// cannot hold.
+QDoubleSpinBox *u32Box(const QString &name = QString(), QWidget *parent = nullptr);
 
 // A tree view showing model as a flat table in a 10-point font, whose cells open the
 // SpinBoxDelegate's editor on a double click.
