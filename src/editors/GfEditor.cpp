@@ -1,6 +1,7 @@
 #include "GfEditor.h"
 
 #include "FieldBindings.h"
+#include "PageWidgets.h"
 
 #include "Data.h"
 #include "EditSession.h"
@@ -29,14 +30,6 @@
 namespace {
 
 constexpr int MaxLevel = 100;
-constexpr double MaxExp = 4294967295.0;
-
-QSpinBox *spinBox(int maximum, QWidget *parent)
-{
-    auto *box = new QSpinBox(parent);
-    box->setRange(0, maximum);
-    return box;
-}
 
 } // namespace
 
@@ -116,8 +109,7 @@ QWidget *GfEditor::buildGfPage()
     available->setObjectName(QStringLiteral("available"));
     name = new QLineEdit(page);
     name->setObjectName(QStringLiteral("name"));
-    hp = spinBox(65535, page);
-    hp->setObjectName(QStringLiteral("hp"));
+    hp = PageWidgets::spinBox(65535, QStringLiteral("hp"), page);
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Disponible"), page));
     top->addWidget(available);
@@ -130,17 +122,11 @@ QWidget *GfEditor::buildGfPage()
     level = new QSpinBox(page);
     level->setObjectName(QStringLiteral("level"));
     level->setRange(1, MaxLevel);
-    exp = new QDoubleSpinBox(page);
-    exp->setObjectName(QStringLiteral("exp"));
-    exp->setDecimals(0);
-    exp->setRange(0, MaxExp);
-    kills = spinBox(65535, page);
-    kills->setObjectName(QStringLiteral("kills"));
-    kos = spinBox(65535, page);
-    kos->setObjectName(QStringLiteral("kos"));
+    exp = PageWidgets::u32Box(QStringLiteral("exp"), page);
+    kills = PageWidgets::spinBox(65535, QStringLiteral("kills"), page);
+    kos = PageWidgets::spinBox(65535, QStringLiteral("kos"), page);
     unknownLabel = new QLabel(tr("Inconnu :"), page);
-    unknown = spinBox(255, page);
-    unknown->setObjectName(QStringLiteral("unknown"));
+    unknown = PageWidgets::spinBox(255, QStringLiteral("unknown"), page);
     // The level and the EXP follow each other on the finished value: following each typed
     // prefix (1, 15, 150...) would drag the level along and pull the EXP down at level 100.
     level->setKeyboardTracking(false);
@@ -229,10 +215,8 @@ QWidget *GfEditor::buildDiversPage()
     gilgamesh->setObjectName(QStringLiteral("gilgamesh"));
     phoenix = new QCheckBox(tr("Phénix"), group);
     phoenix->setObjectName(QStringLiteral("phoenix"));
-    tomberryKills = spinBox(65535, group);
-    tomberryKills->setObjectName(QStringLiteral("tomberryKills"));
-    tomberrySrDefeated = spinBox(255, group);
-    tomberrySrDefeated->setObjectName(QStringLiteral("tomberrySrDefeated"));
+    tomberryKills = PageWidgets::spinBox(65535, QStringLiteral("tomberryKills"), group);
+    tomberrySrDefeated = PageWidgets::spinBox(255, QStringLiteral("tomberrySrDefeated"), group);
 
     grid->addWidget(new QLabel(Data::names.value(StoredNames::Griever) + tr(" :"), group), 1, 0);
     grid->addWidget(grieverName, 1, 1);

@@ -7,6 +7,7 @@
 #include "Data.h"
 #include "EditSession.h"
 #include "FieldBindings.h"
+#include "PageWidgets.h"
 #include "records/GfRecord.h"
 
 #include <QCheckBox>
@@ -288,9 +289,7 @@ void GfEditor::editAps(QTreeWidgetItem *item)
     QDialog dialog(this, DialogFlags);
     dialog.setWindowTitle(tr("Modifier PDC"));
     auto *grid = new QGridLayout(&dialog);
-    apSpin = new QSpinBox(&dialog);
-    apSpin->setObjectName(QStringLiteral("apSpin"));
-    apSpin->setRange(0, 255);
+    apSpin = PageWidgets::spinBox(255, QStringLiteral("apSpin"), &dialog);
     apSpin->setValue(ap(slot));
     apLearned = new QCheckBox(tr("Acquis!"), &dialog);
     apLearned->setObjectName(QStringLiteral("apLearned"));

@@ -3,6 +3,7 @@
 #include "Data.h"
 #include "EditSession.h"
 #include "FieldBindings.h"
+#include "PageWidgets.h"
 #include "records/LimitBreakRecord.h"
 #include "records/MiscRecord.h"
 #include "records/StoredNames.h"
@@ -215,9 +216,7 @@ void LimitBreakTab::buildCompanion()
                 session.setBit(LimitBreakRecord::companionKnown(k), state != Qt::Unchecked);
             });
         });
-        auto *spin = new QSpinBox(this);
-        spin->setObjectName(QStringLiteral("points%1").arg(k));
-        spin->setRange(0, 255);
+        QSpinBox *spin = PageWidgets::spinBox(255, QStringLiteral("points%1").arg(k), this);
         bindings->bindU8(spin, [k] { return LimitBreakRecord::companionPoints(k); });
         grid->addWidget(box, 2 + k / 4, 2 * (k % 4));
         grid->addWidget(spin, 2 + k / 4, 2 * (k % 4) + 1);

@@ -6,6 +6,7 @@
 #include "FieldBindings.h"
 #include "IdComboBox.h"
 #include "LimitBreakTab.h"
+#include "PageWidgets.h"
 #include "SpinBoxDelegate.h"
 #include "records/CharacterRecord.h"
 #include "records/StoredNames.h"
@@ -16,7 +17,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,7 +44,6 @@ constexpr int ComboEntries = 256;
 constexpr int NamedModels = 11;
 constexpr int WeaponsWithIcon = 28;
 constexpr int MaxLevel = 100;
-constexpr double MaxExp = 4294967295.0;
 constexpr int LimitBreakTabIndex = 5;
 
 enum MagicColumn { NameColumn, QuantityColumn };
@@ -100,14 +99,6 @@ static_assert(std::size(StatJunctionCells) == StatJunctionCount);
 QString trPage(const char *text)
 {
     return QCoreApplication::translate("PersoEditor", text);
-}
-
-QSpinBox *spinBox(QWidget *parent, int max, const QString &name)
-{
-    auto *spin = new QSpinBox(parent);
-    spin->setRange(0, max);
-    spin->setObjectName(name);
-    return spin;
 }
 
 IdComboBox *comboBox(QWidget *parent, const QString &name)
@@ -217,7 +208,7 @@ QWidget *PersoEditor::buildStateTab()
     available->setObjectName(QStringLiteral("available"));
     nameEdit = new QLineEdit(tab);
     nameEdit->setObjectName(QStringLiteral("name"));
-    currentHp = spinBox(tab, 65535, QStringLiteral("currentHp"));
+    currentHp = PageWidgets::spinBox(65535, QStringLiteral("currentHp"), tab);
     QHBoxLayout *line = row(0);
     labelled(line, tr("Disponible"), available);
     labelled(line, tr("Nom :"), nameEdit);
@@ -226,10 +217,7 @@ QWidget *PersoEditor::buildStateTab()
     level = new QSpinBox(tab);
     level->setObjectName(QStringLiteral("level"));
     level->setRange(1, MaxLevel);
-    exp = new QDoubleSpinBox(tab);
-    exp->setObjectName(QStringLiteral("exp"));
-    exp->setDecimals(0);
-    exp->setRange(0, MaxExp);
+    exp = PageWidgets::u32Box(QStringLiteral("exp"), tab);
     line = row(1);
     labelled(line, tr("Niv :"), level);
     labelled(line, tr("EXP :"), exp);
@@ -240,8 +228,8 @@ QWidget *PersoEditor::buildStateTab()
     connect(exp, &QDoubleSpinBox::valueChanged, this, &PersoEditor::expEdited);
     connect(level, &QSpinBox::valueChanged, this, &PersoEditor::levelEdited);
 
-    kills = spinBox(tab, 65535, QStringLiteral("kills"));
-    kos = spinBox(tab, 65535, QStringLiteral("kos"));
+    kills = PageWidgets::spinBox(65535, QStringLiteral("kills"), tab);
+    kos = PageWidgets::spinBox(65535, QStringLiteral("kos"), tab);
     line = row(2);
     labelled(line, tr("Tués :"), kills);
     labelled(line, tr("Mort :"), kos);
@@ -285,10 +273,10 @@ QWidget *PersoEditor::buildStateTab()
 
     auto *bonusGroup = new QGroupBox(tr("Bonus"), tab);
     auto *bonusGrid = new QGridLayout(bonusGroup);
-    hpBonus = spinBox(bonusGroup, 65535, QStringLiteral("hpBonus"));
+    hpBonus = PageWidgets::spinBox(65535, QStringLiteral("hpBonus"), bonusGroup);
     addLabelled(bonusGrid, tr("Bonus HP :"), hpBonus, 0, 0);
     for (int k = 0; k < StatBonusCount; ++k) {
-        QSpinBox *spin = spinBox(bonusGroup, 255, QStringLiteral("statBonus%1").arg(k));
+        QSpinBox *spin = PageWidgets::spinBox(255, QStringLiteral("statBonus%1").arg(k), bonusGroup);
         const int cell = k + 1; // after "Bonus HP :"
         addLabelled(bonusGrid, trPage(StatBonusNames[k]), spin, cell / 4, 2 * (cell % 4));
         statBonuses.append(spin);
@@ -298,11 +286,12 @@ QWidget *PersoEditor::buildStateTab()
     unknownGroup = new QGroupBox(tr("Inconnu"), tab);
     unknownGroup->setObjectName(QStringLiteral("unknownGroup"));
     auto *unknownLine = new QHBoxLayout(unknownGroup);
-    unknown1 = spinBox(unknownGroup, 255, QStringLiteral("unknown1"));
-    unknown2 = spinBox(unknownGroup, 255, QStringLiteral("unknown2"));
-    unknown3 = spinBox(unknownGroup, 255, QStringLiteral("unknown3"));
-    unknown4 = spinBox(unknownGroup, 255, QStringLiteral("unknown4"));
-    unknown5 = spinBox(unknownGroup, CharacterRecord(0).unknown5().maximum(), QStringLiteral("unknown5"));
+    unknown1 = PageWidgets::spinBox(255, QStringLiteral("unknown1"), unknownGroup);
+    unknown2 = PageWidgets::spinBox(255, QStringLiteral("unknown2"), unknownGroup);
+    unknown3 = PageWidgets::spinBox(255, QStringLiteral("unknown3"), unknownGroup);
+    unknown4 = PageWidgets::spinBox(255, QStringLiteral("unknown4"), unknownGroup);
+    unknown5 = PageWidgets::spinBox(
+        CharacterRecord(0).unknown5().maximum(), QStringLiteral("unknown5"), unknownGroup);
     const QList<QPair<QString, QSpinBox *>> unknowns = { { tr("1 :"), unknown1 }, { tr("2 :"), unknown2 },
         { tr("3 :"), unknown3 }, { tr("4 :"), unknown4 }, { tr("5 :"), unknown5 } };
     for (const auto &[label, spin] : unknowns) {
@@ -311,7 +300,7 @@ QWidget *PersoEditor::buildStateTab()
     }
     grid->addWidget(unknownGroup, 6, 0);
 
-    costume = spinBox(tab, 255, QStringLiteral("costume"));
+    costume = PageWidgets::spinBox(255, QStringLiteral("costume"), tab);
     lock1 = new QCheckBox(tr("Vérouillé 1 (menu 'remplacer')"), tab);
     lock1->setObjectName(QStringLiteral("lock1"));
     lock2 = new QCheckBox(tr("Vérouillé 2 (menu 'remplacer')"), tab);
@@ -362,19 +351,7 @@ QWidget *PersoEditor::buildMagicTab()
     auto *tab = new QWidget;
     auto *layout = new QVBoxLayout(tab);
     magicModel = new QStandardItemModel(this);
-    magicView = new QTreeView(tab);
-    magicView->setObjectName(QStringLiteral("magicList"));
-    QFont font = magicView->font();
-    font.setPointSize(10);
-    magicView->setFont(font);
-    magicView->setModel(magicModel);
-    magicView->setItemDelegate(new SpinBoxDelegate(this));
-    magicView->setEditTriggers(QAbstractItemView::DoubleClicked);
-    magicView->setIndentation(0);
-    magicView->setItemsExpandable(false);
-    magicView->setUniformRowHeights(true);
-    magicView->setAllColumnsShowFocus(true);
-    magicView->header()->setStretchLastSection(false);
+    magicView = PageWidgets::cellView(magicModel, QStringLiteral("magicList"), tab);
     layout->addWidget(magicView);
     return tab;
 }
@@ -398,7 +375,7 @@ QWidget *PersoEditor::buildAbilitiesTab()
         addLabelled(commandGrid, trPage(CommandLabels[k]), combo, k, 0);
         commands.append(combo);
     }
-    command4 = spinBox(commandGroup, 255, QStringLiteral("command4"));
+    command4 = PageWidgets::spinBox(255, QStringLiteral("command4"), commandGroup);
     command4Label = new QLabel(tr("Inconnu (commande 4) :"), commandGroup);
     command4Label->setObjectName(QStringLiteral("command4Label"));
     commandGrid->addWidget(command4Label, CommandCount, 0);
@@ -560,8 +537,7 @@ void PersoEditor::fillMagicList()
         quantity->setData(SpinBoxDelegate::QuantityKind, SpinBoxDelegate::EditorKindRole);
         magicModel->appendRow({ name, quantity });
     }
-    magicView->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    magicView->header()->setSectionResizeMode(QuantityColumn, QHeaderView::ResizeToContents);
+    PageWidgets::fitColumns(magicView);
 }
 
 void PersoEditor::magicEdited(const QStandardItem *item)
