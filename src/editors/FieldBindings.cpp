@@ -34,11 +34,18 @@ void FieldBindings::setSession(EditSession *session)
 
 void FieldBindings::showAll()
 {
+    show([this] {
+        for (const View &view : views)
+            view.show();
+    });
+}
+
+void FieldBindings::show(const Show &show)
+{
     if (!current)
         return;
     const QScopedValueRollback<bool> guard(showing, true);
-    for (const View &view : views)
-        view.show();
+    show();
 }
 
 void FieldBindings::showChanged(GameBlock block, int offset, int length)

@@ -1,6 +1,7 @@
 #include "ItemEditor.h"
 
 #include "EditSession.h"
+#include "FieldBindings.h"
 #include "GameTables.h"
 #include "PageWidgets.h"
 #include "SpinBoxDelegate.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTreeView>
@@ -43,6 +43,7 @@ QList<int> battleOrderOf(const EditSession &session)
 
 ItemEditor::ItemEditor(QWidget *parent)
     : QWidget(parent)
+    , bindings(new FieldBindings(this))
 {
 }
 
@@ -61,6 +62,11 @@ void ItemEditor::build()
         auto *quantityCell = new QStandardItem;
         quantityCell->setData(SpinBoxDelegate::QuantityKind, SpinBoxDelegate::EditorKindRole);
         model->appendRow({ nameCell, quantityCell });
+        bindings->addView(
+            [row] {
+                return QList<ByteField> { ItemRecord::slotItem(row), ItemRecord::slotQuantity(row) };
+            },
+            [this, row] { showSlot(row); });
     }
     view = PageWidgets::cellView(model, QStringLiteral("inventory"), inventoryTab);
     PageWidgets::fitColumns(view);
@@ -88,6 +94,14 @@ void ItemEditor::build()
     battleList->setFont(pageFont);
     battleList->setDragDropMode(QAbstractItemView::InternalMove);
     connect(battleList->model(), &QAbstractItemModel::rowsMoved, this, &ItemEditor::storeBattleOrder);
+    bindings->addView(
+        [] { return QList<ByteField> { ItemRecord::battleOrder() }; }, [this] { showBattleOrder(); });
+    // After the slots and the order, which it greys the battle items from.
+    bindings->addView(
+        [] {
+            return QList<ByteField> { ItemRecord::inventory(), ItemRecord::battleOrder() };
+        },
+        [this] { markBattleItems(); });
 
     auto *tabs = new QTabWidget;
     tabs->addTab(inventoryTab, tr("Objets"));
@@ -97,76 +111,31 @@ void ItemEditor::build()
     layout->addWidget(tabs);
 }
 
-void ItemEditor::fill(EditSession *edited)
+void ItemEditor::fill(EditSession *session)
 {
     if (!model)
         build();
-    follow(edited);
-    showAll();
-}
-
-void ItemEditor::follow(EditSession *edited)
-{
-    if (edited == session)
-        return;
-    for (const QMetaObject::Connection &connection : std::as_const(sessionConnections))
-        disconnect(connection);
-    sessionConnections.clear();
-    session = edited;
-    if (!session)
-        return;
-    sessionConnections = {
-        connect(session, &EditSession::changed, this, &ItemEditor::showChanges),
-        connect(session, &EditSession::reset, this, &ItemEditor::showAll),
-    };
-}
-
-void ItemEditor::showAll()
-{
-    if (!session)
-        return;
-    for (int row = 0; row < ItemRecord::SlotCount; ++row)
-        showSlot(row);
-    showBattleOrder();
-    markBattleItems();
-}
-
-void ItemEditor::showChanges(GameBlock block, int offset, int length)
-{
-    const bool slotsChanged = ItemRecord::inventory().overlaps(block, offset, length);
-    if (slotsChanged) {
-        for (int row = 0; row < ItemRecord::SlotCount; ++row) {
-            if (ItemRecord::slotItem(row).overlaps(block, offset, length)
-                || ItemRecord::slotQuantity(row).overlaps(block, offset, length))
-                showSlot(row);
-        }
-    }
-    const bool orderChanged
-        = !writingBattleOrder && ItemRecord::battleOrder().overlaps(block, offset, length);
-    if (orderChanged)
-        showBattleOrder();
-    if (slotsChanged || orderChanged)
-        markBattleItems();
+    bindings->setSession(session);
+    bindings->showAll();
 }
 
 void ItemEditor::showSlot(int row)
 {
-    const QScopedValueRollback<bool> guard(refreshing, true);
-    const int id = session->u8(ItemRecord::slotItem(row));
+    const EditSession &session = *bindings->session();
+    const int id = session.u8(ItemRecord::slotItem(row));
     QStandardItem *nameCell = model->item(row, NameColumn);
     nameCell->setText(GameTables::itemName(id));
     nameCell->setData(id, SpinBoxDelegate::IdRole);
     nameCell->setIcon(itemIcon(id));
-    model->item(row, QuantityColumn)->setText(QString::number(session->u8(ItemRecord::slotQuantity(row))));
+    model->item(row, QuantityColumn)->setText(QString::number(session.u8(ItemRecord::slotQuantity(row))));
 }
 
 void ItemEditor::showBattleOrder()
 {
-    shownBattlePositions = session->bytes(ItemRecord::battleOrder());
-    shownBattleOrder = battleOrderOf(*session);
+    shownBattlePositions = bindings->session()->bytes(ItemRecord::battleOrder());
+    shownBattleOrder = battleOrderOf(*bindings->session());
     if (listedBattleOrder() == shownBattleOrder)
         return;
-    const QScopedValueRollback<bool> guard(refreshing, true);
     battleList->clear();
     for (int item : std::as_const(shownBattleOrder)) {
         auto *entry = new QListWidgetItem(itemIcon(item), GameTables::itemName(item));
@@ -180,7 +149,7 @@ void ItemEditor::markBattleItems()
 {
     QSet<int> ownedIds;
     for (int row = 0; row < ItemRecord::SlotCount; ++row)
-        ownedIds.insert(session->u8(ItemRecord::slotItem(row)));
+        ownedIds.insert(bindings->session()->u8(ItemRecord::slotItem(row)));
     ownedIds.remove(0);
     for (int i = 0; i < battleList->count(); ++i) {
         QListWidgetItem *entry = battleList->item(i);
@@ -192,36 +161,39 @@ void ItemEditor::markBattleItems()
 // A cell the user edited through the delegate: its value goes into its slot's byte.
 void ItemEditor::storeCell(QStandardItem *cell)
 {
-    if (refreshing || !session)
+    if (bindings->isShowing() || !bindings->session())
         return;
-    bool isNumber = false;
-    if (cell->column() == NameColumn) {
-        const int id = cell->data(SpinBoxDelegate::IdRole).toInt(&isNumber);
-        if (isNumber && id >= 0 && id <= 0xFF)
-            session->setU8(ItemRecord::slotItem(cell->row()), quint8(id));
-    } else {
-        const uint quantity = cell->text().toUInt(&isNumber);
-        if (isNumber && quantity <= 0xFF)
-            session->setU8(ItemRecord::slotQuantity(cell->row()), quint8(quantity));
-    }
+    bindings->edit([cell](EditSession &session) {
+        bool isNumber = false;
+        if (cell->column() == NameColumn) {
+            const int id = cell->data(SpinBoxDelegate::IdRole).toInt(&isNumber);
+            if (isNumber && id >= 0 && id <= 0xFF)
+                session.setU8(ItemRecord::slotItem(cell->row()), quint8(id));
+        } else {
+            const uint quantity = cell->text().toUInt(&isNumber);
+            if (isNumber && quantity <= 0xFF)
+                session.setU8(ItemRecord::slotQuantity(cell->row()), quint8(quantity));
+        }
+    });
+    // Another item in the slot can own or leave a battle item.
+    markBattleItems();
 }
 
 // A dropped battle item: the list's order becomes the positions 0 to 31. A list back in
 // the order last shown gets the bytes it was shown from, which need not be a ranking.
 void ItemEditor::storeBattleOrder()
 {
-    if (refreshing || !session)
-        return;
-    const QList<int> order = listedBattleOrder();
-    QByteArray positions = shownBattlePositions;
-    if (order != shownBattleOrder) {
-        GameData block = session->gameData();
-        for (int position = 0; position < order.size(); ++position)
-            Fields::write(block, ItemRecord::battlePosition(order.at(position)), quint8(position));
-        positions = Fields::bytes(block, ItemRecord::battleOrder());
-    }
-    const QScopedValueRollback<bool> guard(writingBattleOrder, true);
-    session->setBytes(ItemRecord::battleOrder(), positions);
+    bindings->edit([this](EditSession &session) {
+        const QList<int> order = listedBattleOrder();
+        QByteArray positions = shownBattlePositions;
+        if (order != shownBattleOrder) {
+            GameData block = session.gameData();
+            for (int position = 0; position < order.size(); ++position)
+                Fields::write(block, ItemRecord::battlePosition(order.at(position)), quint8(position));
+            positions = Fields::bytes(block, ItemRecord::battleOrder());
+        }
+        session.setBytes(ItemRecord::battleOrder(), positions);
+    });
 }
 
 QList<int> ItemEditor::listedBattleOrder() const
@@ -234,28 +206,31 @@ QList<int> ItemEditor::listedBattleOrder() const
 
 QList<ItemEditor::Slot> ItemEditor::storedSlots() const
 {
+    const EditSession &session = *bindings->session();
     QList<Slot> entries;
     for (int row = 0; row < ItemRecord::SlotCount; ++row) {
-        const quint8 id = session->u8(ItemRecord::slotItem(row));
-        entries.append({ row, id, session->u8(ItemRecord::slotQuantity(row)), GameTables::itemName(id) });
+        const quint8 id = session.u8(ItemRecord::slotItem(row));
+        entries.append({ row, id, session.u8(ItemRecord::slotQuantity(row)), GameTables::itemName(id) });
     }
     return entries;
 }
 
-// The slots in the given order, written into the session as one change.
+// The slots in the given order, written into the session as one change; the list shows them
+// from there.
 void ItemEditor::writeSlots(const QList<Slot> &entries)
 {
-    GameData block = session->gameData();
+    EditSession &session = *bindings->session();
+    GameData block = session.gameData();
     for (int row = 0; row < entries.size(); ++row) {
         Fields::write(block, ItemRecord::slotItem(row), entries.at(row).id);
         Fields::write(block, ItemRecord::slotQuantity(row), entries.at(row).quantity);
     }
-    session->setBytes(ItemRecord::inventory(), Fields::bytes(block, ItemRecord::inventory()));
+    session.setBytes(ItemRecord::inventory(), Fields::bytes(block, ItemRecord::inventory()));
 }
 
 void ItemEditor::allItems()
 {
-    if (!session)
+    if (!bindings->session())
         return;
     QList<Slot> entries;
     for (int row = 0; row < ItemRecord::SlotCount; ++row)
@@ -265,7 +240,7 @@ void ItemEditor::allItems()
 
 void ItemEditor::sortByType()
 {
-    if (!session)
+    if (!bindings->session())
         return;
     QList<Slot> entries = storedSlots();
     const auto key = [](const Slot &slot) { return slot.id == 0 ? EmptySlotTypeKey : int(slot.id); };
@@ -277,7 +252,7 @@ void ItemEditor::sortByType()
 
 void ItemEditor::sortByAlpha()
 {
-    if (!session)
+    if (!bindings->session())
         return;
     QList<Slot> entries = storedSlots();
     const auto key = [](const Slot &slot) { return slot.name.isEmpty() ? EmptySlotNameKey : slot.name; };

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ByteField.h"
-
 #include <QByteArray>
 #include <QList>
-#include <QMetaObject>
-#include <QSet>
 #include <QWidget>
 
 class EditSession;
+class FieldBindings;
 class QListWidget;
 class QStandardItem;
 class QStandardItemModel;
@@ -42,9 +39,6 @@ private:
     };
 
     void build();
-    void follow(EditSession *edited);
-    void showAll();
-    void showChanges(GameBlock block, int offset, int length);
     void showSlot(int row);
     void showBattleOrder();
     void markBattleItems();
@@ -54,12 +48,7 @@ private:
     void writeSlots(const QList<Slot> &entries);
     QList<int> listedBattleOrder() const;
 
-    EditSession *session = nullptr;
-    QList<QMetaObject::Connection> sessionConnections;
-    // Set while the widgets show the session, so that their signals write nothing.
-    bool refreshing = false;
-    // Set while the page writes the battle order, which the list already shows.
-    bool writingBattleOrder = false;
+    FieldBindings *bindings = nullptr;
     // The battle order as last shown from the session, and the bytes it came from.
     QList<int> shownBattleOrder;
     QByteArray shownBattlePositions;

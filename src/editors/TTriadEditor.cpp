@@ -2,6 +2,7 @@
 
 #include "Data.h"
 #include "EditSession.h"
+#include "FieldBindings.h"
 #include "PageWidgets.h"
 #include "SpinBoxDelegate.h"
 #include "records/TripleTriadRecord.h"
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -149,6 +149,7 @@ void showCardName(QStandardItem *name, int card, bool known)
 
 TTriadEditor::TTriadEditor(QWidget *parent)
     : QWidget(parent)
+    , bindings(new FieldBindings(this))
 {
 }
 
@@ -175,6 +176,14 @@ QWidget *TTriadEditor::buildCardsTab()
     QTreeView *rareTree = PageWidgets::cellView(rareModel, QStringLiteral("rareView"));
     PageWidgets::fitColumns(cardTree);
     PageWidgets::fitColumns(rareTree);
+    for (int c = 0; c < Record::OrdinaryCardCount; ++c)
+        bindings->addView([c] { return QList<ByteField> { Record::card(c) }; }, [this, c] { showCard(c); });
+    for (int j = 0; j < Record::RareCardCount; ++j)
+        bindings->addView(
+            [j] {
+                return QList<ByteField> { Record::rareCardOwner(j), Record::rareCardKnown(j).byte };
+            },
+            [this, j] { showRareCard(j); });
     connect(cardModel, &QStandardItemModel::itemChanged, this, &TTriadEditor::storeCard);
     connect(rareModel, &QStandardItemModel::itemChanged, this, &TTriadEditor::storeRareCard);
 
@@ -248,29 +257,23 @@ QWidget *TTriadEditor::buildRulesTab()
     }
     tradeColumn->addStretch();
 
+    // Each combo entry and spin box value is the stored value of its field.
     auto *lastRegion1 = byteCombo(regionNames, 1, QStringLiteral("lastRegion1"));
     auto *lastRegion2 = byteCombo(regionNames, 1, QStringLiteral("lastRegion2"));
     auto *queenCombo = byteCombo(queenTowns, 1, QStringLiteral("queen"));
     auto *regionCombo = byteCombo(regionNames, 1, QStringLiteral("region"));
     auto *specialCombo = byteCombo(specialCards, 0, QStringLiteral("special"));
-    byteCombos = { { lastRegion1, Record::lastRegion(0) }, { lastRegion2, Record::lastRegion(1) },
-        { queenCombo, Record::queenLocation() }, { regionCombo, Record::currentRegion() },
-        { specialCombo, Record::specialCardsMade() } };
+    bindings->bindIndex(lastRegion1, [] { return Record::lastRegion(0); });
+    bindings->bindIndex(lastRegion2, [] { return Record::lastRegion(1); });
+    bindings->bindIndex(queenCombo, [] { return Record::queenLocation(); });
+    bindings->bindIndex(regionCombo, [] { return Record::currentRegion(); });
+    bindings->bindIndex(specialCombo, [] { return Record::specialCardsMade(); });
     auto *indicatorBox = PageWidgets::spinBox(ByteValues - 1, QStringLiteral("indicator"));
     auto *degenerationBox = PageWidgets::spinBox(ByteValues - 1, QStringLiteral("degeneration"));
-    byteCounters
-        = { { indicatorBox, Record::tradeRuleIndicator() }, { degenerationBox, Record::degeneration() } };
-    gamesBox = PageWidgets::spinBox(0xFFFF, QStringLiteral("games"));
-    for (int i = 0; i < byteCombos.size(); ++i)
-        connect(byteCombos.at(i).first, &QComboBox::currentIndexChanged, this,
-            [this, i](int index) { storeCombo(i, index); });
-    for (int i = 0; i < byteCounters.size(); ++i)
-        connect(byteCounters.at(i).first, &QSpinBox::valueChanged, this,
-            [this, i](int value) { storeCounter(i, value); });
-    connect(gamesBox, &QSpinBox::valueChanged, this, [this](int value) {
-        if (!refreshing && session)
-            session->setU16(Record::gamesPlayed(), quint16(value));
-    });
+    auto *gamesBox = PageWidgets::spinBox(0xFFFF, QStringLiteral("games"));
+    bindings->bindU8(indicatorBox, [] { return Record::tradeRuleIndicator(); });
+    bindings->bindU8(degenerationBox, [] { return Record::degeneration(); });
+    bindings->bindU16(gamesBox, [] { return Record::gamesPlayed(); });
 
     auto *miscGroup = new QGroupBox(tr("Divers"));
     auto *miscGrid = new QGridLayout(miscGroup);
@@ -298,86 +301,39 @@ QWidget *TTriadEditor::buildRulesTab()
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(3, 1);
 
-    connect(rulesList, &QListWidget::currentRowChanged, this, &TTriadEditor::showRules);
+    bindings->addView(
+        [this] {
+            const int row = rulesList->currentRow();
+            return QList<ByteField> { rulesField(row), Record::regionTrade(row) };
+        },
+        [this] { showRules(); });
+    connect(rulesList, &QListWidget::currentRowChanged, this,
+        [this] { bindings->show([this] { showRules(); }); });
     return tab;
 }
 
-void TTriadEditor::fill(EditSession *edited)
+void TTriadEditor::fill(EditSession *session)
 {
     if (!built)
         build();
-    follow(edited);
+    bindings->setSession(session);
     rulesList->setCurrentRow(0);
-    showAll();
-}
-
-void TTriadEditor::follow(EditSession *edited)
-{
-    if (edited == session)
-        return;
-    for (const QMetaObject::Connection &connection : std::as_const(sessionConnections))
-        disconnect(connection);
-    sessionConnections.clear();
-    session = edited;
-    if (!session)
-        return;
-    sessionConnections = {
-        connect(session, &EditSession::changed, this, &TTriadEditor::showChanges),
-        connect(session, &EditSession::reset, this, &TTriadEditor::showAll),
-    };
-}
-
-void TTriadEditor::showAll()
-{
-    for (int c = 0; c < Record::OrdinaryCardCount; ++c)
-        showCard(c);
-    for (int j = 0; j < Record::RareCardCount; ++j)
-        showRareCard(j);
-    showRules();
-    showCounters();
-}
-
-void TTriadEditor::showChanges(GameBlock block, int offset, int length)
-{
-    for (int c = 0; c < Record::OrdinaryCardCount; ++c) {
-        if (Record::card(c).overlaps(block, offset, length))
-            showCard(c);
-    }
-    for (int j = 0; j < Record::RareCardCount; ++j) {
-        if (Record::rareCardOwner(j).overlaps(block, offset, length)
-            || Record::rareCardKnown(j).overlaps(block, offset, length))
-            showRareCard(j);
-    }
-    const int row = rulesList->currentRow();
-    if (rulesField(row).overlaps(block, offset, length)
-        || Record::regionTrade(row).overlaps(block, offset, length))
-        showRules();
-    bool counterChanged = Record::gamesPlayed().overlaps(block, offset, length);
-    for (const auto &[combo, field] : std::as_const(byteCombos))
-        counterChanged = counterChanged || field.overlaps(block, offset, length);
-    for (const auto &[box, field] : std::as_const(byteCounters))
-        counterChanged = counterChanged || field.overlaps(block, offset, length);
-    if (counterChanged)
-        showCounters();
+    bindings->showAll();
 }
 
 void TTriadEditor::showCard(int c)
 {
-    if (!session)
-        return;
-    const QScopedValueRollback<bool> guard(refreshing, true);
-    showCardName(cardModel->item(c, NameColumn), c, session->bit(Record::cardKnown(c)));
-    cardModel->item(c, ValueColumn)->setText(QString::number(session->bits(Record::cardCopies(c))));
+    const EditSession &session = *bindings->session();
+    showCardName(cardModel->item(c, NameColumn), c, session.bit(Record::cardKnown(c)));
+    cardModel->item(c, ValueColumn)->setText(QString::number(session.bits(Record::cardCopies(c))));
 }
 
 void TTriadEditor::showRareCard(int j)
 {
-    if (!session)
-        return;
-    const QScopedValueRollback<bool> guard(refreshing, true);
-    showCardName(rareModel->item(j, NameColumn), Record::OrdinaryCardCount + j,
-        session->bit(Record::rareCardKnown(j)));
-    const int code = session->u8(Record::rareCardOwner(j));
+    const EditSession &session = *bindings->session();
+    showCardName(
+        rareModel->item(j, NameColumn), Record::OrdinaryCardCount + j, session.bit(Record::rareCardKnown(j)));
+    const int code = session.u8(Record::rareCardOwner(j));
     QStandardItem *owner = rareModel->item(j, ValueColumn);
     owner->setText(SpinBoxDelegate::cardOwnerText(code));
     owner->setData(code, SpinBoxDelegate::IdRole);
@@ -387,114 +343,96 @@ void TTriadEditor::showRareCard(int j)
 void TTriadEditor::showRules()
 {
     const int row = rulesList->currentRow();
-    if (!session || row < 0 || row >= RulesEntries)
+    if (row < 0 || row >= RulesEntries)
         return;
-    const QScopedValueRollback<bool> guard(refreshing, true);
+    const EditSession &session = *bindings->session();
     const U8Field rules = rulesField(row);
     for (int k = 0; k < Record::RuleCount; ++k)
-        ruleBoxes.at(k)->setChecked(session->bit(Record::rule(rules, k)));
+        ruleBoxes.at(k)->setChecked(session.bit(Record::rule(rules, k)));
     const bool region = row < Record::RegionCount;
     if (region)
-        tradeButtons.at(session->bits(Record::tradeRule(row)))->setChecked(true);
+        tradeButtons.at(session.bits(Record::tradeRule(row)))->setChecked(true);
     tradeGroup->setVisible(region);
-}
-
-void TTriadEditor::showCounters()
-{
-    if (!session)
-        return;
-    const QScopedValueRollback<bool> guard(refreshing, true);
-    for (const auto &[combo, field] : std::as_const(byteCombos))
-        combo->setCurrentIndex(session->u8(field));
-    for (const auto &[box, field] : std::as_const(byteCounters))
-        box->setValue(session->u8(field));
-    gamesBox->setValue(session->u16(Record::gamesPlayed()));
 }
 
 void TTriadEditor::storeCard(QStandardItem *cell)
 {
-    if (refreshing || !session)
-        return;
     const int c = cell->row();
     if (cell->column() == NameColumn) {
-        session->setBit(Record::cardKnown(c), cell->checkState() == Qt::Checked);
+        bindings->edit([&](EditSession &session) {
+            session.setBit(Record::cardKnown(c), cell->checkState() == Qt::Checked);
+        });
         return;
     }
     // A count cell that does not read as a number keeps the stored copies.
     bool isNumber = false;
     const uint count = cell->text().toUInt(&isNumber);
     if (isNumber)
-        session->setBits(Record::cardCopies(c), quint8(count & Record::cardCopies(c).maximum()));
+        bindings->edit([&](EditSession &session) {
+            session.setBits(Record::cardCopies(c), quint8(count & Record::cardCopies(c).maximum()));
+        });
 }
 
 void TTriadEditor::storeRareCard(QStandardItem *cell)
 {
-    if (refreshing || !session)
-        return;
     const int j = cell->row();
     if (cell->column() == NameColumn) {
-        session->setBit(Record::rareCardKnown(j), cell->checkState() == Qt::Checked);
+        bindings->edit([&](EditSession &session) {
+            session.setBit(Record::rareCardKnown(j), cell->checkState() == Qt::Checked);
+        });
         return;
     }
     bool isNumber = false;
     const int code = cell->data(SpinBoxDelegate::IdRole).toInt(&isNumber);
     if (isNumber && code >= 0 && code < ByteValues)
-        session->setU8(Record::rareCardOwner(j), quint8(code));
+        bindings->edit([&](EditSession &session) { session.setU8(Record::rareCardOwner(j), quint8(code)); });
 }
 
 void TTriadEditor::storeRule(int k, bool on)
 {
-    if (!refreshing && session)
-        session->setBit(Record::rule(rulesField(rulesList->currentRow()), k), on);
+    bindings->edit([&](EditSession &session) {
+        session.setBit(Record::rule(rulesField(rulesList->currentRow()), k), on);
+    });
 }
 
 // Only the button turned on is stored; the bits above the trade rule stay.
 void TTriadEditor::storeTrade(int value, bool on)
 {
-    if (!refreshing && session && on)
-        session->setBits(Record::tradeRule(rulesList->currentRow()), quint8(value));
+    if (on)
+        bindings->edit([&](EditSession &session) {
+            session.setBits(Record::tradeRule(rulesList->currentRow()), quint8(value));
+        });
 }
 
-void TTriadEditor::storeCombo(int combo, int index)
-{
-    if (!refreshing && session && index >= 0)
-        session->setU8(byteCombos.at(combo).second, quint8(index));
-}
-
-void TTriadEditor::storeCounter(int box, int value)
-{
-    if (!refreshing && session)
-        session->setU8(byteCounters.at(box).second, quint8(value));
-}
-
+// The buttons below write into the session, and the card lists show it from there.
 void TTriadEditor::selectAll1(bool on)
 {
-    if (!session)
-        return;
-    for (int c = 0; c < Record::OrdinaryCardCount; ++c)
-        session->setBit(Record::cardKnown(c), on);
+    if (EditSession *session = bindings->session()) {
+        for (int c = 0; c < Record::OrdinaryCardCount; ++c)
+            session->setBit(Record::cardKnown(c), on);
+    }
 }
 
 void TTriadEditor::selectAll2(bool on)
 {
-    if (!session)
-        return;
-    for (int j = 0; j < Record::RareCardCount; ++j)
-        session->setBit(Record::rareCardKnown(j), on);
+    if (EditSession *session = bindings->session()) {
+        for (int j = 0; j < Record::RareCardCount; ++j)
+            session->setBit(Record::rareCardKnown(j), on);
+    }
 }
 
 void TTriadEditor::qtyAll()
 {
-    if (!session)
-        return;
-    for (int c = 0; c < Record::OrdinaryCardCount; ++c)
-        session->setBits(Record::cardCopies(c), quint8(bulkCount->value()));
+    if (EditSession *session = bindings->session()) {
+        for (int c = 0; c < Record::OrdinaryCardCount; ++c)
+            session->setBits(Record::cardCopies(c), quint8(bulkCount->value()));
+    }
 }
 
 void TTriadEditor::squallAll()
 {
-    if (!session)
-        return;
-    for (int j = 0; j < Record::RareCardCount; ++j)
-        session->setU8(Record::rareCardOwner(j), Record::OwnerSquall);
+    if (EditSession *session = bindings->session()) {
+        for (int j = 0; j < Record::RareCardCount; ++j)
+            session->setU8(Record::rareCardOwner(j), Record::OwnerSquall);
+    }
 }
