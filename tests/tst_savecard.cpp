@@ -472,7 +472,7 @@ void TestSavecard::fixtureCards()
         SaveData *save = card.getSaves().at(k);
         QCOMPARE(save->id(), k);
         const int frames = iconFrames.at(k) == QLatin1Char('-') ? 0 : iconFrames.at(k).digitValue();
-        QCOMPARE(save->getIcon()->save().size(), frames ? 32 + 128 * frames : 0);
+        QCOMPARE(save->getIcon().save().size(), frames ? 32 + 128 * frames : 0);
     }
     QCOMPARE(card.getSaves().at(titledSlot)->title(), title);
 
@@ -512,8 +512,8 @@ void TestSavecard::containersReadAndRewriteInPlace()
     QCOMPARE(kinds(card.getSaves()), MixedCard::expectedKinds());
     QCOMPARE(card.getSaves().at(0)->getGameData(), gameDataOf(mixed.blocks[0]));
     QCOMPARE(card.getSaves().at(4)->getGameData(), gameDataOf(mixed.blocks[4]));
-    QCOMPARE(card.getSaves().at(1)->getIcon()->save().size(), 32 + 2 * 128);
-    QCOMPARE(card.getSaves().at(5)->getIcon()->save().size(), 32 + 3 * 128);
+    QCOMPARE(card.getSaves().at(1)->getIcon().save().size(), 32 + 2 * 128);
+    QCOMPARE(card.getSaves().at(5)->getIcon().save().size(), 32 + 3 * 128);
     QCOMPARE(card.getSaves().at(1)->getMCHeader(), mixed.frames[1].left(127));
 
     QVERIFY(card.sauver());

@@ -256,8 +256,8 @@ void TestSaveData::classification()
     QCOMPARE(save.isJapanese(), japanese);
     QCOMPARE(save.hasMCHeader(), !frame.isEmpty());
     QCOMPARE(save.getMCHeader(), frame);
-    QCOMPARE(save.getIcon()->save().size(), iconSize);
-    QCOMPARE(save.getIcon()->save(), data.mid(SaveData::IconOffset, iconSize));
+    QCOMPARE(save.getIcon().save().size(), iconSize);
+    QCOMPARE(save.getIcon().save(), data.mid(SaveData::IconOffset, iconSize));
     const bool deletedFirstBlock = !frame.isEmpty() && quint8(frame.at(0)) == SaveData::StateDeleted;
     const bool hasHeader = ff8 || (!invalid && (!free || deletedFirstBlock));
     QCOMPARE(save.getSlotHeader(), hasHeader ? data.left(96) : QByteArray());
@@ -851,7 +851,8 @@ void TestSaveData::hostileInput()
         save.perso(quint8(id));
     save.icon(false);
     save.icon(true);
-    save.getIcon()->nextFrame();
+    for (int f = 0; f < save.getIcon().frameCount(); ++f)
+        save.getIcon().frame(f);
     if (save.isFF8())
         QCOMPARE(save.save().size(), 8192);
     QByteArray copy = save.getMCHeader();

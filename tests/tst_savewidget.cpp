@@ -1,6 +1,7 @@
 #include "Config.h"
 #include "Data.h"
 #include "GlyphWidths.h"
+#include "IconAnimation.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
@@ -108,9 +109,9 @@ bool holdsImage(const QImage &picture, int x, int y, const QImage &overlay)
 }
 
 // Whether each opaque pixel of icon shows in picture as a square of two by two from (x, y).
-bool holdsDoubledIcon(const QImage &picture, int x, int y, const QPixmap &icon)
+bool holdsDoubledIcon(const QImage &picture, int x, int y, const QImage &icon)
 {
-    const QImage pixels = icon.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage pixels = icon.convertToFormat(QImage::Format_ARGB32);
     int opaque = 0;
     for (int py = 0; py < pixels.height(); ++py) {
         for (int px = 0; px < pixels.width(); ++px) {
@@ -625,11 +626,11 @@ void TestSaveWidget::iconAnimatesOverTheCache()
     SaveWidget widget(&save);
     widget.resize(CacheWidth, CacheHeight);
     const QImage first = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(holdsDoubledIcon(first, 36, 37, save.icon(false)));
+    QVERIFY(holdsDoubledIcon(first, 36, 37, IconAnimation::shared().frameOf(save.getIcon())));
 
-    save.getIcon()->nextFrame();
+    IconAnimation::shared().advance();
     const QImage second = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(holdsDoubledIcon(second, 36, 37, save.icon(false)));
+    QVERIFY(holdsDoubledIcon(second, 36, 37, IconAnimation::shared().frameOf(save.getIcon())));
     QVERIFY(first.copy(36, 37, 32, 32) != second.copy(36, 37, 32, 32));
     QCOMPARE(first.copy(0, 0, 36, CacheHeight), second.copy(0, 0, 36, CacheHeight));
 }

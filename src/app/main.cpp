@@ -1,6 +1,6 @@
 #include "Config.h"
 #include "Data.h"
-#include "SaveIcon.h"
+#include "IconAnimation.h"
 #include "TerminationSignals.h"
 #include "Window.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     Data::fill();
     Config::loadRecentFiles();
 
-    SaveIcon::timer(); // the icon animation timer exists before any slot is shown
+    IconAnimation::shared(); // the icon animation runs before any slot is shown
     auto *window = new Window;
     window->show();
     const QStringList arguments = QCoreApplication::arguments();

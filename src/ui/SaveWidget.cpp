@@ -7,6 +7,7 @@
 #include "FF8Text.h"
 #include "GlyphWidths.h"
 #include "HeaderDialog.h"
+#include "IconAnimation.h"
 #include "Prompts.h"
 #include "SaveData.h"
 #include "SaveIcon.h"
@@ -100,7 +101,7 @@ QImage image(const QString &name)
 }
 
 // Each pixel of the icon as a square of two by two, without smoothing.
-QPixmap doubled(const QPixmap &icon)
+QImage doubled(const QImage &icon)
 {
     return icon.scaled(iconArea.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
@@ -111,7 +112,7 @@ SaveWidget::SaveWidget(SaveData *saveData, QWidget *parent)
     : QWidget(parent)
     , saveData(saveData)
 {
-    connect(saveData->getIcon(), &SaveIcon::nextIcon, this, &SaveWidget::refreshIcon);
+    connect(&IconAnimation::shared(), &IconAnimation::advanced, this, &SaveWidget::refreshIcon);
 }
 
 void SaveWidget::markDirty()
@@ -139,7 +140,9 @@ bool SaveWidget::showsAnimatedIcon() const
 
 void SaveWidget::refreshIcon()
 {
-    if (showsAnimatedIcon())
+    // A frame the bytes lack is skipped: the row keeps what it shows.
+    if (showsAnimatedIcon() && saveData->getIcon().frameCount() > 1
+        && !IconAnimation::shared().frameOf(saveData->getIcon()).isNull())
         repaint(iconArea.translated(panelLeft(), 0));
 }
 
@@ -157,8 +160,11 @@ void SaveWidget::paintEvent(QPaintEvent *)
     painter.drawPixmap(origin, cache);
     if (cursorShown)
         painter.drawImage(origin + cursorArea.topLeft(), image(QStringLiteral("cursor.png")));
-    if (showsAnimatedIcon())
-        painter.drawPixmap(origin + iconArea.topLeft(), doubled(saveData->icon(false)));
+    if (showsAnimatedIcon()) {
+        const QImage frame = IconAnimation::shared().frameOf(saveData->getIcon());
+        if (!frame.isNull())
+            painter.drawImage(origin + iconArea.topLeft(), doubled(frame));
+    }
     if (saveData->isFF8() && savedMarker)
         painter.drawImage(origin + markerPlace, image(QStringLiteral("save.png")));
 }
@@ -271,7 +277,7 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
         } else if (const SaveData *owner = save.owner()) {
             drawLinkedBlock(painter, *owner);
         } else if (!save.getSlotHeader().isEmpty()) {
-            painter.drawPixmap(iconArea.topLeft(), doubled(save.icon(false)));
+            painter.drawImage(iconArea.topLeft(), doubled(save.icon(false)));
             const QString title = save.title();
             if (!title.isEmpty()) {
                 painter.setPen(QColor(255, 255, 255));
@@ -341,7 +347,7 @@ void SaveWidget::drawLinkedBlock(QPainter &painter, const SaveData &owner)
 {
     painter.save();
     painter.setOpacity(DimmedOpacity);
-    painter.drawPixmap(iconArea.topLeft(), doubled(owner.icon(false)));
+    painter.drawImage(iconArea.topLeft(), doubled(owner.icon(false)));
     painter.restore();
     drawGameText(painter, linkedTextPlace.x(), linkedTextPlace.y(),
         tr("bloc lié à la sauvegarde %1").arg(owner.id() + 1, 2, 10, QLatin1Char('0')), TranslationTables);

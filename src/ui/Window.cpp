@@ -319,7 +319,7 @@ void Window::editView(SaveData *saveData)
     editedSlot = quint8(saveData->id());
     stackedLayout->setCurrentWidget(editor);
     updateTitle(true);
-    setWindowIcon(QIcon(saveData->icon(false)));
+    setWindowIcon(QIcon(QPixmap::fromImage(saveData->icon(false))));
 }
 
 void Window::saveView()
