@@ -408,6 +408,8 @@ private slots:
     void psvThatDoesNotFitIsNotExported();
     void pcExportsLeaveTheOpenSavesAsTheyWere_data();
     void pcExportsLeaveTheOpenSavesAsTheyWere();
+    void writtenTitlesCountAtTheFrameRate_data();
+    void writtenTitlesCountAtTheFrameRate();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -2032,6 +2034,40 @@ void TestSavecard::pcExportsLeaveTheOpenSavesAsTheyWere()
         QVERIFY(folder ? card->savePCInFolder(ids[k]) : card->savePC(0));
         QCOMPARE(readAll(path(folder ? pcSaveName(ids[k]) : QStringLiteral("save01"))), files[k]);
     }
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::writtenTitlesCountAtTheFrameRate_data()
+{
+    QTest::addColumn<int>("frameRate");
+    QTest::addColumn<QByteArray>("minutes"); // the full-width minutes of the title
+    // 7200 counts: 2 minutes 24 at 50 a second, 2 minutes at 60.
+    QTest::newRow("european-save-at-its-own-rate") << 0 << QByteArray::fromHex("82518253");
+    QTest::newRow("forced-to-60") << 60 << QByteArray::fromHex("824f824f");
+    QTest::newRow("forced-to-50") << 50 << QByteArray::fromHex("82518253");
+}
+
+// The title is "ＦＦ８［nn］／hh：mm": its minutes are bytes 26 to 29 of the block.
+void TestSavecard::writtenTitlesCountAtTheFrameRate()
+{
+    QFETCH(int, frameRate);
+    QFETCH(QByteArray, minutes);
+    RecordingPrompts prompts;
+    MixedCard mixed;
+    Bytes::setU32(mixed.blocks[0], GameDataOffset + GameDataMap::PlayTime, 7200);
+    QVERIFY(writeAll(path(QStringLiteral("a.mcr")), mixed.image()));
+    Savecard card(path(QStringLiteral("a.mcr")));
+    QCOMPARE(card.getSaves().at(0)->freq(), 50);
+    card.setFrameRate(frameRate);
+
+    QVERIFY(card.sauver());
+    QCOMPARE(readAll(path(QStringLiteral("a.mcr"))).mid(BlockSize + 26, 4).toHex(), minutes.toHex());
+    QVERIFY(card.exportPsv(0, path(QStringLiteral("one.psv"))));
+    QCOMPARE(readAll(path(QStringLiteral("one.psv"))).mid(PsvHeaderSize + 26, 4).toHex(), minutes.toHex());
+    QVERIFY(card.savePC(0, path(QStringLiteral("save01"))));
+    const std::optional<QByteArray> pcBlock = pcSaveBlock(readAll(path(QStringLiteral("save01"))));
+    QVERIFY(pcBlock);
+    QCOMPARE(pcBlock->mid(26, 4).toHex(), minutes.toHex());
     QVERIFY(prompts.warnings.isEmpty());
 }
 

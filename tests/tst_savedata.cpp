@@ -603,20 +603,34 @@ void TestSaveData::titleBytes_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<char>("region");
     QTest::addColumn<quint32>("counter");
+    QTest::addColumn<int>("frameRate"); // 0: the save's own
     QTest::addColumn<QByteArray>("title");
     QTest::newRow("100-hours-at-60-keeps-last-two-digits")
-        << 0 << 'A' << quint32(100 * 60 * 60)
+        << 0 << 'A' << quint32(100 * 60 * 60) << 0
         << QByteArray::fromHex("826582658257816d824f8250816e815e824f824f8146824f824f");
-    QTest::newRow("slot-15-at-12h34") << 14 << 'A' << quint32((12 * 60 + 34) * 60 + 59)
+    QTest::newRow("slot-15-at-12h34") << 14 << 'A' << quint32((12 * 60 + 34) * 60 + 59) << 0
                                       << QByteArray::fromHex("826582658257816d82508254816e815e825082518146"
                                                              "82528253");
     QTest::newRow("european-save-counts-50-per-second")
-        << 2 << 'E' << quint32(7200)
+        << 2 << 'E' << quint32(7200) << 0
         << QByteArray::fromHex("826582658257816d824f8252816e815e824f82518146"
                                "82518253");
-    QTest::newRow("largest-counter") << 0 << 'I' << quint32(0xFFFFFFFF)
+    QTest::newRow("largest-counter") << 0 << 'I' << quint32(0xFFFFFFFF) << 0
                                      << QByteArray::fromHex("826582658257816d824f8250816e815e825382558146"
                                                             "82518257");
+    // 7200 counts: 2 minutes 24 at 50 a second, 2 minutes at 60.
+    QTest::newRow("european-save-forced-to-60") << 2 << 'E' << quint32(7200) << 60
+                                                << QByteArray::fromHex("826582658257816d824f8252816e815e824f"
+                                                                       "82518146"
+                                                                       "824f824f");
+    QTest::newRow("american-save-forced-to-50") << 2 << 'A' << quint32(7200) << 50
+                                                << QByteArray::fromHex("826582658257816d824f8252816e815e824f"
+                                                                       "82518146"
+                                                                       "82518253");
+    QTest::newRow("european-save-at-its-own-50") << 2 << 'E' << quint32(7200) << 50
+                                                 << QByteArray::fromHex("826582658257816d824f8252816e815e824f"
+                                                                        "82518146"
+                                                                        "82518253");
 }
 
 void TestSaveData::titleBytes()
@@ -624,13 +638,14 @@ void TestSaveData::titleBytes()
     QFETCH(int, id);
     QFETCH(char, region);
     QFETCH(quint32, counter);
+    QFETCH(int, frameRate);
     QFETCH(QByteArray, title);
     const QByteArray block = ff8Block();
     SaveData save(id, block, cardFrame(0x51, region));
     GameData gameData = save.getGameData();
     Bytes::setU32(gameData, GameDataMap::PlayTime, counter);
     save.setGameData(gameData);
-    const QByteArray written = save.save();
+    const QByteArray written = save.save(frameRate);
     QCOMPARE(hex(written.mid(4, 26)), hex(title));
     QCOMPARE(written.mid(30, 66), block.mid(30, 66));
 }

@@ -178,6 +178,7 @@ private slots:
     void failedWriteLeavesNoSavedMark();
     void cancelledEditWritesNothing();
     void settingsMenusReachTheEditView();
+    void frameRateMenuReachesTheWrittenTitles();
 
     void exportFilters_data();
     void exportFilters();
@@ -436,6 +437,44 @@ void TestWindowSaveFlows::settingsMenusReachTheEditView()
     window->change_frame(sixty);
     QCOMPARE(minutes->value(), int(time / 3600));
     Config::setValue(QStringLiteral("freq_auto"), true);
+}
+
+// A European save of 7200 counts is at 2 minutes 24 at its own 50 a second, at 2 minutes at
+// 60: the title's minutes are bytes 26 to 29 of its block.
+void TestWindowSaveFlows::frameRateMenuReachesTheWrittenTitles()
+{
+    QByteArray block = ff8BlockWithGil(3, 100);
+    Bytes::setU32(block, SaveData::GameDataOffset + GameDataMap::PlayTime, 7200);
+    const QString file = path(QStringLiteral("card.mcr"));
+    QVERIFY(SlotFixtures::writeFile(
+        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));
+    Config::setValue(QStringLiteral("freq_auto"), true);
+    window->openFile(file);
+    QVERIFY(window->savecard());
+    const auto rateAction = [&](int rate) {
+        for (QAction *action : window->findChildren<QAction *>()) {
+            if (action->isCheckable() && action->data() == QVariant(rate))
+                return action;
+        }
+        return static_cast<QAction *>(nullptr);
+    };
+    const auto writtenMinutes
+        = [&] { return CardImage::cardSlots(readFile(file), 0).value(0).block.mid(26, 4).toHex(); };
+
+    QVERIFY(rateAction(60) && rateAction(0));
+    window->change_frame(rateAction(60));
+    QVERIFY(window->savecard()->sauver());
+    QCOMPARE(writtenMinutes(), QByteArray("824f824f"));
+    window->change_frame(rateAction(0));
+    QVERIFY(window->savecard()->sauver());
+    QCOMPARE(writtenMinutes(), QByteArray("82518253"));
+
+    window->change_frame(rateAction(60));
+    window->reload();
+    QVERIFY(window->savecard()->sauver());
+    QCOMPARE(writtenMinutes(), QByteArray("824f824f"));
+    Config::setValue(QStringLiteral("freq_auto"), true);
+    QVERIFY(prompts->warnings.isEmpty());
 }
 
 void TestWindowSaveFlows::exportFilters_data()

@@ -3,7 +3,6 @@
 #include "AtomicWrite.h"
 
 #include "Bytes.h"
-#include "Config.h"
 #include "Data.h"
 #include "FF8Text.h"
 #include "LZS.h"
@@ -48,6 +47,17 @@ quint8 frameCheckByte(const QByteArray &frame127)
     for (char c : frame127)
         check ^= quint8(c);
     return check;
+}
+
+// The play-time counter as the title shows it, hours and minutes, at rate counts a second.
+quint32 titleHours(quint32 counter, quint32 rate)
+{
+    return counter / (60 * rate);
+}
+
+quint32 titleMinutes(quint32 counter, quint32 rate)
+{
+    return counter / rate % 60;
 }
 
 QString nameIn(const QByteArray &block, const ByteField &name, bool japanese)
@@ -259,7 +269,7 @@ void SaveData::refreshPreview()
     Fields::write(preview, PreviewRecord::playTime(), Fields::read(gameData, MiscRecord::playTime()));
 }
 
-QByteArray SaveData::save()
+QByteArray SaveData::save(int frameRate)
 {
     refreshPreview();
     const quint16 sum = checksum(gameData);
@@ -270,12 +280,13 @@ QByteArray SaveData::save()
 
     // "ＦＦ８［nn］／hh：mm" in Shift-JIS, over the start of the title.
     const quint32 time = Fields::read(gameData, MiscRecord::playTime());
+    const quint32 rate = quint32(frameRate > 0 ? frameRate : saveFreq);
     QByteArray titleStart = QByteArray::fromHex("826582658257816d");
     titleStart += FF8Text::fullWidthDigits(slotId + 1, 2);
     titleStart += QByteArray::fromHex("816e815e");
-    titleStart += FF8Text::fullWidthDigits(int(Config::timeHigh(time, quint32(saveFreq))), 2);
+    titleStart += FF8Text::fullWidthDigits(int(titleHours(time, rate)), 2);
     titleStart += QByteArray::fromHex("8146");
-    titleStart += FF8Text::fullWidthDigits(int(Config::timeMid(time, quint32(saveFreq))), 2);
+    titleStart += FF8Text::fullWidthDigits(int(titleMinutes(time, rate)), 2);
     Q_ASSERT(titleStart.size() == TitleStartSize);
 
     const QByteArray header = fixedSize(slotHeader, SlotHeaderSize);

@@ -132,8 +132,9 @@ public:
     QImage icon(bool additional) const { return saveIcon.icon(additional); }
 
     // The slot as its 8192-byte block: refreshes the preview from the game state, then
-    // writes a new title and the checksum.
-    QByteArray save();
+    // writes a new title and the checksum. The title's play time is counted at frameRate
+    // frames a second, 0 for the save's own rate (freq()).
+    QByteArray save(int frameRate = 0);
     // Writes the block as a PC save file (compressed length, then the LZS stream). The
     // old file stays untouched unless the whole new one could be written.
     bool exportPC(const QString &path);

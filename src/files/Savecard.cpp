@@ -330,7 +330,7 @@ bool Savecard::sauver(const QString &saveAs)
         if (save && save->hasMCHeader())
             frame = save->getMCHeader();
         if (save && save->isFF8())
-            block = save->save();
+            block = save->save(frameRate);
         const std::optional<QByteArray> contents = CardImage::rebuildPsv(*source, frame, block);
         if (!contents) {
             warn(tr("Échec de la sauvegarde."));
@@ -343,7 +343,7 @@ bool Savecard::sauver(const QString &saveAs)
     QList<std::optional<QByteArray>> blocks;
     for (SaveData *save : std::as_const(saves)) {
         frames.append(save->hasMCHeader() ? std::optional(save->saveMCHeader()) : std::nullopt);
-        blocks.append(save->isFF8() ? std::optional(save->save()) : std::nullopt);
+        blocks.append(save->isFF8() ? std::optional(save->save(frameRate)) : std::nullopt);
     }
     const std::optional<QByteArray> image = CardImage::rebuildCardImage(*source, headerSize, frames, blocks);
     if (!image) {
@@ -371,7 +371,7 @@ bool Savecard::savePC(int id, const QString &path)
         warn(tr("Échec de la sauvegarde."));
         return false;
     }
-    return replaceTarget(target, CardImage::pcSaveFile(save->save()));
+    return replaceTarget(target, CardImage::pcSaveFile(save->save(frameRate)));
 }
 
 bool Savecard::savePCInFolder(int id)
@@ -425,10 +425,10 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
         if (singleSaveBlocks) {
             entry.blocks = *singleSaveBlocks;
             if (save->isFF8())
-                entry.blocks[0] = save->save();
+                entry.blocks[0] = save->save(frameRate);
         } else {
             // The card's frame gives the title its frame rate; the open save keeps its own.
-            entry.blocks = { copyUnderFrame(*save, frame)->save() };
+            entry.blocks = { copyUnderFrame(*save, frame)->save(frameRate) };
         }
         placed.append(entry);
     }
@@ -447,18 +447,20 @@ bool Savecard::exportPsv(int id, const QString &path)
     if (!save || !save->isFF8())
         return false;
     if (save->hasMCHeader())
-        return replaceContainer(path, PsvSave, PsvFile::oneBlockHeader(save->getMCHeader()) + save->save());
+        return replaceContainer(
+            path, PsvSave, PsvFile::oneBlockHeader(save->getMCHeader()) + save->save(frameRate));
     // The PSV header needs the directory name a memory card would give the save; the dialog
     // gives it to a copy, so that the open save keeps having no frame.
     const std::unique_ptr<SaveData> asked = copyUnderFrame(*save, QByteArray());
     if (!Prompts::current().exportHeader(this, asked.get()) || !asked->hasMCHeader())
         return false;
-    return replaceContainer(path, PsvSave, PsvFile::oneBlockHeader(asked->getMCHeader()) + asked->save());
+    return replaceContainer(
+        path, PsvSave, PsvFile::oneBlockHeader(asked->getMCHeader()) + asked->save(frameRate));
 }
 
-std::unique_ptr<SaveData> Savecard::copyUnderFrame(SaveData &save, const QByteArray &frame)
+std::unique_ptr<SaveData> Savecard::copyUnderFrame(SaveData &save, const QByteArray &frame) const
 {
-    return std::make_unique<SaveData>(save.id(), save.save(), frame);
+    return std::make_unique<SaveData>(save.id(), save.save(frameRate), frame);
 }
 
 std::optional<QList<QByteArray>> Savecard::psvBlocksForCard()

@@ -30,6 +30,9 @@ public:
     QString name() const { return fileName; }
     void setName(const QString &name) { fileName = name; }
     QList<SaveData *> getSaves() const { return saves; }
+    // The frame rate at which the titles written from now on count play time: 50 or 60, or 0
+    // for each save's own (its region's).
+    void setFrameRate(int rate) { frameRate = rate; }
 
     // Appends one slot, and its row, with id = the number of slots already present.
     void addSave(
@@ -92,7 +95,7 @@ private:
     QByteArray editComment(const QByteArray &ownHeader, bool &cancelled);
     std::optional<QByteArray> sourceBytes(int size);
     // A save as a new slot under frame, apart from the open one.
-    static std::unique_ptr<SaveData> copyUnderFrame(SaveData &save, const QByteArray &frame);
+    std::unique_ptr<SaveData> copyUnderFrame(SaveData &save, const QByteArray &frame) const;
     std::optional<QList<QByteArray>> psvBlocksForCard();
     static QString tooLargeForACard();
     bool signatureMatches();
@@ -106,6 +109,7 @@ private:
     bool ok = true;
     Type fileType = PcFile;
     int headerSize = 0;
+    int frameRate = 0;
     QFileSystemWatcher watcher;
     QList<SaveData *> saves;
     bool notifyEnabled = true;

@@ -52,6 +52,12 @@ QString languageInUse()
     return Config::stringValue(QStringLiteral("lang"));
 }
 
+// The frame rate the settings force on every save, 0 for each save's own.
+int forcedFrameRate()
+{
+    return Config::freqAuto() ? 0 : int(Config::freq(0));
+}
+
 // Menu texts show "&" as a mnemonic unless it is doubled.
 QString menuText(const QString &path)
 {
@@ -229,6 +235,7 @@ void Window::openFile(const QString &path)
         closeFile();
         return;
     }
+    saves->setFrameRate(forcedFrameRate());
     connect(saves, &Savecard::released, this, &Window::editView);
     stackedLayout->addWidget(saves);
     stackedLayout->setCurrentWidget(saves);
@@ -351,6 +358,7 @@ void Window::change_frame(QAction *action)
     action->setChecked(true);
     if (hasFile) {
         editor->updateTime();
+        saves->setFrameRate(forcedFrameRate());
         saves->clearSavedMarks();
     }
 }
