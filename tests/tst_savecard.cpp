@@ -465,7 +465,7 @@ void TestSavecard::fixtureCards()
     QCOMPARE(original.size(), 131072);
     QVERIFY(writeAll(path(file), original));
 
-    Savecard card(path(file));
+    Savecard card(path(file), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(card.type(), Savecard::PsCard);
     QCOMPARE(card.count(), 15);
@@ -506,7 +506,7 @@ void TestSavecard::containersReadAndRewriteInPlace()
     const QByteArray original = ownHeader(extension(file)) + mixed.image() + QByteArray("after the image");
     QVERIFY(writeAll(path(file), original));
 
-    Savecard card(path(file));
+    Savecard card(path(file), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(int(card.type()), type);
     QCOMPARE(card.dirname(), dir->path() + QLatin1Char('/'));
@@ -544,7 +544,7 @@ void TestSavecard::convertBetweenCards()
     const MixedCard mixed;
     const QByteArray sourceHeader = ownHeader(extension(source));
     QVERIFY(writeAll(path(source), sourceHeader + mixed.image()));
-    Savecard card(path(source));
+    Savecard card(path(source), prompts);
     QVERIFY(card.isOk());
 
     QVERIFY(card.sauver(path(target)));
@@ -574,7 +574,7 @@ void TestSavecard::convertBetweenCards()
     QCOMPARE(written.mid(expectedHeader.size()), mixed.image());
 
     if (target.contains(QLatin1Char('.'))) {
-        Savecard copy(path(target));
+        Savecard copy(path(target), prompts);
         QVERIFY(copy.isOk());
         QCOMPARE(kinds(copy.getSaves()), MixedCard::expectedKinds());
         QCOMPARE(copy.getSaves().at(0)->getGameData(), gameDataOf(mixed.blocks[0]));
@@ -586,9 +586,9 @@ void TestSavecard::cardSlotToPcSave()
     RecordingPrompts prompts;
     const MixedCard mixed;
     QVERIFY(writeAll(path(QStringLiteral("a.mcr")), mixed.image()));
-    Savecard card(path(QStringLiteral("a.mcr")));
+    Savecard card(path(QStringLiteral("a.mcr")), prompts);
     QVERIFY(card.savePC(0, path(QStringLiteral("save07"))));
-    Savecard pc(path(QStringLiteral("save07")));
+    Savecard pc(path(QStringLiteral("save07")), prompts);
     QCOMPARE(pc.type(), Savecard::PcFile);
     QCOMPARE(kinds(pc.getSaves()), QStringLiteral("S"));
     QCOMPARE(pc.getSaves().at(0)->getGameData(), gameDataOf(mixed.blocks[0]));
@@ -602,7 +602,7 @@ void TestSavecard::deletedFF8SaveInSlotOne()
     MixedCard mixed;
     mixed.frames[0] = directoryFrame(0xA1, "BESLES-02080FF0800");
     QVERIFY(writeAll(path(QStringLiteral("a.mcd")), mixed.image()));
-    Savecard card(path(QStringLiteral("a.mcd")));
+    Savecard card(path(QStringLiteral("a.mcd")), prompts);
     SaveData *first = card.getSaves().at(0);
     QVERIFY(first->isFF8());
     QVERIFY(first->isFree());
@@ -644,7 +644,7 @@ void TestSavecard::continuationBlockIsNeverAnFF8Save()
     }
     QVERIFY(writeAll(path(file), card));
 
-    Savecard opened(path(file));
+    Savecard opened(path(file), prompts);
     const SaveData *save = opened.getSaves().at(row);
     QVERIFY(!save->isFF8());
     QVERIFY(save->getSlotHeader().isEmpty());
@@ -681,8 +681,7 @@ void TestSavecard::readingMessages()
     else if (!contents.isNull())
         QVERIFY(writeAll(path(file), contents));
 
-    QWidget parent;
-    Savecard card(path(file), &parent);
+    Savecard card(path(file), prompts);
     QVERIFY(!card.isOk());
     QCOMPARE(card.count(), 0);
     QVERIFY(card.getSaves().isEmpty());
@@ -690,7 +689,6 @@ void TestSavecard::readingMessages()
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
     QCOMPARE(
         prompts.warnings[0].text, message.contains(QLatin1String("%1")) ? message.arg(path(file)) : message);
-    QCOMPARE(prompts.warnings[0].parent, &card);
 }
 
 void TestSavecard::unsignedFilesWarnOnOpening_data()
@@ -721,12 +719,11 @@ void TestSavecard::unsignedFilesWarnOnOpening()
     QFETCH(bool, told);
     RecordingPrompts prompts;
     QVERIFY(writeAll(path(file), contents));
-    Savecard card(path(file));
+    Savecard card(path(file), prompts);
     QCOMPARE(card.isOk(), ok);
     QCOMPARE(prompts.warnings.size(), ok ? 0 : 1);
     QCOMPARE(prompts.informations.size(), told ? 1 : 0);
     if (told) {
-        QCOMPARE(prompts.informations[0].parent, &card);
         QCOMPARE(prompts.informations[0].title, QStringLiteral("Signature invalide"));
         QCOMPARE(prompts.informations[0].text,
             QStringLiteral("La signature de ce fichier %1 ne correspond pas à son contenu : une PSP, "
@@ -745,7 +742,7 @@ void TestSavecard::psvRewriteAndExport()
     original.replace(90, 30, psvFrame.left(30));
     QVERIFY(writeAll(path(QStringLiteral("BASLUS.psv")), original));
 
-    Savecard card(path(QStringLiteral("BASLUS.psv")));
+    Savecard card(path(QStringLiteral("BASLUS.psv")), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(card.type(), Savecard::PsvSave);
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("S"));
@@ -772,12 +769,12 @@ void TestSavecard::psvRewriteAndExport()
     }
     QCOMPARE(exported.mid(2048, 6144), realCard(QStringLiteral("blank.mcd")).mid(2048, 6144));
 
-    Savecard readBack(path(QStringLiteral("one.mcr")));
+    Savecard readBack(path(QStringLiteral("one.mcr")), prompts);
     QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SFFFFFFFFFFFFFF"));
     QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameDataOf(block));
 
     QVERIFY(card.savePC(0, path(QStringLiteral("save05"))));
-    Savecard pc(path(QStringLiteral("save05")));
+    Savecard pc(path(QStringLiteral("save05")), prompts);
     QCOMPARE(kinds(pc.getSaves()), QStringLiteral("S"));
     QCOMPARE(pc.getSaves().at(0)->getGameData(), gameDataOf(block));
     QVERIFY(prompts.warnings.isEmpty());
@@ -790,7 +787,7 @@ void TestSavecard::psvOfAnotherGameKeepsItsBlockOnExport()
     QByteArray original = randomBytes(132, 13) + block;
     original.replace(90, 30, directoryFrame(0x51, "BASLUS-00001AIRCOMB").left(30));
     QVERIFY(writeAll(path(QStringLiteral("other.psv")), original));
-    Savecard card(path(QStringLiteral("other.psv")));
+    Savecard card(path(QStringLiteral("other.psv")), prompts);
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("O"));
 
     QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("other.mcr"))));
@@ -808,7 +805,7 @@ void TestSavecard::psvFrameChangeIsWritten()
         = randomBytes(132, 14) + ff8Block(0, directoryFrame(0x51, "BESLES-02080FF0800").left(30), 15);
     original.replace(90, 30, directoryFrame(0x51, "BESLES-02080FF0800").left(30));
     QVERIFY(writeAll(path(QStringLiteral("a.psv")), original));
-    Savecard card(path(QStringLiteral("a.psv")));
+    Savecard card(path(QStringLiteral("a.psv")), prompts);
     QByteArray changed = card.getSaves().at(0)->getMCHeader();
     changed[0] = char(0xA1);
     card.getSaves().at(0)->setMCHeader(changed);
@@ -829,7 +826,7 @@ void TestSavecard::psvPropertiesKeepTheHeader()
     QByteArray original = PsnFacts::oneBlockPsvHeader("BASLUS-00892FF0800") + ff8Block(0, QByteArray(), 35);
     QVERIFY(PsSignature::signPsv(original));
     QVERIFY(writeAll(path(QStringLiteral("a.psv")), original));
-    Savecard card(path(QStringLiteral("a.psv")));
+    Savecard card(path(QStringLiteral("a.psv")), prompts);
     SaveData *save = card.getSaves().at(0);
     QVERIFY(save->isFF8());
     QVERIFY(!save->isFree());
@@ -856,7 +853,7 @@ void TestSavecard::pcFileReadAndRewrite()
     const QByteArray block = ff8Block(0, QByteArray(), 16);
     const QByteArray original = pcSaveFile(block);
     QVERIFY(writeAll(path(QStringLiteral("save01")), original));
-    Savecard card(path(QStringLiteral("save01")));
+    Savecard card(path(QStringLiteral("save01")), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(card.type(), Savecard::PcFile);
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("S"));
@@ -875,13 +872,13 @@ void TestSavecard::pcFileWithWrongLengthIsOneInvalidSlot()
     QByteArray file = pcSaveFile(ff8Block(0, QByteArray(), 17));
     Bytes::setU32(file, 0, Bytes::u32(file, 0) + 1);
     QVERIFY(writeAll(path(QStringLiteral("save02")), file));
-    Savecard card(path(QStringLiteral("save02")));
+    Savecard card(path(QStringLiteral("save02")), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("I"));
     QCOMPARE(card.count(), 1);
     QVERIFY(prompts.warnings.isEmpty());
 
-    Savecard missing(path(QStringLiteral("save03")));
+    Savecard missing(path(QStringLiteral("save03")), prompts);
     QVERIFY(missing.isOk());
     QCOMPARE(kinds(missing.getSaves()), QStringLiteral("I"));
     QVERIFY(prompts.warnings.isEmpty());
@@ -905,7 +902,7 @@ void TestSavecard::pcFileSizeLimit()
     QVERIFY(pcSaveBlock(file));
     QVERIFY(writeAll(path(QStringLiteral("save01")), file));
 
-    Savecard card(path(QStringLiteral("save01")));
+    Savecard card(path(QStringLiteral("save01")), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(kinds(card.getSaves()), expectedKinds);
     if (expectedKinds == QLatin1String("S"))
@@ -960,13 +957,11 @@ void TestSavecard::pipeOrDeviceIsRefused()
     RecordingPrompts prompts;
     QVERIFY(makeSpecialFile(path(file), kind));
 
-    QWidget parent;
-    Savecard card(path(file), &parent);
+    Savecard card(path(file), prompts);
     QVERIFY(!card.isOk());
     QCOMPARE(card.count(), 0);
     QCOMPARE(prompts.warningTexts(), QStringList(notRegularText(path(file))));
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
-    QCOMPARE(prompts.warnings[0].parent, &card);
     QVERIFY(prompts.informations.isEmpty());
 }
 
@@ -978,7 +973,7 @@ void TestSavecard::pipeOrDeviceInPcFolderIsInvalidSlot()
     const QByteArray block = ff8Block(2, QByteArray(), 20);
     QVERIFY(writeAll(path(QStringLiteral("save03")), pcSaveFile(block)));
 
-    Savecard folder(dir->path(), nullptr, true);
+    Savecard folder(dir->path(), prompts, true);
     QVERIFY(folder.isOk());
     QCOMPARE(kinds(folder.getSaves()), QStringLiteral("IIS") + QString(27, QLatin1Char('E')));
     QCOMPARE(folder.getSaves().at(2)->getGameData(), gameDataOf(block));
@@ -993,7 +988,7 @@ void TestSavecard::slotWithoutSaveIsNotWritten()
     QVERIFY(writeAll(path(QStringLiteral("save04")), unreadable));
     const QByteArray oldCard(CardImage::CardSize, '\x5A');
     QVERIFY(writeAll(path(QStringLiteral("old.mcr")), oldCard));
-    Savecard card(path(QStringLiteral("save04")));
+    Savecard card(path(QStringLiteral("save04")), prompts);
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("I"));
 
     QVERIFY(!card.savePC(0, QString()));
@@ -1024,7 +1019,7 @@ void TestSavecard::pcFileExportToCardAsksRegionAndCode()
     prompts.onExportHeader = chooseAmericaAndCode;
     const QByteArray block = ff8Block(0, QByteArray(), 18);
     QVERIFY(writeAll(path(QStringLiteral("save01")), pcSaveFile(block)));
-    Savecard card(path(QStringLiteral("save01")));
+    Savecard card(path(QStringLiteral("save01")), prompts);
 
     QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("card.vgs"))));
     QCOMPARE(prompts.exportHeaderCalls, 1);
@@ -1044,7 +1039,7 @@ void TestSavecard::pcFileExportToCardAsksRegionAndCode()
         QCOMPARE(image.mid(128 + 128 * k, 128), freeFrame());
     QCOMPARE(image.mid(2 * 8192), QByteArray(14 * 8192, '\0'));
 
-    Savecard readBack(path(QStringLiteral("card.vgs")));
+    Savecard readBack(path(QStringLiteral("card.vgs")), prompts);
     QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SFFFFFFFFFFFFFF"));
     QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameDataOf(block));
 }
@@ -1054,7 +1049,7 @@ void TestSavecard::pcFileExportCancelled()
     RecordingPrompts prompts;
     QVERIFY(writeAll(path(QStringLiteral("save01")), pcSaveFile(ff8Block(0, QByteArray(), 19))));
     QVERIFY(writeAll(path(QStringLiteral("old.mcr")), QByteArray("the old card")));
-    Savecard card(path(QStringLiteral("save01")));
+    Savecard card(path(QStringLiteral("save01")), prompts);
     QVERIFY(!card.exportCard({ 0 }, path(QStringLiteral("old.mcr"))));
     QCOMPARE(prompts.exportHeaderCalls, 1);
     QCOMPARE(readAll(path(QStringLiteral("old.mcr"))), QByteArray("the old card"));
@@ -1087,7 +1082,7 @@ void TestSavecard::singleSaveToEveryCard()
         file.replace(90, 30, frame.left(30));
     }
     QVERIFY(writeAll(path(source), file));
-    Savecard card(path(source));
+    Savecard card(path(source), prompts);
     QVERIFY(card.isOk());
 
     QVERIFY(card.exportCard({ 0 }, path(target)));
@@ -1112,7 +1107,7 @@ void TestSavecard::singleSaveToEveryCard()
     QVERIFY(prompts.warnings.isEmpty());
 
     if (target.contains(QLatin1Char('.'))) {
-        Savecard readBack(path(target));
+        Savecard readBack(path(target), prompts);
         QVERIFY(readBack.isOk());
         QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SFFFFFFFFFFFFFF"));
         QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameDataOf(block));
@@ -1124,7 +1119,7 @@ void TestSavecard::pcFolderHoldingOnlyItsThirdFile()
     RecordingPrompts prompts;
     const QByteArray block = ff8Block(2, QByteArray(), 20);
     QVERIFY(writeAll(path(QStringLiteral("save03")), pcSaveFile(block)));
-    Savecard folder(dir->path(), nullptr, true);
+    Savecard folder(dir->path(), prompts, true);
     QVERIFY(folder.isOk());
     QCOMPARE(folder.type(), Savecard::PcFolder);
     QCOMPARE(folder.count(), 30);
@@ -1142,7 +1137,7 @@ void TestSavecard::pcFolderExportSlotsThreeAndSeven()
     prompts.commentAnswer = QStringLiteral("Deux sauvegardes");
     QVERIFY(writeAll(path(QStringLiteral("save04")), pcSaveFile(ff8Block(3, QByteArray(), 21))));
     QVERIFY(writeAll(path(QStringLiteral("save08")), pcSaveFile(ff8Block(7, QByteArray(), 22))));
-    Savecard folder(dir->path(), nullptr, true);
+    Savecard folder(dir->path(), prompts, true);
     const QByteArray gameData3 = folder.getSaves().at(3)->getGameData();
     const QByteArray gameData7 = folder.getSaves().at(7)->getGameData();
 
@@ -1173,7 +1168,7 @@ void TestSavecard::pcFolderExportSlotsThreeAndSeven()
     QVERIFY(!folder.getSaves().at(3)->hasMCHeader());
     QVERIFY(!folder.getSaves().at(7)->hasMCHeader());
 
-    Savecard readBack(path(QStringLiteral("new.gme")));
+    Savecard readBack(path(QStringLiteral("new.gme")), prompts);
     QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SSFFFFFFFFFFFFF"));
     QCOMPARE(readBack.getSaves().at(1)->getGameData(), gameData7);
 }
@@ -1183,7 +1178,7 @@ void TestSavecard::pcFolderSavesOneSlotInItsFile()
     RecordingPrompts prompts;
     const QByteArray original = pcSaveFile(ff8Block(7, QByteArray(), 23));
     QVERIFY(writeAll(path(QStringLiteral("save08")), original));
-    Savecard folder(dir->path(), nullptr, true);
+    Savecard folder(dir->path(), prompts, true);
     QVERIFY(folder.savePCInFolder(7));
     QCOMPARE(folder.name(), QStringLiteral("save08"));
     QCOMPARE(readAll(path(QStringLiteral("save08"))), original);
@@ -1199,10 +1194,10 @@ void TestSavecard::pcTypesAreNotWrittenBySauver()
     RecordingPrompts prompts;
     const QByteArray original = pcSaveFile(ff8Block(0, QByteArray(), 24));
     QVERIFY(writeAll(path(QStringLiteral("save01")), original));
-    Savecard pc(path(QStringLiteral("save01")));
+    Savecard pc(path(QStringLiteral("save01")), prompts);
     QVERIFY(!pc.sauver());
     QVERIFY(!pc.sauver(path(QStringLiteral("x.mcr"))));
-    Savecard folder(dir->path(), nullptr, true);
+    Savecard folder(dir->path(), prompts, true);
     QVERIFY(!folder.sauver());
     QCOMPARE(readAll(path(QStringLiteral("save01"))), original);
     QVERIFY(!QFile::exists(path(QStringLiteral("x.mcr"))));
@@ -1243,7 +1238,7 @@ void TestSavecard::gmeCommentKeptInPlace()
     RecordingPrompts prompts;
     const QByteArray original = ownHeader(QStringLiteral("gme")) + MixedCard().image();
     QVERIFY(writeAll(path(QStringLiteral("a.gme")), original));
-    Savecard card(path(QStringLiteral("a.gme")));
+    Savecard card(path(QStringLiteral("a.gme")), prompts);
     QVERIFY(card.sauver());
     QCOMPARE(readAll(path(QStringLiteral("a.gme"))), original);
     QVERIFY(prompts.commentsAsked.isEmpty());
@@ -1255,7 +1250,7 @@ void TestSavecard::gmeCommentAskedUnderNewName()
     prompts.commentAnswer = QStringLiteral("Fin du CD 2");
     const QByteArray header = ownHeader(QStringLiteral("gme"));
     QVERIFY(writeAll(path(QStringLiteral("a.gme")), header + MixedCard().image()));
-    Savecard card(path(QStringLiteral("a.gme")));
+    Savecard card(path(QStringLiteral("a.gme")), prompts);
     QVERIFY(card.sauver(path(QStringLiteral("b.GME"))));
     QCOMPARE(prompts.commentsAsked, QStringList(QStringLiteral("Mon commentaire")));
     const QByteArray written = readAll(path(QStringLiteral("b.GME")));
@@ -1271,7 +1266,7 @@ void TestSavecard::gmeUnderAnotherNameKeepsEveryBlockComment()
     const QByteArray original = withGmeDirectory(randomBytes(GmeHeadSize, 56), mixed.image())
         + commentOfEveryBlock() + mixed.image();
     QVERIFY(writeAll(path(QStringLiteral("a.gme")), original));
-    Savecard card(path(QStringLiteral("a.gme")));
+    Savecard card(path(QStringLiteral("a.gme")), prompts);
 
     QVERIFY(card.sauver(path(QStringLiteral("b.gme"))));
     QCOMPARE(prompts.commentsAsked, QStringList(QStringLiteral("Commentaire du bloc 1")));
@@ -1310,7 +1305,7 @@ void TestSavecard::gmeHeadDirectoryRebuiltOnEveryWrite()
     const QByteArray header
         = extension(source) == QLatin1String("gme") ? gmeTemplate() + commentOfEveryBlock() : QByteArray();
     QVERIFY(writeAll(path(source), header + mixed.image()));
-    Savecard card(path(source));
+    Savecard card(path(source), prompts);
     QVERIFY(card.isOk());
     QByteArray states = MixedCardStates;
     if (deleteSlot5) {
@@ -1360,7 +1355,7 @@ void TestSavecard::gmeCommentCancelledLeavesTarget()
     } else {
         QVERIFY(writeAll(source, MixedCard().image()));
     }
-    Savecard card(source);
+    Savecard card(source, prompts);
     QVERIFY(fromPcSave ? !card.exportCard({ 0 }, target) : !card.sauver(target));
     QCOMPARE(prompts.commentsAsked.size(), 1);
     QCOMPARE(prompts.exportHeaderCalls, 0);
@@ -1397,7 +1392,7 @@ void TestSavecard::targetThatCannotBeReplaced()
         QVERIFY(writeAll(target, old));
     const QByteArray before = readAll(target);
 
-    Savecard card(source);
+    Savecard card(source, prompts);
     QVERIFY(card.isOk());
     // A change, so that the file the writer would put in place differs from the old one.
     QByteArray deleted = card.getSaves().at(5)->getMCHeader();
@@ -1428,7 +1423,7 @@ void TestSavecard::diskFullWhileWriting()
     if (target != source)
         QVERIFY(writeAll(target, randomBytes(5000, 30)));
     const QByteArray before = readAll(target);
-    Savecard card(source);
+    Savecard card(source, prompts);
     QVERIFY(card.isOk());
 
     bool written = true;
@@ -1464,7 +1459,7 @@ void TestSavecard::sourceThatShrankBeforeSaving()
         ? randomBytes(132, 27) + ff8Block(0, QByteArray(), 28)
         : ownHeader(extension(file)) + MixedCard().image();
     QVERIFY(writeAll(path(file), full));
-    Savecard card(path(file));
+    Savecard card(path(file), prompts);
     QVERIFY(card.isOk());
     QVERIFY(writeAll(path(file), full.left(size)));
     const QString target = inPlace ? path(file) : path(QStringLiteral("old.mcr"));
@@ -1482,8 +1477,7 @@ void TestSavecard::notificationGuard()
 {
     RecordingPrompts prompts;
     QVERIFY(writeAll(path(QStringLiteral("a.mcr")), MixedCard().image()));
-    QWidget window;
-    Savecard card(path(QStringLiteral("a.mcr")), &window);
+    Savecard card(path(QStringLiteral("a.mcr")), prompts);
     prompts.onWarning = [&] { card.notifyFileChanged(path(QStringLiteral("a.mcr"))); };
     card.notifyFileChanged(path(QStringLiteral("a.mcr")));
     QCOMPARE(prompts.warnings.size(), 1);
@@ -1511,13 +1505,11 @@ void TestSavecard::notificationTexts()
     RecordingPrompts prompts;
     const QString file = path(QStringLiteral("a.mcr"));
     QVERIFY(writeAll(file, MixedCard().image()));
-    QWidget window;
-    Savecard card(file, &window);
+    Savecard card(file, prompts);
     if (deleted)
         QVERIFY(QFile::remove(file));
     card.notifyFileChanged(file);
     QCOMPARE(prompts.warnings.size(), 1);
-    QCOMPARE(prompts.warnings[0].parent, &window);
     QCOMPARE(prompts.warnings[0].title, title);
     QCOMPARE(prompts.warnings[0].text, text.arg(file));
 }
@@ -1529,8 +1521,8 @@ void TestSavecard::watcherSeesOthersButNotOwnWrites()
     const QString pcFile = path(QStringLiteral("save01"));
     QVERIFY(writeAll(file, MixedCard().image()));
     QVERIFY(writeAll(pcFile, pcSaveFile(ff8Block(0, QByteArray(), 29))));
-    Savecard card(file);
-    Savecard pc(pcFile);
+    Savecard card(file, prompts);
+    Savecard pc(pcFile, prompts);
 
     QVERIFY(card.sauver());
     QVERIFY(pc.savePC(0));
@@ -1554,7 +1546,7 @@ void TestSavecard::watcherFollowsAFileReplacedByRenaming()
     const QString file = path(QStringLiteral("a.mcr"));
     const QString replacement = path(QStringLiteral("a.mcr.new"));
     QVERIFY(writeAll(file, MixedCard().image()));
-    Savecard card(file);
+    Savecard card(file, prompts);
     QVERIFY(card.isOk());
 
     QVERIFY(writeAll(replacement, MixedCard().image()));
@@ -1607,7 +1599,7 @@ void TestSavecard::cardSavedAsVmpVerifies()
     else
         contents = CardImage::containerHeader(sourceType, QByteArray()) + MixedCard().image();
     QVERIFY(writeAll(path(source), contents));
-    Savecard card(path(source));
+    Savecard card(path(source), prompts);
     QVERIFY(card.isOk());
     const QByteArray gameData = card.getSaves().at(0)->getGameData();
 
@@ -1619,7 +1611,7 @@ void TestSavecard::cardSavedAsVmpVerifies()
     QVERIFY(prompts.warnings.isEmpty());
 
     const qsizetype informationsBefore = prompts.informations.size();
-    Savecard readBack(written);
+    Savecard readBack(written, prompts);
     QVERIFY(readBack.isOk());
     QCOMPARE(prompts.informations.size(), informationsBefore);
     QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameData);
@@ -1653,14 +1645,14 @@ void TestSavecard::slotExportedAsPsvVerifies()
     std::unique_ptr<Savecard> card;
     if (source.isEmpty()) {
         QVERIFY(writeAll(path(pcSaveName(slot)), pcSaveFile(ff8Block(slot, QByteArray(), 25))));
-        card = std::make_unique<Savecard>(dir->path(), nullptr, true);
+        card = std::make_unique<Savecard>(dir->path(), prompts, true);
     } else if (source == QLatin1String("save01")) {
         QVERIFY(writeAll(path(source), pcSaveFile(ff8Block(0, QByteArray(), 26))));
-        card = std::make_unique<Savecard>(path(source));
+        card = std::make_unique<Savecard>(path(source), prompts);
     } else {
         QVERIFY(writeAll(path(source),
             CardImage::containerHeader(*typeOfFileName(source), QByteArray()) + MixedCard().image()));
-        card = std::make_unique<Savecard>(path(source));
+        card = std::make_unique<Savecard>(path(source), prompts);
     }
     QVERIFY(card->isOk());
     SaveData *save = card->getSaves().at(slot);
@@ -1677,7 +1669,7 @@ void TestSavecard::slotExportedAsPsvVerifies()
     QVERIFY(prompts.warnings.isEmpty());
 
     const qsizetype informationsBefore = prompts.informations.size();
-    Savecard readBack(path(QStringLiteral("one.psv")));
+    Savecard readBack(path(QStringLiteral("one.psv")), prompts);
     QVERIFY(readBack.isOk());
     QCOMPARE(readBack.type(), Savecard::PsvSave);
     QCOMPARE(prompts.informations.size(), informationsBefore);
@@ -1712,7 +1704,7 @@ void TestSavecard::psvExportThatWritesNothing()
     QVERIFY(writeAll(path(source),
         source == QLatin1String("save01") ? pcSaveFile(ff8Block(0, QByteArray(), 27)) : MixedCard().image()));
     QVERIFY(writeAll(path(QStringLiteral("old.psv")), QByteArray("the old save")));
-    Savecard card(path(source));
+    Savecard card(path(source), prompts);
     QVERIFY(!card.exportPsv(slot, path(QStringLiteral("old.psv"))));
     QCOMPARE(readAll(path(QStringLiteral("old.psv"))), QByteArray("the old save"));
     QVERIFY(prompts.warnings.isEmpty());
@@ -1742,7 +1734,7 @@ void TestSavecard::psvNameRefusedByTheOtherWriters()
     QVERIFY(writeAll(path(source), pc ? pcSaveFile(ff8Block(0, QByteArray(), 28)) : MixedCard().image()));
     const QString target = path(QStringLiteral("old.PSV"));
     QVERIFY(writeAll(target, QByteArray("the old save")));
-    Savecard card(path(source));
+    Savecard card(path(source), prompts);
     bool written = true;
     if (writer == QLatin1String("sauver"))
         written = card.sauver(target);
@@ -1764,7 +1756,7 @@ void TestSavecard::unsignedPsvIsSignedOnTheNextSave()
     QByteArray original = PsnFacts::oneBlockPsvHeader("BISLPS-01880FF0800") + ff8Block(0, QByteArray(), 29);
     original.replace(0x08, 40, randomBytes(40, 30));
     QVERIFY(writeAll(path(QStringLiteral("save.psv")), original));
-    Savecard card(path(QStringLiteral("save.psv")));
+    Savecard card(path(QStringLiteral("save.psv")), prompts);
     QCOMPARE(prompts.informations.size(), 1);
     QCOMPARE(prompts.informations[0].title, QStringLiteral("Signature invalide"));
 
@@ -1772,7 +1764,7 @@ void TestSavecard::unsignedPsvIsSignedOnTheNextSave()
     const QByteArray rewritten = readAll(path(QStringLiteral("save.psv")));
     QVERIFY(PsnFacts::psvVerifies(rewritten));
     QCOMPARE(PsnFacts::withoutPsvSignature(rewritten), PsnFacts::withoutPsvSignature(original));
-    Savecard readBack(path(QStringLiteral("save.psv")));
+    Savecard readBack(path(QStringLiteral("save.psv")), prompts);
     QCOMPARE(prompts.informations.size(), 1);
 }
 
@@ -1783,7 +1775,7 @@ void TestSavecard::longerPsvKeepsEveryBlock()
     Bytes::setU32(header, 0x40, 3 * 8192);
     const QByteArray original = header + otherGameBlock("\x82\x60", 1, 3, 31) + randomBytes(2 * 8192, 32);
     QVERIFY(writeAll(path(QStringLiteral("long.psv")), original));
-    Savecard card(path(QStringLiteral("long.psv")));
+    Savecard card(path(QStringLiteral("long.psv")), prompts);
     QVERIFY(card.isOk());
     QVERIFY(card.sauver());
     const QByteArray rewritten = readAll(path(QStringLiteral("long.psv")));
@@ -1798,7 +1790,7 @@ void TestSavecard::psvTooLargeForACardIsNotRewritten()
     const QByteArray original = PsnFacts::oneBlockPsvHeader("BASLUS-00892FF0800")
         + ff8Block(0, QByteArray(), 33) + randomBytes(14 * 8192 + 1, 34);
     QVERIFY(writeAll(path(QStringLiteral("huge.psv")), original));
-    Savecard card(path(QStringLiteral("huge.psv")));
+    Savecard card(path(QStringLiteral("huge.psv")), prompts);
     QVERIFY(card.isOk());
     QVERIFY(!card.sauver());
     QCOMPARE(prompts.warningTexts(), QStringList(SaveFailed));
@@ -1834,7 +1826,7 @@ void TestSavecard::unchangedSignedFileKeepsItsSignature()
         type);
     QVERIFY(signedIfItMustBe(original, type));
     QVERIFY(writeAll(path(file), original));
-    Savecard card(path(file));
+    Savecard card(path(file), prompts);
     QVERIFY(card.isOk());
     QVERIFY(prompts.informations.isEmpty());
     if (edited) {
@@ -1892,7 +1884,7 @@ void TestSavecard::psvExportedWholeIntoACard()
     RecordingPrompts prompts;
     const QByteArray psv = psvOf(directoryName, blocks);
     QVERIFY(writeAll(path(QStringLiteral("save.psv")), psv));
-    Savecard card(path(QStringLiteral("save.psv")));
+    Savecard card(path(QStringLiteral("save.psv")), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("O"));
     const QByteArray ownFrame = card.getSaves().at(0)->getMCHeader();
@@ -1920,7 +1912,7 @@ void TestSavecard::psvExportedWholeIntoACard()
     QCOMPARE(image.left(128), blank.left(128));
     QCOMPARE(image.mid(2048, 6144).toHex(), blank.mid(2048, 6144).toHex());
 
-    Savecard readBack(path(QStringLiteral("new.mcr")));
+    Savecard readBack(path(QStringLiteral("new.mcr")), prompts);
     QVERIFY(readBack.isOk());
     for (int k = 0; k < 15; ++k)
         QCOMPARE(readBack.getSaves().at(k)->getMCHeader().toHex(), image.mid(128 + 128 * k, 127).toHex());
@@ -1954,7 +1946,7 @@ void TestSavecard::psvThatDoesNotFitIsNotExported()
     PsSignature::signPsv(psv);
     QVERIFY(writeAll(path(QStringLiteral("long.psv")), psv));
     QVERIFY(writeAll(path(QStringLiteral("old.gme")), QByteArray("the old card")));
-    Savecard card(path(QStringLiteral("long.psv")));
+    Savecard card(path(QStringLiteral("long.psv")), prompts);
     QVERIFY(card.isOk());
 
     QVERIFY(!card.exportCard({ 0 }, path(QStringLiteral("old.gme"))));
@@ -2002,8 +1994,8 @@ void TestSavecard::pcExportsLeaveTheOpenSavesAsTheyWere()
             pcSaveFile(SaveData(id, raw, QByteArray()).save())));
     }
     const std::unique_ptr<Savecard> card = folder
-        ? std::make_unique<Savecard>(dir->path(), nullptr, true)
-        : std::make_unique<Savecard>(path(QStringLiteral("save01")));
+        ? std::make_unique<Savecard>(dir->path(), prompts, true)
+        : std::make_unique<Savecard>(path(QStringLiteral("save01")), prompts);
     QVERIFY(card->isOk());
     const auto state = [&card](int id) {
         const SaveData *save = card->getSaves().at(id);
@@ -2056,7 +2048,7 @@ void TestSavecard::writtenTitlesCountAtTheFrameRate()
     MixedCard mixed;
     Bytes::setU32(mixed.blocks[0], GameDataOffset + GameDataMap::PlayTime, 7200);
     QVERIFY(writeAll(path(QStringLiteral("a.mcr")), mixed.image()));
-    Savecard card(path(QStringLiteral("a.mcr")));
+    Savecard card(path(QStringLiteral("a.mcr")), prompts);
     QCOMPARE(card.getSaves().at(0)->freq(), 50);
     card.setFrameRate(frameRate);
 

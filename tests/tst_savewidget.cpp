@@ -2,11 +2,11 @@
 #include "Data.h"
 #include "GlyphWidths.h"
 #include "IconAnimation.h"
+#include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SlotFixtures.h"
-#include "UiPrompts.h"
 
 #include <QDir>
 #include <QPainter>
@@ -203,7 +203,7 @@ private slots:
 
 private:
     QTemporaryDir dir;
-    UiPrompts prompts;
+    RecordingPrompts prompts;
 };
 
 void TestSaveWidget::initTestCase()
@@ -271,7 +271,8 @@ void TestSaveWidget::rendering_data()
         << std::make_shared<SaveData>(
                4, otherGameBlock(3, QByteArrayLiteral("ORVANE TEST GAME")), cardFrame(SaveData::StateDeleted))
         << QStringLiteral("other-game-deleted") << QRect(72, 30, 594, 48);
-    const auto card = std::make_shared<Savecard>(QStringLiteral(ORVANE_TEST_DATA "/cards/MemoryCard2-1.mcd"));
+    const auto card
+        = std::make_shared<Savecard>(QStringLiteral(ORVANE_TEST_DATA "/cards/MemoryCard2-1.mcd"), prompts);
     QTest::newRow("continuation-block-of-save-01")
         << slotOf(card, 1) << QStringLiteral("linked-block") << QRect();
     QTest::newRow("missing-pc-save") << std::make_shared<SaveData>(
@@ -698,7 +699,7 @@ void TestSaveWidget::continuationBlocksShowTheirSave()
     }
     const QString copy = dir.filePath(file);
     QVERIFY(writeFile(copy, bytes));
-    Savecard card(copy);
+    Savecard card(copy, prompts);
     QVERIFY(card.isOk());
 
     const QImage picture = renderSlot(*card.getSaves().at(row));
@@ -717,7 +718,7 @@ void TestSaveWidget::pcFolderShowsMissingFilesAsEmpty()
     QVERIFY(writeFile(folder.filePath(QStringLiteral("save01")), save));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("save02")), save));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("save03")), QByteArrayLiteral("not a save")));
-    Savecard card(folder.path(), nullptr, true);
+    Savecard card(folder.path(), prompts, true);
     QCOMPARE(card.count(), 30);
 
     const QString empty = QStringLiteral("Emplacement vide");

@@ -1,10 +1,10 @@
 #include "Config.h"
 #include "HeaderDialog.h"
 #include "LZS.h"
+#include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "SlotFixtures.h"
-#include "UiPrompts.h"
 #include "Window.h"
 
 #include <QApplication>
@@ -108,7 +108,7 @@ private slots:
 
 private:
     QTemporaryDir dir;
-    std::unique_ptr<UiPrompts> prompts;
+    std::unique_ptr<RecordingPrompts> prompts;
 };
 
 void TestSlotInteraction::initTestCase()
@@ -121,7 +121,7 @@ void TestSlotInteraction::init()
 {
     Config::settings()->clear();
     currentPath.clear();
-    prompts = std::make_unique<UiPrompts>();
+    prompts = std::make_unique<RecordingPrompts>();
 }
 
 void TestSlotInteraction::cleanup()

@@ -1,10 +1,10 @@
 #include "Config.h"
 #include "HeaderDialog.h"
+#include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SlotFixtures.h"
-#include "UiPrompts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -121,7 +121,7 @@ private:
     QString path(const QString &name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
-    std::unique_ptr<UiPrompts> prompts;
+    std::unique_ptr<RecordingPrompts> prompts;
 };
 
 void TestSlotList::initTestCase()
@@ -132,7 +132,7 @@ void TestSlotList::initTestCase()
 
 void TestSlotList::init()
 {
-    prompts = std::make_unique<UiPrompts>();
+    prompts = std::make_unique<RecordingPrompts>();
     QVERIFY(writeFile(path(QStringLiteral("card.mcr")), mixedCard()));
 }
 
@@ -143,7 +143,7 @@ void TestSlotList::cleanup()
 
 void TestSlotList::rowsShowTheSlots()
 {
-    Savecard card(path(QStringLiteral("card.mcr")));
+    Savecard card(path(QStringLiteral("card.mcr")), *prompts);
     QVERIFY(card.isOk());
     QCOMPARE(card.count(), 15);
     QCOMPARE(card.palette().color(QPalette::Base), QColor(Qt::black));
@@ -167,7 +167,7 @@ void TestSlotList::rowsShowTheSlots()
 
 void TestSlotList::cursorFollowsThePointer()
 {
-    Savecard card(path(QStringLiteral("card.mcr")));
+    Savecard card(path(QStringLiteral("card.mcr")), *prompts);
     enter(card.saveWidget(2));
     QVERIFY(card.saveWidget(2)->isCursorShown());
     enter(card.saveWidget(5));
@@ -182,7 +182,7 @@ void TestSlotList::cursorFollowsThePointer()
 
 void TestSlotList::savedMarks()
 {
-    Savecard card(path(QStringLiteral("card.mcr")));
+    Savecard card(path(QStringLiteral("card.mcr")), *prompts);
     card.setSavedMark(3, true);
     card.setSavedMark(4, true);
     card.setSavedMark(4, false);
@@ -197,7 +197,7 @@ void TestSlotList::savedMarks()
 
 void TestSlotList::releasedReachesTheList()
 {
-    Savecard card(path(QStringLiteral("card.mcr")));
+    Savecard card(path(QStringLiteral("card.mcr")), *prompts);
     QSignalSpy released(&card, &Savecard::released);
     QMouseEvent click(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
         Qt::NoButton, Qt::NoModifier);
@@ -209,7 +209,7 @@ void TestSlotList::releasedReachesTheList()
 void TestSlotList::changeRewritesCard()
 {
     const QString file = path(QStringLiteral("card.mcr"));
-    Savecard card(file);
+    Savecard card(file, *prompts);
     SaveData *deleted = card.getSaves().at(6);
     QVERIFY(deleted->isFF8() && deleted->isFree());
     deleted->restore();
@@ -244,7 +244,7 @@ void TestSlotList::continuationBlocksHaveNoMenu()
     const QString copy = path(file);
     QVERIFY(writeFile(copy, original));
 
-    Savecard card(copy);
+    Savecard card(copy, *prompts);
     prompts->menuChoice = propertiesText;
     prompts->onExec = pressOk(false);
     for (const int row : continuations)
@@ -281,7 +281,7 @@ void TestSlotList::deletingASaveMarksItsWholeChain()
     const QByteArray original = realCard(file);
     const QString copy = path(file);
     QVERIFY(writeFile(copy, original));
-    Savecard card(copy);
+    Savecard card(copy, *prompts);
     QList<QImage> shown;
     for (const int row : continuations) {
         card.saveWidget(row)->resize(SaveWidget::Width, SaveWidget::Height);
@@ -315,7 +315,7 @@ void TestSlotList::repairMendsAHalfDeletedSave()
     const QByteArray original = realCard(QStringLiteral("MemoryCard2-1.mcd"));
     const QString copy = path(QStringLiteral("half.mcd"));
     QVERIFY(writeFile(copy, withState(original, 0, SaveData::StateDeleted)));
-    Savecard card(copy);
+    Savecard card(copy, *prompts);
     prompts->answerYes = true;
     prompts->onExec = pressOk(false);
     leftClick(card.saveWidget(0));
@@ -330,7 +330,7 @@ void TestSlotList::pcFolderKeepsChangesInMemory()
     QVERIFY(writeFile(save01, CardImage::pcSaveFile(ff8Block(previewBytes(Preview())))));
     const QByteArray before = readAll(save01);
 
-    Savecard folder(path(QStringLiteral("Slot1")), nullptr, true);
+    Savecard folder(path(QStringLiteral("Slot1")), *prompts, true);
     QCOMPARE(folder.type(), Savecard::PcFolder);
     QCOMPARE(folder.count(), 30);
     for (int row = 0; row < folder.count(); ++row)
@@ -346,7 +346,7 @@ void TestSlotList::pcFileKeepsChangesInMemory()
     const QString save = path(QStringLiteral("save02"));
     QVERIFY(writeFile(save, CardImage::pcSaveFile(ff8Block(previewBytes(Preview())))));
     const QByteArray before = readAll(save);
-    Savecard file(save);
+    Savecard file(save, *prompts);
     QCOMPARE(file.type(), Savecard::PcFile);
     emit file.saveWidget(0)->changed();
     QCOMPARE(readAll(save), before);
@@ -356,7 +356,8 @@ void TestSlotList::outsideChangeWhileWarningShown()
 {
     const QString file = path(QStringLiteral("card.mcr"));
     QWidget window;
-    Savecard card(file, &window);
+    FilePromptDialogs overWindow(&window);
+    Savecard card(file, overWindow, false, &window);
     QVERIFY(writeFile(file, mixedCard() + "!"));
     // While the first box is shown, another program changes the file again.
     bool changedAgain = false;

@@ -1,9 +1,9 @@
 #include "Config.h"
+#include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SlotFixtures.h"
-#include "UiPrompts.h"
 #include "Window.h"
 
 #include <QApplication>
@@ -137,6 +137,7 @@ private slots:
     void openRecentEntry();
     void unreadableFileLeavesEmptyList_data();
     void unreadableFileLeavesEmptyList();
+    void unsignedFileIsToldOverTheWindow();
     void slotFolderIsNotRecent();
     void reloadReadsTheFileAgain();
     void closeFile();
@@ -167,7 +168,7 @@ private:
 
     QTemporaryDir dir;
     std::unique_ptr<QSettings> gameStore;
-    std::unique_ptr<UiPrompts> prompts;
+    std::unique_ptr<RecordingPrompts> prompts;
 };
 
 void TestWindow::initTestCase()
@@ -187,7 +188,7 @@ void TestWindow::init()
     Config::clearRecentFiles();
     gameStore->clear();
     Config::setGamePathStore(gameStore.get());
-    prompts = std::make_unique<UiPrompts>();
+    prompts = std::make_unique<RecordingPrompts>();
 }
 
 void TestWindow::cleanup()
@@ -406,6 +407,7 @@ void TestWindow::unreadableFileLeavesEmptyList()
     window.openFile(path(name));
     QCOMPARE(prompts->warnings.size(), 1);
     QCOMPARE(prompts->warnings.at(0).title, QStringLiteral("Erreur"));
+    QCOMPARE(prompts->warnings.at(0).parent, &window);
     QVERIFY(!window.savecard());
     QVERIFY(!window.isEditing());
     QVERIFY(currentPath.isEmpty());
@@ -415,6 +417,20 @@ void TestWindow::unreadableFileLeavesEmptyList()
         QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
     QCOMPARE(Config::recentFileCount(), 1);
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("a.mcr")));
+}
+
+// The open file's questions are shown over the window.
+void TestWindow::unsignedFileIsToldOverTheWindow()
+{
+    const QString file = path(QStringLiteral("card.vmp"));
+    QVERIFY(writeFile(file, CardImage::vmpTemplate() + QByteArray(CardImage::CardSize, '\0')));
+    Window window;
+    window.openFile(file);
+    QVERIFY(window.savecard());
+    QCOMPARE(prompts->informations.size(), 1);
+    QCOMPARE(prompts->informations.at(0).parent, &window);
+    QCOMPARE(prompts->informations.at(0).title, QStringLiteral("Signature invalide"));
+    QVERIFY(prompts->warnings.isEmpty());
 }
 
 void TestWindow::slotFolderIsNotRecent()

@@ -40,45 +40,6 @@ const QString VmpFilter = QStringLiteral("PSN memorycard (*.vmp)");
 const QString PcFilter = QStringLiteral("FF8 PC save (*)");
 const QString PsvFilter = QStringLiteral("PSN save (*.psv)");
 
-// Answers the export dialog, the protected-format question and the slot chooser from lists.
-class FlowPrompts : public RecordingPrompts
-{
-public:
-    struct ExportDialog
-    {
-        QString caption, proposed, filter, selectedFilter;
-    };
-    struct Question
-    {
-        QString title, text, yes, no;
-    };
-
-    QString exportFileName(QWidget *, const QString &caption, const QString &proposed, const QString &filter,
-        const QString &selectedFilter) override
-    {
-        exportDialogs.append({ caption, proposed, filter, selectedFilter });
-        return exportAnswers.isEmpty() ? QString() : exportAnswers.takeFirst();
-    }
-    bool question(
-        QWidget *, const QString &title, const QString &text, const QString &yes, const QString &no) override
-    {
-        questions.append({ title, text, yes, no });
-        return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
-    }
-    int exec(QDialog &dialog) override
-    {
-        ++dialogsRun;
-        return onDialog ? onDialog(dialog) : int(QDialog::Rejected);
-    }
-
-    QList<ExportDialog> exportDialogs;
-    QStringList exportAnswers;
-    QList<Question> questions;
-    QList<bool> questionAnswers;
-    int dialogsRun = 0;
-    std::function<int(QDialog &)> onDialog;
-};
-
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -209,7 +170,7 @@ private:
     QTemporaryDir dir;
     std::unique_ptr<QTemporaryDir> work;
     std::unique_ptr<QSettings> gameStore;
-    std::unique_ptr<FlowPrompts> prompts;
+    std::unique_ptr<RecordingPrompts> prompts;
     std::unique_ptr<Window> window;
 };
 
@@ -228,7 +189,7 @@ void TestWindowSaveFlows::init()
     gameStore->setValue(QStringLiteral("1.00/AppPath"), path(QStringLiteral("game")));
     Config::setGamePathStore(gameStore.get());
     Config::setValue(QStringLiteral("savePath"), QString());
-    prompts = std::make_unique<FlowPrompts>();
+    prompts = std::make_unique<RecordingPrompts>();
     window = std::make_unique<Window>();
 }
 
@@ -524,7 +485,7 @@ void TestWindowSaveFlows::exportFilters()
     QVERIFY(window->savecard());
     QVERIFY(!window->saveAs());
     QCOMPARE(prompts->exportDialogs.size(), 1);
-    const FlowPrompts::ExportDialog shown = prompts->exportDialogs.first();
+    const RecordingPrompts::ExportDialog shown = prompts->exportDialogs.first();
     QCOMPARE(shown.caption, QStringLiteral("Exporter"));
     QCOMPARE(shown.proposed, expectedProposed);
     QTEST(shown.filter, "filter");
@@ -603,7 +564,7 @@ void TestWindowSaveFlows::oneSlotExportedAsPsv()
         return true;
     };
     int rows = 0;
-    prompts->onDialog = [&rows, chosenRow](QDialog &dialog) {
+    prompts->onExec = [&rows, chosenRow](QDialog &dialog) {
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("slots"));
         rows = list->count();
         if (chosenRow < 0)
@@ -641,10 +602,10 @@ void TestWindowSaveFlows::folderToCardWithNothingChosenWritesNothing()
     makeSlotFolder({ 0, 1 });
     window->slot1();
     prompts->exportAnswers = QStringList { path(QStringLiteral("new.mcr")) };
-    prompts->onDialog = [dialogResult](QDialog &) { return dialogResult; };
+    prompts->onExec = [dialogResult](QDialog &) { return dialogResult; };
     prompts->onExportHeader = [](SaveData *) { return true; };
     QVERIFY(!window->saveAs());
-    QCOMPARE(prompts->dialogsRun, 1);
+    QCOMPARE(prompts->dialogs.size(), 1);
     QVERIFY(!QFile::exists(path(QStringLiteral("new.mcr"))));
     QCOMPARE(prompts->exportHeaderCalls, 0);
 }
@@ -662,7 +623,7 @@ void TestWindowSaveFlows::folderToCardTakesTheFirstFifteenChosen()
         order.append(slot);
     prompts->exportAnswers = QStringList { path(QStringLiteral("new.mcd")) };
     prompts->onExportHeader = [](SaveData *) { return true; };
-    prompts->onDialog = [&order](QDialog &dialog) {
+    prompts->onExec = [&order](QDialog &dialog) {
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("slots"));
         for (int row : std::as_const(order))
             list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
@@ -681,7 +642,7 @@ void TestWindowSaveFlows::folderSlotExportedAsPcSave()
     window->slot1();
     prompts->exportAnswers = QStringList { path(QStringLiteral("mysave")) };
     int rows = 0;
-    prompts->onDialog = [&rows](QDialog &dialog) {
+    prompts->onExec = [&rows](QDialog &dialog) {
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("slots"));
         rows = list->count();
         list->setCurrentRow(2);
@@ -746,7 +707,7 @@ void TestWindowSaveFlows::slotChooserRows()
     QList<bool> selectable;
     QString label;
     int mode = -1;
-    prompts->onDialog = [&](QDialog &dialog) {
+    prompts->onExec = [&](QDialog &dialog) {
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("slots"));
         label = dialog.findChild<QLabel *>()->text();
         mode = int(list->selectionMode());

@@ -266,8 +266,8 @@ public:
             save = std::make_unique<SaveData>(0, ff8, directoryFrame(0x51, "BESLESP02080FF0800").left(127));
             return true;
         }
-        card = writer == QLatin1String("savePCInFolder") ? std::make_unique<Savecard>(folder, nullptr, true)
-                                                         : std::make_unique<Savecard>(source());
+        card = writer == QLatin1String("savePCInFolder") ? std::make_unique<Savecard>(folder, prompts, true)
+                                                         : std::make_unique<Savecard>(source(), prompts);
         const SaveData *first = card->getSaves().value(0);
         return card->isOk() && first && first->isFF8() != writer.endsWith(QLatin1String("other-game"));
     }

@@ -2,7 +2,6 @@
 
 #include "AtomicWrite.h"
 
-#include "Prompts.h"
 #include "PsSignature.h"
 #include "PsvFile.h"
 #include "RegularFile.h"
@@ -19,8 +18,9 @@ constexpr int MaxWatchedPaths = 30;
 
 } // namespace
 
-Savecard::Savecard(const QString &path, QWidget *parent, bool slotFolder)
+Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, QWidget *parent)
     : QListWidget(parent)
+    , prompts(prompts)
 {
     setPalette(QPalette(Qt::black));
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -69,7 +69,7 @@ Savecard::Savecard(const QString &path, QWidget *parent, bool slotFolder)
     // Every VMP and PSV the program writes is signed; a file that is not would be refused by
     // the console until it is written again.
     if (ok && (fileType == PsvSave || fileType == VmpCard) && !signatureMatches()) {
-        Prompts::current().information(this, tr("Signature invalide"),
+        prompts.information(tr("Signature invalide"),
             tr("La signature de ce fichier %1 ne correspond pas à son contenu : une PSP, une PS Vita ou "
                "une PS3 le refuserait.\nElle sera recalculée au prochain enregistrement.")
                 .arg(CardImage::extension(fileName).toUpper()));
@@ -137,7 +137,7 @@ void Savecard::clearSavedMarks()
 
 void Savecard::warn(const QString &text)
 {
-    Prompts::current().warning(this, tr("Erreur"), text);
+    prompts.warning(tr("Erreur"), text);
 }
 
 QString Savecard::notRegularText() const
@@ -257,27 +257,27 @@ void Savecard::notifyFileChanged(const QString &path)
         return;
     notifyEnabled = false;
     if (QFile::exists(path)) {
-        Prompts::current().warning(parentWidget(), tr("Fichier modifié"),
-            tr("Le fichier '%1' a été modifié par un programme externe.").arg(path));
+        prompts.warning(
+            tr("Fichier modifié"), tr("Le fichier '%1' a été modifié par un programme externe.").arg(path));
     } else {
-        Prompts::current().warning(parentWidget(), tr("Fichier supprimé"),
+        prompts.warning(tr("Fichier supprimé"),
             tr("Le fichier '%1' a été supprimé par un programme externe !").arg(path));
     }
     notifyEnabled = true;
 }
 
-QByteArray Savecard::editComment(const QByteArray &ownHeader, bool &cancelled)
+std::optional<QByteArray> Savecard::editComment(const QByteArray &ownHeader)
 {
     // The dialog edits the first block's comment; the other blocks keep theirs.
-    const QString edited = Prompts::current().editComment(this, CardImage::gmeComment(ownHeader), cancelled);
-    return cancelled ? QByteArray()
-                     : CardImage::gmeCommentArea(edited, ownHeader.mid(CardImage::GmeHeadSize));
+    const std::optional<QString> edited = prompts.editComment(CardImage::gmeComment(ownHeader));
+    if (!edited)
+        return std::nullopt;
+    return CardImage::gmeCommentArea(*edited, ownHeader.mid(CardImage::GmeHeadSize));
 }
 
-QByteArray Savecard::containerHeader(
-    const QByteArray &source, const QString &ext, bool askComment, bool &cancelled)
+std::optional<QByteArray> Savecard::containerHeader(
+    const QByteArray &source, const QString &ext, bool askComment)
 {
-    cancelled = false;
     const Type target = CardImage::cardTypeOfExtension(ext);
     // The source starts with a header of the target's format only when the open file has
     // that container.
@@ -285,9 +285,9 @@ QByteArray Savecard::containerHeader(
         = target == fileType ? source.left(CardImage::headerSize(target)) : QByteArray();
     std::optional<QByteArray> comment;
     if (target == GmeCard && askComment) {
-        comment = editComment(ownHeader, cancelled);
-        if (cancelled)
-            return QByteArray();
+        comment = editComment(ownHeader);
+        if (!comment)
+            return std::nullopt;
     }
     return CardImage::containerHeader(target, ownHeader, comment);
 }
@@ -350,12 +350,11 @@ bool Savecard::sauver(const QString &saveAs)
         warn(tr("Échec de la sauvegarde."));
         return false;
     }
-    bool cancelled = false;
     const QString ext = CardImage::extension(target);
-    const QByteArray header = containerHeader(*source, ext, !saveAs.isEmpty(), cancelled);
-    if (cancelled)
+    const std::optional<QByteArray> header = containerHeader(*source, ext, !saveAs.isEmpty());
+    if (!header)
         return false;
-    return replaceContainer(target, CardImage::cardTypeOfExtension(ext), header + *image);
+    return replaceContainer(target, CardImage::cardTypeOfExtension(ext), *header + *image);
 }
 
 bool Savecard::savePC(int id, const QString &path)
@@ -403,17 +402,16 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
             return false;
     }
 
-    bool cancelled = false;
     const QString ext = CardImage::extension(path);
-    const QByteArray header = containerHeader(QByteArray(), ext, true, cancelled);
-    if (cancelled)
+    const std::optional<QByteArray> header = containerHeader(QByteArray(), ext, true);
+    if (!header)
         return false;
     SaveData *first = saves.at(chosen.first());
     QByteArray frame = first->getMCHeader();
     if (fileType == PcFile || fileType == PcFolder) {
         // The dialog fills in a copy: the open saves keep having no frame.
         const std::unique_ptr<SaveData> asked = copyUnderFrame(*first, QByteArray());
-        if (!Prompts::current().exportHeader(this, asked.get()))
+        if (!prompts.exportHeader(*asked))
             return false;
         frame = asked->getMCHeader();
     }
@@ -437,7 +435,7 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
         warn(tooLargeForACard());
         return false;
     }
-    return replaceContainer(path, CardImage::cardTypeOfExtension(ext), header + *image);
+    return replaceContainer(path, CardImage::cardTypeOfExtension(ext), *header + *image);
 }
 
 bool Savecard::exportPsv(int id, const QString &path)
@@ -452,7 +450,7 @@ bool Savecard::exportPsv(int id, const QString &path)
     // The PSV header needs the directory name a memory card would give the save; the dialog
     // gives it to a copy, so that the open save keeps having no frame.
     const std::unique_ptr<SaveData> asked = copyUnderFrame(*save, QByteArray());
-    if (!Prompts::current().exportHeader(this, asked.get()) || !asked->hasMCHeader())
+    if (!prompts.exportHeader(*asked) || !asked->hasMCHeader())
         return false;
     return replaceContainer(
         path, PsvSave, PsvFile::oneBlockHeader(asked->getMCHeader()) + asked->save(frameRate));

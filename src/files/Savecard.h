@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardImage.h"
+#include "FilePrompts.h"
 #include "SaveData.h"
 
 #include <QFileSystemWatcher>
@@ -20,8 +21,9 @@ class Savecard : public QListWidget, public ContainerType
 {
     Q_OBJECT
 public:
-    // Reads the file at path, or the PC save folder at path when slotFolder is true.
-    Savecard(const QString &path, QWidget *parent = nullptr, bool slotFolder = false);
+    // Reads the file at path, or the PC save folder at path when slotFolder is true. The
+    // questions of reading and writing are asked through prompts, which outlive the card.
+    Savecard(const QString &path, FilePrompts &prompts, bool slotFolder = false, QWidget *parent = nullptr);
     ~Savecard() override;
 
     bool isOk() const { return ok; }
@@ -90,9 +92,9 @@ private:
     // Rebuilds the rows of a save and of its continuation blocks after a change of state.
     void repaintSave(const SaveData *save);
     void watch(const QString &path);
-    QByteArray containerHeader(
-        const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
-    QByteArray editComment(const QByteArray &ownHeader, bool &cancelled);
+    // The header of a card written with extension ext; none when the user cancels the comment.
+    std::optional<QByteArray> containerHeader(const QByteArray &source, const QString &ext, bool askComment);
+    std::optional<QByteArray> editComment(const QByteArray &ownHeader);
     std::optional<QByteArray> sourceBytes(int size);
     // A save as a new slot under frame, apart from the open one.
     std::unique_ptr<SaveData> copyUnderFrame(SaveData &save, const QByteArray &frame) const;
@@ -104,6 +106,7 @@ private:
     bool replaceTarget(const QString &target, const QByteArray &contents);
     bool writeTarget(const QString &target, const QByteArray &contents);
 
+    FilePrompts &prompts;
     QString folder;
     QString fileName;
     bool ok = true;

@@ -228,7 +228,7 @@ void Window::openFile(const QString &path)
 {
     const QString cleaned = QDir::cleanPath(path);
     closeFile();
-    saves = new Savecard(cleaned, this, openedAsSlotFolder);
+    saves = new Savecard(cleaned, filePrompts, openedAsSlotFolder, this);
     currentPath = cleaned;
     hasFile = true;
     if (!saves->isOk()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Prompts.h"
 #include "SaveData.h"
 
 #include <QWidget>
@@ -94,6 +95,8 @@ private:
     QMenu *menuFrame;
     QMenu *menuLang;
     QStackedLayout *stackedLayout;
+    // The open file asks its questions over the window.
+    FilePromptDialogs filePrompts { this };
     Savecard *saves = nullptr;
     QListWidget *placeholder;
     Editor *editor;
