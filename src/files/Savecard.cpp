@@ -144,16 +144,16 @@ QString Savecard::notRegularText() const
 {
     return tr("Ce n'est pas un fichier ordinaire (c'est un tube, un périphérique ou une socket) : il ne "
               "peut pas être ouvert.\n%1")
-        .arg(path());
+        .arg(filePath());
 }
 
 bool Savecard::openSource(QFile &file, const QString &protectedText)
 {
-    switch (RegularFile::open(file, path())) {
+    switch (RegularFile::open(file, filePath())) {
     case RegularFile::Opened::Yes:
         return true;
     case RegularFile::Opened::Missing:
-        warn(tr("Le fichier n'existe plus.\n%1").arg(path()));
+        warn(tr("Le fichier n'existe plus.\n%1").arg(filePath()));
         return false;
     case RegularFile::Opened::NotRegular:
         warn(notRegularText());
@@ -179,7 +179,7 @@ bool Savecard::readCard()
     for (const CardImage::Slot &slot : parts)
         addSave(slot.block, slot.frame);
     SaveData::linkBlocks(saves);
-    watch(path());
+    watch(filePath());
     return true;
 }
 
@@ -194,14 +194,14 @@ bool Savecard::readPsv()
         return false;
     }
     addSave(slot->block, slot->frame, SaveData::SingleSave);
-    watch(path());
+    watch(filePath());
     return true;
 }
 
 bool Savecard::readPcFile()
 {
     QFile file;
-    const RegularFile::Opened opened = RegularFile::open(file, path());
+    const RegularFile::Opened opened = RegularFile::open(file, filePath());
     if (opened == RegularFile::Opened::NotRegular)
         return false;
     std::optional<QByteArray> block;
@@ -220,7 +220,7 @@ void Savecard::readPcFolder()
         fileName = CardImage::pcSaveName(id);
         // A missing file is an empty slot; a pipe or a device among the saves is an invalid
         // slot, as a broken save is.
-        if (!QFileInfo::exists(path()))
+        if (!QFileInfo::exists(filePath()))
             addSave(QByteArray(), QByteArray(), SaveData::MissingFile);
         else if (!readPcFile())
             addSave(QByteArray(), QByteArray());
@@ -232,7 +232,7 @@ bool Savecard::signatureMatches()
     const qint64 largest
         = fileType == VmpCard ? qint64(headerSize) + CardImage::CardSize : PsvFile::MaxFileSize;
     QFile file;
-    if (RegularFile::open(file, path()) != RegularFile::Opened::Yes)
+    if (RegularFile::open(file, filePath()) != RegularFile::Opened::Yes)
         return false;
     // A longer file is not one a console wrote; it is not read whole.
     const std::optional<QByteArray> bytes = RegularFile::readAtMost(file, largest);
@@ -295,7 +295,7 @@ std::optional<QByteArray> Savecard::containerHeader(
 std::optional<QByteArray> Savecard::sourceBytes(int size)
 {
     QFile file;
-    if (!openSource(file, tr("Le fichier est protégé en lecture.\n%1").arg(path())))
+    if (!openSource(file, tr("Le fichier est protégé en lecture.\n%1").arg(filePath())))
         return std::nullopt;
     return file.read(size);
 }
@@ -310,7 +310,7 @@ bool Savecard::sauver(const QString &saveAs)
     // PC saves are written one by one, by savePC.
     if (fileType == PcFile || fileType == PcFolder)
         return false;
-    const QString target = saveAs.isEmpty() ? path() : saveAs;
+    const QString target = saveAs.isEmpty() ? filePath() : saveAs;
     if (fileType != PsvSave && psvTargetRefused(target))
         return false;
     // A single save is rewritten whole, every block of a longer save of another game kept.
@@ -362,7 +362,7 @@ bool Savecard::savePC(int id, const QString &path)
     if (id == -1)
         id = 0;
     SaveData *save = saves.value(id);
-    const QString target = path.isEmpty() ? this->path() : path;
+    const QString target = path.isEmpty() ? filePath() : path;
     if (!save || psvTargetRefused(target))
         return false;
     // A slot that holds no save (an unreadable PC file) has no block to write.

@@ -79,14 +79,15 @@ protected:
     using QListWidget::moveCursor;
 
 private:
-    QString path() const { return folder + fileName; }
+    // The file read or written now: the open file, or one file of a PC save folder.
+    QString filePath() const { return folder + fileName; }
     void warn(const QString &text);
     QString notRegularText() const;
     bool openSource(QFile &file, const QString &protectedText);
     bool readCard();
     bool readPsv();
-    // Reads the PC save at path() into a new slot, an empty one when it holds no save. False,
-    // without a slot, when path() names a pipe, a device or a socket.
+    // Reads the PC save at filePath() into a new slot, an empty one when it holds no save.
+    // False, without a slot, when filePath() names a pipe, a device or a socket.
     bool readPcFile();
     void readPcFolder();
     // Rebuilds the rows of a save and of its continuation blocks after a change of state.
