@@ -1,11 +1,8 @@
 #include "Bytes.h"
 #include "CardFixtures.h"
 #include "CardImage.h"
-#include "CommentDialog.h"
-#include "Config.h"
-#include "FF8Text.h"
 #include "FileSizeLimit.h"
-#include "HeaderDialog.h"
+#include "LZS.h"
 #include "PsSignature.h"
 #include "PsnFacts.h"
 #include "RecordingPrompts.h"
@@ -13,15 +10,12 @@
 #include "SaveData.h"
 #include "SaveIcon.h"
 #include "Savecard.h"
+#include "SavecardFixtures.h"
 
 #include <QBuffer>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,7 +29,7 @@ using namespace CardImage;
 
 namespace {
 
-using namespace CardFixtures;
+using namespace SavecardFixtures;
 
 // Data that is neither a save nor free: a continuation block.
 QByteArray continuationBlock(quint32 seed)
@@ -46,44 +40,15 @@ QByteArray continuationBlock(quint32 seed)
     return block;
 }
 
-// A Final Fantasy VIII block as the program writes it for slot id under frame, so that
-// writing it again gives the same bytes.
-QByteArray ff8Block(int id, const QByteArray &frameBytes, quint32 seed)
+// Answers the properties dialog in export mode as a user choosing America and SLUSP00892: the
+// copy of a PC save gets the frame the dialog builds, a one-block save in use under a name
+// that ends with the slot's number.
+bool chooseAmericaAndCode(SaveData *save)
 {
-    return SaveData(id, rawFF8Block(seed), frameBytes.left(127)).save();
-}
-
-// The directory frame of a free block, as the program writes it.
-QByteArray freeFrame()
-{
-    return directoryFrame(0xA0, QByteArray(), 0);
-}
-
-QByteArray gameDataOf(const QByteArray &block)
-{
-    return block.mid(464, 4944);
-}
-
-// Slot kinds: S a Final Fantasy VIII save, D a deleted one, O another game's save,
-// L a continuation block of a save, I invalid data, F a free block, E a missing PC save.
-QString kinds(const QList<SaveData *> &saves)
-{
-    QString text;
-    for (const SaveData *save : saves) {
-        if (save->owner())
-            text += QLatin1Char('L');
-        else if (save->isEmptySlot())
-            text += QLatin1Char('E');
-        else if (save->isFF8())
-            text += save->isFree() ? QLatin1Char('D') : QLatin1Char('S');
-        else if (save->isFree())
-            text += QLatin1Char('F');
-        else if (save->isInvalid())
-            text += QLatin1Char('I');
-        else
-            text += QLatin1Char('O');
-    }
-    return text;
+    const QByteArray name
+        = QByteArray("BASLUSP008920426") + QByteArray::number(save->id()).rightJustified(2, '0', true);
+    save->setMCHeader(directoryFrame(0x51, name).left(30));
+    return true;
 }
 
 // A card of every slot kind, as frames and blocks of a 131072-byte image.
@@ -115,18 +80,6 @@ struct MixedCard
     static QString expectedKinds() { return QStringLiteral("SOLFDOFFFFFFFFF"); }
     QByteArray image() const { return cardImage(frames, tail, blocks); }
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray ownHeader(const QString &ext)
 {
@@ -324,7 +277,6 @@ class TestSavecard : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
 
     void fixtureCards_data();
@@ -345,7 +297,6 @@ private slots:
     void psvRewriteAndExport();
     void psvOfAnotherGameKeepsItsBlockOnExport();
     void psvFrameChangeIsWritten();
-    void psvPropertiesKeepTheHeader();
     void pcFileReadAndRewrite();
     void pcFileWithWrongLengthIsOneInvalidSlot();
     void pcFileSizeLimit_data();
@@ -356,7 +307,6 @@ private slots:
     void pipeOrDeviceIsRefused();
     void pipeOrDeviceInPcFolderIsInvalidSlot();
     void slotWithoutSaveIsNotWritten();
-    void pcFileExportToCardAsksRegionAndCode();
     void pcFileExportCancelled();
     void singleSaveToEveryCard_data();
     void singleSaveToEveryCard();
@@ -365,8 +315,6 @@ private slots:
     void pcFolderSavesOneSlotInItsFile();
     void pcTypesAreNotWrittenBySauver();
 
-    void commentDialog_data();
-    void commentDialog();
     void gmeCommentKeptInPlace();
     void gmeCommentAskedUnderNewName();
     void gmeUnderAnotherNameKeepsEveryBlockComment();
@@ -406,22 +354,19 @@ private slots:
     void psvExportedWholeIntoACard();
     void psvThatDoesNotFitIsNotExported_data();
     void psvThatDoesNotFitIsNotExported();
-    void pcExportsLeaveTheOpenSavesAsTheyWere_data();
-    void pcExportsLeaveTheOpenSavesAsTheyWere();
     void writtenTitlesCountAtTheFrameRate_data();
     void writtenTitlesCountAtTheFrameRate();
+    void frameChangeIsWrittenByCardsAndSingleSaves_data();
+    void frameChangeIsWrittenByCardsAndSingleSaves();
+    void exportPCWritesTheSlot();
+    void exportPCReplacesOldFile();
+    void exportPCFailureKeepsOldFile_data();
+    void exportPCFailureKeepsOldFile();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
     std::unique_ptr<QTemporaryDir> dir;
-    QTemporaryDir configDir;
 };
-
-void TestSavecard::initTestCase()
-{
-    QVERIFY(configDir.isValid());
-    Config::init(configDir.filePath(QStringLiteral("Orvane.ini")));
-}
 
 void TestSavecard::init()
 {
@@ -468,7 +413,7 @@ void TestSavecard::fixtureCards()
     Savecard card(path(file), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(card.type(), Savecard::PsCard);
-    QCOMPARE(card.count(), 15);
+    QCOMPARE(card.getSaves().size(), 15);
     QCOMPARE(kinds(card.getSaves()), expectedKinds);
     for (int k = 0; k < 15; ++k) {
         SaveData *save = card.getSaves().at(k);
@@ -683,7 +628,7 @@ void TestSavecard::readingMessages()
 
     Savecard card(path(file), prompts);
     QVERIFY(!card.isOk());
-    QCOMPARE(card.count(), 0);
+    QCOMPARE(card.getSaves().size(), 0);
     QVERIFY(card.getSaves().isEmpty());
     QCOMPARE(prompts.warnings.size(), 1);
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
@@ -819,34 +764,6 @@ void TestSavecard::psvFrameChangeIsWritten()
     QCOMPARE(written.mid(120), original.mid(120));
 }
 
-// A PSV keeps its frame in its file header, where bytes 0 to 9 are not a block state.
-void TestSavecard::psvPropertiesKeepTheHeader()
-{
-    RecordingPrompts prompts;
-    QByteArray original = PsnFacts::oneBlockPsvHeader("BASLUS-00892FF0800") + ff8Block(0, QByteArray(), 35);
-    QVERIFY(PsSignature::signPsv(original));
-    QVERIFY(writeAll(path(QStringLiteral("a.psv")), original));
-    Savecard card(path(QStringLiteral("a.psv")), prompts);
-    SaveData *save = card.getSaves().at(0);
-    QVERIFY(save->isFF8());
-    QVERIFY(!save->isFree());
-    const QByteArray frame = save->getMCHeader();
-
-    HeaderDialog dialog(save, nullptr, HeaderDialog::Properties);
-    QCheckBox *exists = dialog.findChild<QCheckBox *>(QStringLiteral("exists"));
-    QVERIFY(exists && exists->isHidden());
-    exists->setChecked(false);
-    dialog.save();
-    QCOMPARE(save->getMCHeader(), frame);
-    QVERIFY(!save->isFree());
-
-    QVERIFY(card.sauver());
-    const QByteArray rewritten = readAll(path(QStringLiteral("a.psv")));
-    QVERIFY(PsnFacts::psvVerifies(rewritten));
-    QCOMPARE(PsnFacts::withoutPsvSignature(rewritten), PsnFacts::withoutPsvSignature(original));
-    QVERIFY(prompts.warnings.isEmpty());
-}
-
 void TestSavecard::pcFileReadAndRewrite()
 {
     RecordingPrompts prompts;
@@ -875,7 +792,7 @@ void TestSavecard::pcFileWithWrongLengthIsOneInvalidSlot()
     Savecard card(path(QStringLiteral("save02")), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("I"));
-    QCOMPARE(card.count(), 1);
+    QCOMPARE(card.getSaves().size(), 1);
     QVERIFY(prompts.warnings.isEmpty());
 
     Savecard missing(path(QStringLiteral("save03")), prompts);
@@ -959,7 +876,7 @@ void TestSavecard::pipeOrDeviceIsRefused()
 
     Savecard card(path(file), prompts);
     QVERIFY(!card.isOk());
-    QCOMPARE(card.count(), 0);
+    QCOMPARE(card.getSaves().size(), 0);
     QCOMPARE(prompts.warningTexts(), QStringList(notRegularText(path(file))));
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
     QVERIFY(prompts.informations.isEmpty());
@@ -999,49 +916,6 @@ void TestSavecard::slotWithoutSaveIsNotWritten()
     QVERIFY(!QFile::exists(path(QStringLiteral("save05"))));
     QCOMPARE(readAll(path(QStringLiteral("old.mcr"))), oldCard);
     QCOMPARE(prompts.warningTexts(), QStringList(3, QStringLiteral("Échec de la sauvegarde.")));
-}
-
-// The properties dialog in export mode, answered as a user choosing a region and a code.
-static bool chooseAmericaAndCode(SaveData *save)
-{
-    HeaderDialog dialog(save, nullptr, HeaderDialog::Export);
-    auto *region = dialog.findChild<QComboBox *>(QStringLiteral("region"));
-    auto *code = dialog.findChild<QComboBox *>(QStringLiteral("code"));
-    region->setCurrentIndex(region->findText(QStringLiteral("Amérique")));
-    code->setCurrentIndex(code->findText(QStringLiteral("SLUSP00892")));
-    dialog.save();
-    return dialog.result() == QDialog::Accepted;
-}
-
-void TestSavecard::pcFileExportToCardAsksRegionAndCode()
-{
-    RecordingPrompts prompts;
-    prompts.onExportHeader = chooseAmericaAndCode;
-    const QByteArray block = ff8Block(0, QByteArray(), 18);
-    QVERIFY(writeAll(path(QStringLiteral("save01")), pcSaveFile(block)));
-    Savecard card(path(QStringLiteral("save01")), prompts);
-
-    QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("card.vgs"))));
-    QCOMPARE(prompts.exportHeaderCalls, 1);
-    const QByteArray written = readAll(path(QStringLiteral("card.vgs")));
-    QCOMPARE(written.size(), 64 + CardSize);
-    QCOMPARE(written.left(64), vgsTemplate());
-    const QByteArray image = written.mid(64);
-    QCOMPARE(image.left(128), cardHeaderFrame());
-    QCOMPARE(image.mid(128, 128),
-        directoryFrame(0x51,
-            QByteArray("BASLUSP00892"
-                       "042600",
-                18)));
-    QCOMPARE(image.mid(8192, 8192), card.getSaves().at(0)->save());
-    QCOMPARE(gameDataOf(image.mid(8192, 8192)), gameDataOf(block));
-    for (int k = 1; k < 15; ++k)
-        QCOMPARE(image.mid(128 + 128 * k, 128), freeFrame());
-    QCOMPARE(image.mid(2 * 8192), QByteArray(14 * 8192, '\0'));
-
-    Savecard readBack(path(QStringLiteral("card.vgs")), prompts);
-    QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SFFFFFFFFFFFFFF"));
-    QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameDataOf(block));
 }
 
 void TestSavecard::pcFileExportCancelled()
@@ -1122,7 +996,7 @@ void TestSavecard::pcFolderHoldingOnlyItsThirdFile()
     Savecard folder(dir->path(), prompts, true);
     QVERIFY(folder.isOk());
     QCOMPARE(folder.type(), Savecard::PcFolder);
-    QCOMPARE(folder.count(), 30);
+    QCOMPARE(folder.getSaves().size(), 30);
     QCOMPARE(kinds(folder.getSaves()), QStringLiteral("EES") + QString(27, QLatin1Char('E')));
     QCOMPARE(folder.getSaves().at(2)->getGameData(), gameDataOf(block));
     QCOMPARE(folder.dirname(), dir->path() + QLatin1Char('/'));
@@ -1202,35 +1076,6 @@ void TestSavecard::pcTypesAreNotWrittenBySauver()
     QCOMPARE(readAll(path(QStringLiteral("save01"))), original);
     QVERIFY(!QFile::exists(path(QStringLiteral("x.mcr"))));
     QVERIFY(prompts.warnings.isEmpty());
-}
-
-void TestSavecard::commentDialog_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("result");
-    QTest::newRow("ok-accepts") << "OK" << int(QDialog::Accepted);
-    QTest::newRow("annuler-rejects") << "Annuler" << int(QDialog::Rejected);
-}
-
-void TestSavecard::commentDialog()
-{
-    QFETCH(QString, button);
-    QFETCH(int, result);
-    CommentDialog dialog(QStringLiteral("Mon commentaire"));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Commentaire"));
-    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(dialog.text(), QStringLiteral("Mon commentaire"));
-    dialog.findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("Fin du CD 4"));
-    QCOMPARE(dialog.text(), QStringLiteral("Fin du CD 4"));
-    QPushButton *pressed = nullptr;
-    for (QPushButton *candidate : dialog.findChildren<QPushButton *>()) {
-        if (candidate->text() == button)
-            pressed = candidate;
-    }
-    QVERIFY(pressed);
-    dialog.show();
-    QTest::mouseClick(pressed, Qt::LeftButton);
-    QCOMPARE(dialog.result(), result);
 }
 
 void TestSavecard::gmeCommentKeptInPlace()
@@ -1955,80 +1800,6 @@ void TestSavecard::psvThatDoesNotFitIsNotExported()
     QCOMPARE(readAll(path(QStringLiteral("old.gme"))), QByteArray("the old card"));
 }
 
-void TestSavecard::pcExportsLeaveTheOpenSavesAsTheyWere_data()
-{
-    QTest::addColumn<bool>("folder");
-    QTest::addColumn<QString>("region");
-    QTest::addColumn<QString>("target");
-    for (const bool folder : { false, true }) {
-        for (const char *region : { "Japon", "Europe", "Amérique" }) {
-            for (const char *target : { "new.mcr", "new.psv" }) {
-                QTest::addRow("%s-to-%s-%s", folder ? "pc-folder" : "pc-file", target, region)
-                    << folder << QString::fromUtf8(region) << QString::fromLatin1(target);
-            }
-        }
-    }
-}
-
-// The region and code chosen for the target are the target's: the open PC saves keep having no
-// frame, read their names as before and are written back as before.
-void TestSavecard::pcExportsLeaveTheOpenSavesAsTheyWere()
-{
-    QFETCH(bool, folder);
-    QFETCH(QString, region);
-    QFETCH(QString, target);
-    RecordingPrompts prompts;
-    prompts.onExportHeader = [region](SaveData *save) {
-        HeaderDialog dialog(save, nullptr, HeaderDialog::Export);
-        auto *regions = dialog.findChild<QComboBox *>(QStringLiteral("region"));
-        regions->setCurrentIndex(regions->findText(region));
-        dialog.save();
-        return dialog.result() == QDialog::Accepted;
-    };
-    const QList<int> ids = folder ? QList<int> { 2, 4 } : QList<int> { 0 };
-    for (int id : ids) {
-        QByteArray raw = rawFF8Block(quint32(65 + id));
-        raw.replace(408, 12, Bytes::fitted(FF8Text::toFF8(QStringLiteral("Squall"), false), 12));
-        raw.replace(420, 12, Bytes::fitted(FF8Text::toFF8(QStringLiteral("Linoa"), false), 12));
-        QVERIFY(writeAll(path(folder ? pcSaveName(id) : QStringLiteral("save01")),
-            pcSaveFile(SaveData(id, raw, QByteArray()).save())));
-    }
-    const std::unique_ptr<Savecard> card = folder
-        ? std::make_unique<Savecard>(dir->path(), prompts, true)
-        : std::make_unique<Savecard>(path(QStringLiteral("save01")), prompts);
-    QVERIFY(card->isOk());
-    const auto state = [&card](int id) {
-        const SaveData *save = card->getSaves().at(id);
-        return QStringList { QString::number(save->hasMCHeader()), QString::number(save->isJapanese()),
-            QString::number(save->freq()), save->perso(0), save->perso(4) };
-    };
-    QList<QStringList> before;
-    QList<QByteArray> files;
-    for (int id : ids) {
-        before.append(state(id));
-        files.append(readAll(path(folder ? pcSaveName(id) : QStringLiteral("save01"))));
-    }
-    QCOMPARE(before.first(),
-        QStringList({ QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("60"),
-            QStringLiteral("Squall"), QStringLiteral("Linoa") }));
-
-    const bool toPsv = extension(target) == QLatin1String("psv");
-    QVERIFY(toPsv ? card->exportPsv(ids.first(), path(target)) : card->exportCard(ids, path(target)));
-    QCOMPARE(prompts.exportHeaderCalls, 1);
-    const QByteArray written = readAll(path(target));
-    const char regionLetter = region == QLatin1String("Japon") ? 'I'
-        : region == QLatin1String("Europe")                    ? 'E'
-                                                               : 'A';
-    QCOMPARE(written.at(toPsv ? 0x64 + 1 : 128 + 11), regionLetter);
-
-    for (int k = 0; k < ids.size(); ++k) {
-        QCOMPARE(state(ids[k]), before[k]);
-        QVERIFY(folder ? card->savePCInFolder(ids[k]) : card->savePC(0));
-        QCOMPARE(readAll(path(folder ? pcSaveName(ids[k]) : QStringLiteral("save01"))), files[k]);
-    }
-    QVERIFY(prompts.warnings.isEmpty());
-}
-
 void TestSavecard::writtenTitlesCountAtTheFrameRate_data()
 {
     QTest::addColumn<int>("frameRate");
@@ -2060,6 +1831,159 @@ void TestSavecard::writtenTitlesCountAtTheFrameRate()
     const std::optional<QByteArray> pcBlock = pcSaveBlock(readAll(path(QStringLiteral("save01"))));
     QVERIFY(pcBlock);
     QCOMPARE(pcBlock->mid(26, 4).toHex(), minutes.toHex());
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::frameChangeIsWrittenByCardsAndSingleSaves_data()
+{
+    QTest::addColumn<QString>("file"); // empty: a PC save folder
+    QTest::addColumn<bool>("written");
+    QTest::newRow("card-written-at-once") << "a.mcr" << true;
+    QTest::newRow("single-save-written-at-once") << "a.psv" << true;
+    QTest::newRow("pc-save-kept-until-the-slot-is-written") << "save01" << false;
+    QTest::newRow("pc-folder-kept-until-the-slot-is-written") << "" << false;
+}
+
+// A properties change or a repair changes a slot's frame: a card or a single save is written
+// with it at once, a PC save is not written until its slot is.
+void TestSavecard::frameChangeIsWrittenByCardsAndSingleSaves()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, written);
+    RecordingPrompts prompts;
+    const QString source = path(file.isEmpty() ? QStringLiteral("save01") : file);
+    const QByteArray before = file == QLatin1String("a.mcr") ? MixedCard().image()
+        : file == QLatin1String("a.psv") ? psvOf("BASLUS-00892FF0805", { ff8Block(0, QByteArray(), 36) })
+                                         : pcSaveFile(ff8Block(0, QByteArray(), 37));
+    QVERIFY(writeAll(source, before));
+    Savecard card(file.isEmpty() ? dir->path() : source, prompts, file.isEmpty());
+    SaveData *save = card.getSaves().at(0);
+    QVERIFY(save->isFF8());
+    if (save->hasMCHeader()) {
+        QByteArray frame = save->getMCHeader();
+        frame[12] = 'X';
+        save->setMCHeader(frame);
+    } else {
+        GameData changed = save->getGameData();
+        changed[0] = char(~changed.at(0));
+        save->setGameData(changed);
+    }
+
+    card.writeFrameChange();
+    const QByteArray after = readAll(source);
+    if (written) {
+        const int frameOffset = file == QLatin1String("a.psv") ? PsvFrameOffset : DirectoryOffset;
+        QCOMPARE(after.at(frameOffset + 12), 'X');
+        QCOMPARE(after.size(), before.size());
+    } else {
+        QCOMPARE(after, before);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList(QStringLiteral("save01")));
+    }
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::exportPCWritesTheSlot()
+{
+    RecordingPrompts prompts;
+    const MixedCard mixed;
+    QVERIFY(writeAll(path(QStringLiteral("a.mcr")), mixed.image()));
+    Savecard card(path(QStringLiteral("a.mcr")), prompts);
+    const QString target = path(QStringLiteral("save01"));
+    QVERIFY(card.exportPC(0, target));
+    const QByteArray file = readAll(target);
+    QVERIFY(file.size() > 4);
+    QCOMPARE(qsizetype(Bytes::u32(file, 0)), file.size() - 4);
+    const SaveData *save = card.getSaves().at(0);
+    const QByteArray block = card.getSaves().at(0)->save();
+    QVERIFY(file.mid(4) == LZS::compress(block));
+    QVERIFY(LZS::decompress(file.mid(4), 8192) == block);
+    const SaveData back(0, LZS::decompress(file.mid(4), 5408), QByteArray());
+    QVERIFY(back.isFF8());
+    QVERIFY(back.getGameData() == save->getGameData());
+
+    // Another game's save is not exported; the open file stays as it was.
+    QVERIFY(!card.exportPC(1, path(QStringLiteral("save02"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("save02"))));
+    QCOMPARE(readAll(path(QStringLiteral("a.mcr"))), mixed.image());
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::exportPCReplacesOldFile()
+{
+    RecordingPrompts prompts;
+    QVERIFY(writeAll(path(QStringLiteral("a.mcr")), MixedCard().image()));
+    Savecard card(path(QStringLiteral("a.mcr")), prompts);
+    const QString target = path(QStringLiteral("save02"));
+    QVERIFY(writeAll(target, QByteArray(100000, 'o')));
+    QVERIFY(card.exportPC(0, target));
+    const QByteArray file = readAll(target);
+    QCOMPARE(qsizetype(Bytes::u32(file, 0)) + 4, file.size());
+    QVERIFY(!file.contains("oooo"));
+}
+
+void TestSavecard::exportPCFailureKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("target-is-a-folder") << QStringLiteral("folder");
+    QTest::newRow("folder-missing") << QStringLiteral("missing");
+    QTest::newRow("parent-is-a-file") << QStringLiteral("file-parent");
+    QTest::newRow("read-only-folder") << QStringLiteral("read-only");
+    QTest::newRow("disk-full-while-writing") << QStringLiteral("disk-full");
+}
+
+// The caller tells the user: the export itself says nothing.
+void TestSavecard::exportPCFailureKeepsOldFile()
+{
+    QFETCH(QString, kind);
+    RecordingPrompts prompts;
+    QVERIFY(writeAll(path(QStringLiteral("a.mcr")), MixedCard().image()));
+    Savecard card(path(QStringLiteral("a.mcr")), prompts);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QByteArray oldBytes = QByteArrayLiteral("the player's old save");
+    QString target;
+    QString kept; // a file whose bytes must survive
+    if (kind == QStringLiteral("folder")) {
+        target = base.filePath(QStringLiteral("save03"));
+        QVERIFY(QDir(base.path()).mkdir(QStringLiteral("save03")));
+        kept = target + QStringLiteral("/inside");
+        QVERIFY(writeAll(kept, oldBytes));
+    } else if (kind == QStringLiteral("missing")) {
+        target = base.filePath(QStringLiteral("nowhere/save03"));
+    } else if (kind == QStringLiteral("file-parent")) {
+        kept = base.filePath(QStringLiteral("plain"));
+        QVERIFY(writeAll(kept, oldBytes));
+        target = kept + QStringLiteral("/save03");
+    } else if (kind == QStringLiteral("disk-full")) {
+        target = base.filePath(QStringLiteral("save03"));
+        kept = target;
+        QVERIFY(writeAll(kept, oldBytes));
+        const FileSizeLimit limit(64);
+        QVERIFY(!card.exportPC(0, target));
+    } else {
+        target = base.filePath(QStringLiteral("save03"));
+        kept = target;
+        QVERIFY(writeAll(kept, oldBytes));
+        QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(base.filePath(QStringLiteral("probe")));
+        const bool writable = probe.open(QIODevice::WriteOnly);
+        probe.remove();
+        if (writable) {
+            QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("This user writes into read-only folders (root)");
+        }
+    }
+    if (kind != QStringLiteral("disk-full"))
+        QVERIFY(!card.exportPC(0, target));
+    QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!kept.isEmpty())
+        QCOMPARE(readAll(kept), oldBytes);
+    if (kind == QStringLiteral("folder"))
+        QVERIFY(QFileInfo(target).isDir());
+    // No temporary file is left beside the target.
+    const QStringList entries = QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries)
+        QVERIFY2(entry == QStringLiteral("save03") || entry == QStringLiteral("plain"), qPrintable(entry));
     QVERIFY(prompts.warnings.isEmpty());
 }
 

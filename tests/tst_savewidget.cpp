@@ -719,10 +719,10 @@ void TestSaveWidget::pcFolderShowsMissingFilesAsEmpty()
     QVERIFY(writeFile(folder.filePath(QStringLiteral("save02")), save));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("save03")), QByteArrayLiteral("not a save")));
     Savecard card(folder.path(), prompts, true);
-    QCOMPARE(card.count(), 30);
+    QCOMPARE(card.getSaves().size(), 30);
 
     const QString empty = QStringLiteral("Emplacement vide");
-    for (int row = 0; row < card.count(); ++row) {
+    for (int row = 0; row < card.getSaves().size(); ++row) {
         const QImage picture = renderSlot(*card.getSaves().at(row));
         QCOMPARE(holdsGameText(picture, 36, 43, empty), row > 2);
         QCOMPARE(holdsGameText(picture, 36, 43, invalidText), row == 2);

@@ -4,6 +4,7 @@
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SlotFixtures.h"
+#include "SlotList.h"
 #include "Window.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ void clickSlot(Window &window, int row)
 {
     QMouseEvent click(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window.savecard()->saveWidget(row), &click);
+    QApplication::sendEvent(window.slotList()->saveWidget(row), &click);
 }
 
 // The application delivers drops only inside a drag the platform runs: the handlers
@@ -323,8 +324,8 @@ void TestWindow::openDialog()
     QCOMPARE(prompts->openDialogs.at(0), QStringList({ QStringLiteral("Ouvrir"), startFolder, openFilter }));
     QCOMPARE(Config::stringValue(QStringLiteral("loadPath")), dir.path());
     QVERIFY(window.savecard());
-    QCOMPARE(window.savecard()->count(), 15);
-    QCOMPARE(currentPath, path(QStringLiteral("a.mcr")));
+    QCOMPARE(window.slotList()->count(), 15);
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("a.mcr")));
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("a.mcr")));
     for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
              QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
@@ -340,7 +341,8 @@ void TestWindow::openDialogCancelled()
     window.open();
     QCOMPARE(prompts->openDialogs.size(), 1);
     QCOMPARE(Config::stringValue(QStringLiteral("loadPath")), QStringLiteral("/cards"));
-    QCOMPARE(currentPath, path(QStringLiteral("a.mcr")));
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("a.mcr")));
 }
 
 void TestWindow::openingSameFileTwiceKeepsOneRecentEntry()
@@ -380,7 +382,8 @@ void TestWindow::openRecentEntry()
     Config::addRecentFile(path(QStringLiteral("a.mcr")));
     Window window;
     findMenu(window, QStringLiteral("&Ouverts récemment"))->actions().at(1)->trigger();
-    QCOMPARE(currentPath, path(QStringLiteral("b.mcr")));
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("b.mcr")));
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("b.mcr")));
     QCOMPARE(texts(findMenu(window, QStringLiteral("&Ouverts récemment"))).at(0),
         QStringLiteral(" 1 : ") + path(QStringLiteral("b.mcr")));
@@ -409,8 +412,8 @@ void TestWindow::unreadableFileLeavesEmptyList()
     QCOMPARE(prompts->warnings.at(0).title, QStringLiteral("Erreur"));
     QCOMPARE(prompts->warnings.at(0).parent, &window);
     QVERIFY(!window.savecard());
+    QVERIFY(!window.slotList());
     QVERIFY(!window.isEditing());
-    QVERIFY(currentPath.isEmpty());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
     for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
              QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
@@ -444,9 +447,9 @@ void TestWindow::slotFolderIsNotRecent()
     findAction(window, QStringLiteral("Slot &2"))->trigger();
     QVERIFY(window.savecard());
     QCOMPARE(window.savecard()->type(), Savecard::PcFolder);
-    QCOMPARE(window.savecard()->count(), 30);
+    QCOMPARE(window.slotList()->count(), 30);
     QVERIFY(window.savecard()->getSaves().at(2)->isFF8());
-    QCOMPARE(currentPath, path(QStringLiteral("game/Save/Slot2")));
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("game/Save/Slot2")));
     QCOMPARE(Config::recentFileCount(), 0);
 
     // Reloading keeps reading it as a folder.
@@ -467,7 +470,7 @@ void TestWindow::reloadReadsTheFileAgain()
     findAction(window, QStringLiteral("&Recharger depuis le disque"))->trigger();
     QVERIFY(window.savecard());
     QVERIFY(window.savecard()->getSaves().at(1)->isFF8());
-    QCOMPARE(currentPath, file);
+    QCOMPARE(window.savecard()->path(), file);
     QCOMPARE(Config::recentFileCount(), 1);
 }
 
@@ -477,7 +480,7 @@ void TestWindow::closeFile()
     window.openFile(path(QStringLiteral("a.mcr")));
     findAction(window, QStringLiteral("&Fermer"))->trigger();
     QVERIFY(!window.savecard());
-    QVERIFY(currentPath.isEmpty());
+    QVERIFY(!window.slotList());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
     QVERIFY(!findAction(window, QStringLiteral("&Fermer"))->isEnabled());
     QCOMPARE(Config::recentFileCount(), 1);
@@ -499,7 +502,7 @@ void TestWindow::editViewAndBack()
     QVERIFY(!window.isEditing());
     QVERIFY(!window.findChild<QMenuBar *>()->isHidden());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("b.mcr")));
-    QVERIFY(window.savecard()->isVisible());
+    QVERIFY(window.slotList()->isVisible());
     QVERIFY(dragEnterAccepted(window));
 }
 
@@ -515,7 +518,7 @@ void TestWindow::closeFromEditViewReturnsToList()
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
     QVERIFY(!window.isEditing());
-    QVERIFY(window.savecard()->isVisible());
+    QVERIFY(window.slotList()->isVisible());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("a.mcr")));
 
     QVERIFY(window.close());
@@ -535,11 +538,11 @@ void TestWindow::frameRateOrFontClearsSavedMarks()
     QFETCH(QString, entry);
     Window window;
     window.openFile(path(QStringLiteral("b.mcr")));
-    window.savecard()->setSavedMark(2, true);
-    window.savecard()->setSavedMark(4, true);
+    window.slotList()->setSavedMark(2, true);
+    window.slotList()->setSavedMark(4, true);
     findAction(window, entry)->trigger();
-    for (int row = 0; row < window.savecard()->count(); ++row)
-        QVERIFY2(!window.savecard()->saveWidget(row)->hasSavedMarker(), qPrintable(QString::number(row)));
+    for (int row = 0; row < window.slotList()->count(); ++row)
+        QVERIFY2(!window.slotList()->saveWidget(row)->hasSavedMarker(), qPrintable(QString::number(row)));
 }
 
 void TestWindow::fontSwitchStoresSetting()
@@ -577,7 +580,8 @@ void TestWindow::dropOpensFile()
     QVERIFY(drop(window,
         { QUrl::fromLocalFile(path(QStringLiteral("b.mcr"))),
             QUrl::fromLocalFile(path(QStringLiteral("a.mcr"))) }));
-    QCOMPARE(currentPath, path(QStringLiteral("b.mcr")));
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("b.mcr")));
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("b.mcr")));
 }
 
@@ -591,7 +595,8 @@ void TestWindow::dropWhileEditingIsIgnored()
     QVERIFY(!drop(window, { QUrl::fromLocalFile(path(QStringLiteral("b.mcr"))) }));
     QVERIFY(window.isEditing());
     QCOMPARE(window.savecard(), card);
-    QCOMPARE(currentPath, path(QStringLiteral("a.mcr")));
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("a.mcr")));
     QCOMPARE(Config::recentFileCount(), 1);
 }
 

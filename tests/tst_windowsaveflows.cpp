@@ -10,6 +10,7 @@
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SlotFixtures.h"
+#include "SlotList.h"
 #include "Window.h"
 
 #include <QAction>
@@ -266,7 +267,7 @@ void TestWindowSaveFlows::confirmedEditWritesTheOpenFile()
     confirmEdit();
 
     QVERIFY(!window->isEditing());
-    QVERIFY(window->savecard()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(window->slotList()->saveWidget(0)->hasSavedMarker());
     const QByteArray after = readFile(file);
     QCOMPARE(gilOnDisk(after, kind), 4321u);
     QCOMPARE(folderContents(work->path()).keys(), QStringList { name });
@@ -291,8 +292,8 @@ void TestWindowSaveFlows::confirmedEditOfAFolderSlotWritesOnlyItsFile()
     confirmEdit();
 
     QVERIFY(!window->isEditing());
-    QVERIFY(window->savecard()->saveWidget(1)->hasSavedMarker());
-    QVERIFY(!window->savecard()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(window->slotList()->saveWidget(1)->hasSavedMarker());
+    QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
     QMap<QString, QByteArray> after = folderContents(folder);
     QCOMPARE(after.keys(), before.keys());
     QCOMPARE(gilOnDisk(after.value(QStringLiteral("save02")), Savecard::PcFile), 777u);
@@ -329,7 +330,7 @@ void TestWindowSaveFlows::protectedFormatsAskForANewName()
     confirmEdit();
     QCOMPARE(prompts->exportDialogs.size(), 2);
     QVERIFY(!window->isEditing());
-    QVERIFY(window->savecard()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(window->slotList()->saveWidget(0)->hasSavedMarker());
     QCOMPARE(gilOnDisk(readFile(path(QStringLiteral("export.mcr"))), Savecard::PsCard), 4321u);
     QCOMPARE(readFile(file), before);
 }
@@ -338,7 +339,7 @@ void TestWindowSaveFlows::failedWriteLeavesNoSavedMark()
 {
     const QString file = openAndEdit(Savecard::PcFile, QStringLiteral("save01"), 1111);
     confirmEdit();
-    QVERIFY(window->savecard()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(window->slotList()->saveWidget(0)->hasSavedMarker());
 
     // The file is now a folder: no write can replace it.
     QVERIFY(QFile::remove(file));
@@ -347,7 +348,7 @@ void TestWindowSaveFlows::failedWriteLeavesNoSavedMark()
     confirmEdit();
     QVERIFY(!window->isEditing());
     QCOMPARE(prompts->warnings.size(), 1);
-    QVERIFY(!window->savecard()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
     QCOMPARE(Bytes::u32(window->savecard()->getSaves().at(0)->getGameData(), GameDataMap::Gil), 2222u);
 
     // The edit stays in memory: the next export writes it.
@@ -364,7 +365,7 @@ void TestWindowSaveFlows::cancelledEditWritesNothing()
     QVERIFY(!window->isEditing());
     QVERIFY(!editor()->isVisibleTo(window.get()));
     QCOMPARE(readFile(file), before);
-    QVERIFY(!window->savecard()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
     QCOMPARE(Bytes::u32(window->savecard()->getSaves().at(0)->getGameData(), GameDataMap::Gil), 100u);
 }
 

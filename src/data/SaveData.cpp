@@ -1,11 +1,8 @@
 #include "SaveData.h"
 
-#include "AtomicWrite.h"
-
 #include "Bytes.h"
 #include "Data.h"
 #include "FF8Text.h"
-#include "LZS.h"
 #include "records/CharacterRecord.h"
 #include "records/StoredNames.h"
 
@@ -305,14 +302,6 @@ QByteArray SaveData::save(int frameRate)
     if (block.size() != BlockSize)
         qDebug() << "Error saved save size" << block.size() << BlockSize;
     return block;
-}
-
-bool SaveData::exportPC(const QString &path)
-{
-    const QByteArray stream = LZS::compress(save());
-    QByteArray bytes(4, '\0');
-    Bytes::setU32(bytes, 0, quint32(stream.size()));
-    return writeAtomically(path, bytes + stream) == WriteResult::Written;
 }
 
 quint16 SaveData::checksum(const QByteArray &data)

@@ -135,9 +135,6 @@ public:
     // writes a new title and the checksum. The title's play time is counted at frameRate
     // frames a second, 0 for the save's own rate (freq()).
     QByteArray save(int frameRate = 0);
-    // Writes the block as a PC save file (compressed length, then the LZS stream). The
-    // old file stays untouched unless the whole new one could be written.
-    bool exportPC(const QString &path);
 
     // CRC-16 (polynomial 0x1021, register 0xFFFF, result inverted) with the game's table,
     // whose entry 255 is 0x0000.

@@ -1,12 +1,10 @@
 #include "Savecard.h"
 
 #include "AtomicWrite.h"
-
 #include "PsSignature.h"
 #include "PsvFile.h"
 #include "RegularFile.h"
 #include "SaveData.h"
-#include "SaveWidget.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,13 +16,11 @@ constexpr int MaxWatchedPaths = 30;
 
 } // namespace
 
-Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, QWidget *parent)
-    : QListWidget(parent)
+Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, QObject *parent)
+    : QObject(parent)
     , prompts(prompts)
+    , openedPath(path)
 {
-    setPalette(QPalette(Qt::black));
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setSelectionMode(QAbstractItemView::NoSelection);
     connect(&watcher, &QFileSystemWatcher::fileChanged, this, &Savecard::notifyFileChanged);
 
     if (slotFolder) {
@@ -83,56 +79,7 @@ Savecard::~Savecard()
 
 void Savecard::addSave(const QByteArray &data, const QByteArray &frame, SaveData::Source source)
 {
-    auto *saveData = new SaveData(int(saves.size()), data, frame, source);
-    saves.append(saveData);
-    auto *item = new QListWidgetItem(this);
-    item->setSizeHint(QSize(SaveWidget::Width, SaveWidget::Height));
-    item->setFlags(Qt::NoItemFlags);
-
-    auto *row = new SaveWidget(saveData, this);
-    setItemWidget(item, row);
-    connect(row, &SaveWidget::entered, this, qOverload<int>(&Savecard::moveCursor));
-    connect(row, &SaveWidget::released, this, &Savecard::released);
-    connect(row, &SaveWidget::changed, this, [this, saveData] { repaintSave(saveData); });
-    // A PC save keeps a properties change in memory until the slot is next written.
-    if (fileType != PcFile && fileType != PcFolder)
-        connect(row, &SaveWidget::changed, this, qOverload<>(&Savecard::sauver));
-}
-
-void Savecard::repaintSave(const SaveData *save)
-{
-    for (int row = 0; row < count(); ++row) {
-        const SaveData *shown = saves.at(row);
-        if (shown == save || shown->owner() == save)
-            saveWidget(row)->markDirty();
-    }
-}
-
-SaveWidget *Savecard::saveWidget(int row) const
-{
-    return qobject_cast<SaveWidget *>(itemWidget(item(row)));
-}
-
-void Savecard::moveCursor(int id)
-{
-    for (int row = 0; row < count(); ++row) {
-        if (row != id)
-            saveWidget(row)->hideCursor();
-    }
-}
-
-void Savecard::setSavedMark(int row, bool on)
-{
-    if (SaveWidget *widget = saveWidget(row)) {
-        widget->setSavedMarker(on);
-        widget->markDirty();
-    }
-}
-
-void Savecard::clearSavedMarks()
-{
-    for (int row = 0; row < count(); ++row)
-        setSavedMark(row, false);
+    saves.append(new SaveData(int(saves.size()), data, frame, source));
 }
 
 void Savecard::warn(const QString &text)
@@ -370,13 +317,26 @@ bool Savecard::savePC(int id, const QString &path)
         warn(tr("Échec de la sauvegarde."));
         return false;
     }
-    return replaceTarget(target, CardImage::pcSaveFile(save->save(frameRate)));
+    return reportWrite(replaceTarget(target, CardImage::pcSaveFile(save->save(frameRate))), target);
 }
 
 bool Savecard::savePCInFolder(int id)
 {
     fileName = CardImage::pcSaveName(id);
     return savePC(id);
+}
+
+bool Savecard::exportPC(int id, const QString &path)
+{
+    SaveData *save = saves.value(id);
+    return save && save->isFF8()
+        && replaceTarget(path, CardImage::pcSaveFile(save->save(frameRate))) == WriteResult::Written;
+}
+
+void Savecard::writeFrameChange()
+{
+    if (fileType != PcFile && fileType != PcFolder)
+        sauver();
 }
 
 bool Savecard::exportCard(const QList<int> &ids, const QString &path)
@@ -505,10 +465,10 @@ bool Savecard::replaceContainer(const QString &target, Type container, QByteArra
         warn(tr("Échec de la sauvegarde."));
         return false;
     }
-    return replaceTarget(target, contents);
+    return reportWrite(replaceTarget(target, contents), target);
 }
 
-bool Savecard::replaceTarget(const QString &target, const QByteArray &contents)
+WriteResult Savecard::replaceTarget(const QString &target, const QByteArray &contents)
 {
     // Our own write must not come back as a change made by another program.
     QString watched;
@@ -518,15 +478,14 @@ bool Savecard::replaceTarget(const QString &target, const QByteArray &contents)
     }
     if (!watched.isEmpty())
         watcher.removePath(watched);
-    const bool written = writeTarget(target, contents);
+    const WriteResult result = writeAtomically(target, contents);
     if (!watched.isEmpty())
         watcher.addPath(watched);
-    return written;
+    return result;
 }
 
-bool Savecard::writeTarget(const QString &target, const QByteArray &contents)
+bool Savecard::reportWrite(WriteResult result, const QString &target)
 {
-    const WriteResult result = writeAtomically(target, contents);
     if (result == WriteResult::Written)
         return true;
     // The new file is complete beside the target before it takes the target's name, so the

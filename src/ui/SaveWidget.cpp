@@ -1,7 +1,6 @@
 #include "SaveWidget.h"
 
 #include "Bytes.h"
-#include "CardImage.h"
 #include "Config.h"
 #include "Data.h"
 #include "FF8Text.h"
@@ -11,7 +10,6 @@
 #include "Prompts.h"
 #include "SaveData.h"
 #include "SaveIcon.h"
-#include "Window.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -216,7 +214,7 @@ void SaveWidget::contextMenuEvent(QContextMenuEvent *event)
     QAction *propertiesAction = menu.addAction(tr("Propriétés..."));
     QAction *chosen = Prompts::current().execMenu(menu, event->globalPos());
     if (chosen && chosen == exportAction)
-        exportPC();
+        emit exportRequested(saveData);
     else if (chosen == propertiesAction)
         properties();
 }
@@ -226,25 +224,6 @@ void SaveWidget::properties()
     HeaderDialog dialog(saveData, this, HeaderDialog::Properties);
     if (Prompts::current().exec(dialog) == QDialog::Accepted)
         emit changed();
-}
-
-void SaveWidget::exportPC()
-{
-    QString folder = Config::stringValue(QStringLiteral("savePath"));
-    if (folder.isEmpty())
-        folder = currentPath.left(currentPath.lastIndexOf(QLatin1Char('/')) + 1);
-    else
-        folder += QLatin1Char('/');
-    const QString proposed = folder + CardImage::pcSaveName(saveData->id());
-    const QString answer
-        = Prompts::current().saveFileName(this, tr("Enregistrer sous"), proposed, tr("FF8 PC save (*)"));
-    if (answer.isEmpty())
-        return;
-    Config::setValue(QStringLiteral("savePath"), Config::folderOf(answer));
-    if (!saveData->exportPC(answer)) {
-        Prompts::current().warning(
-            this, tr("Échec"), tr("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
-    }
 }
 
 int SaveWidget::hoursColour(quint32 hours)

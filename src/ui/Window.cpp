@@ -6,6 +6,7 @@
 #include "Prompts.h"
 #include "SaveData.h"
 #include "Savecard.h"
+#include "SlotList.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,8 +26,6 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
-
-QString currentPath;
 
 namespace {
 
@@ -205,6 +204,7 @@ void Window::fillLanguageMenu()
 
 Window::~Window()
 {
+    closeFile();
     const bool maximized = windowState() == Qt::WindowMaximized;
     Config::setValue(QStringLiteral("window_maximized"), maximized);
     if (!maximized)
@@ -228,17 +228,17 @@ void Window::openFile(const QString &path)
 {
     const QString cleaned = QDir::cleanPath(path);
     closeFile();
-    saves = new Savecard(cleaned, filePrompts, openedAsSlotFolder, this);
-    currentPath = cleaned;
+    saves = std::make_unique<Savecard>(cleaned, filePrompts, openedAsSlotFolder);
     hasFile = true;
     if (!saves->isOk()) {
         closeFile();
         return;
     }
     saves->setFrameRate(forcedFrameRate());
-    connect(saves, &Savecard::released, this, &Window::editView);
-    stackedLayout->addWidget(saves);
-    stackedLayout->setCurrentWidget(saves);
+    slotView = new SlotList(*saves, this);
+    connect(slotView, &SlotList::released, this, &Window::editView);
+    stackedLayout->addWidget(slotView);
+    stackedLayout->setCurrentWidget(slotView);
     setFileActionsEnabled(true);
     updateTitle(false);
     if (!openedAsSlotFolder) {
@@ -302,18 +302,19 @@ void Window::closeFile()
     editor->hide();
     if (hasFile) {
         hasFile = false;
-        delete saves;
-        saves = nullptr;
+        // The rows show the file's saves: they go first.
+        delete slotView;
+        slotView = nullptr;
+        saves.reset();
     }
     editedSlot = 0;
     setFileActionsEnabled(false);
-    currentPath.clear();
     updateTitle(false);
 }
 
 void Window::reload()
 {
-    const QString path = currentPath;
+    const QString path = saves ? saves->path() : QString();
     closeFile();
     openFile(path);
 }
@@ -332,7 +333,7 @@ void Window::editView(SaveData *saveData)
 void Window::saveView()
 {
     editor->hide();
-    stackedLayout->setCurrentWidget(saves ? static_cast<QWidget *>(saves) : placeholder);
+    stackedLayout->setCurrentWidget(slotView ? static_cast<QWidget *>(slotView) : placeholder);
     menuBar->show();
     setWindowIcon(QIcon(programIcon));
     updateTitle(false);
@@ -359,7 +360,7 @@ void Window::change_frame(QAction *action)
     if (hasFile) {
         editor->updateTime();
         saves->setFrameRate(forcedFrameRate());
-        saves->clearSavedMarks();
+        slotView->clearSavedMarks();
     }
 }
 
@@ -368,7 +369,7 @@ void Window::font(bool checked)
     Config::setValue(QStringLiteral("font"), checked ? QStringLiteral("hr") : QString());
     reloadFontImage();
     if (hasFile)
-        saves->clearSavedMarks();
+        slotView->clearSavedMarks();
 }
 
 void Window::change_language(QAction *action)
@@ -458,8 +459,8 @@ void Window::a_propos()
 void Window::updateTitle(bool withSlot)
 {
     QString title = QStringLiteral("%1 %2").arg(productName(), productVersion());
-    if (!currentPath.isEmpty())
-        title += QStringLiteral(" - ") + currentPath;
+    if (saves)
+        title += QStringLiteral(" - ") + saves->path();
     if (withSlot)
         title += tr(" - slot %1").arg(editedSlot + 1, 2, 10, QLatin1Char('0'));
     setWindowTitle(title);
