@@ -110,7 +110,8 @@ SaveWidget::SaveWidget(SaveData *saveData, QWidget *parent)
     : QWidget(parent)
     , saveData(saveData)
 {
-    connect(&IconAnimation::shared(), &IconAnimation::advanced, this, &SaveWidget::refreshIcon);
+    if (saveData->getIcon().frameCount() > 1)
+        connect(&IconAnimation::shared(), &IconAnimation::advanced, this, &SaveWidget::refreshIcon);
 }
 
 void SaveWidget::markDirty()
@@ -139,8 +140,7 @@ bool SaveWidget::showsAnimatedIcon() const
 void SaveWidget::refreshIcon()
 {
     // A frame the bytes lack is skipped: the row keeps what it shows.
-    if (showsAnimatedIcon() && saveData->getIcon().frameCount() > 1
-        && !IconAnimation::shared().frameOf(saveData->getIcon()).isNull())
+    if (showsAnimatedIcon() && !IconAnimation::shared().frameOf(saveData->getIcon()).isNull())
         repaint(iconArea.translated(panelLeft(), 0));
 }
 
