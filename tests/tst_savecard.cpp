@@ -454,6 +454,7 @@ void TestSavecard::containersReadAndRewriteInPlace()
     Savecard card(path(file), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(int(card.type()), type);
+    QCOMPARE(card.path(), path(file));
     QCOMPARE(card.dirname(), dir->path() + QLatin1Char('/'));
     QCOMPARE(card.name(), file);
     QCOMPARE(kinds(card.getSaves()), MixedCard::expectedKinds());
@@ -999,6 +1000,8 @@ void TestSavecard::pcFolderHoldingOnlyItsThirdFile()
     QCOMPARE(folder.getSaves().size(), 30);
     QCOMPARE(kinds(folder.getSaves()), QStringLiteral("EES") + QString(27, QLatin1Char('E')));
     QCOMPARE(folder.getSaves().at(2)->getGameData(), gameDataOf(block));
+    // The folder is the path it was opened from, whichever of its files was read last.
+    QCOMPARE(folder.path(), dir->path());
     QCOMPARE(folder.dirname(), dir->path() + QLatin1Char('/'));
     QCOMPARE(folder.name(), QStringLiteral("save30"));
     QVERIFY(prompts.warnings.isEmpty());
