@@ -1,6 +1,7 @@
 #include "CardFixtures.h"
 #include "Config.h"
 #include "HeaderDialog.h"
+#include "IconAnimation.h"
 #include "RecordingPrompts.h"
 #include "SaveData.h"
 
@@ -359,10 +360,17 @@ void TestHeaderDialog::iconLabelFollowsTheAnimation()
 {
     SaveData save(0, otherGameBlock(1), cardFrame(0x51, "BASLUS-01040VAG1"));
     HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
-    QPixmap frame(16, 16);
-    frame.fill(Qt::red);
-    emit save.getIcon()->nextIcon(frame);
-    QCOMPARE(field<QLabel>(dialog, "icon")->pixmap().toImage(), frame.toImage());
+    const auto shown = [&] {
+        return field<QLabel>(dialog, "icon")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto current = [&] {
+        return IconAnimation::shared().frameOf(save.getIcon()).convertToFormat(QImage::Format_ARGB32);
+    };
+    QCOMPARE(shown(), current());
+    const QImage before = shown();
+    IconAnimation::shared().advance();
+    QCOMPARE(shown(), current());
+    QVERIFY(shown() != before);
 }
 
 void TestHeaderDialog::exportModeBuildsTheFrame_data()
@@ -532,7 +540,7 @@ void TestHeaderDialog::iconExport()
         QCOMPARE(image.size(), written);
         if (chosen.endsWith(QLatin1String(".png")))
             QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
-                save.icon(additional).toImage().convertToFormat(QImage::Format_ARGB32));
+                save.icon(additional).convertToFormat(QImage::Format_ARGB32));
     }
 }
 

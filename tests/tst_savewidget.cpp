@@ -2,11 +2,12 @@
 #include "GameFont.h"
 #include "Data.h"
 #include "GlyphWidths.h"
+#include "IconAnimation.h"
+#include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SlotFixtures.h"
-#include "UiPrompts.h"
 
 #include <QDir>
 #include <QPainter>
@@ -109,9 +110,9 @@ bool holdsImage(const QImage &picture, int x, int y, const QImage &overlay)
 }
 
 // Whether each opaque pixel of icon shows in picture as a square of two by two from (x, y).
-bool holdsDoubledIcon(const QImage &picture, int x, int y, const QPixmap &icon)
+bool holdsDoubledIcon(const QImage &picture, int x, int y, const QImage &icon)
 {
-    const QImage pixels = icon.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage pixels = icon.convertToFormat(QImage::Format_ARGB32);
     int opaque = 0;
     for (int py = 0; py < pixels.height(); ++py) {
         for (int px = 0; px < pixels.width(); ++px) {
@@ -203,7 +204,7 @@ private slots:
 
 private:
     QTemporaryDir dir;
-    UiPrompts prompts;
+    RecordingPrompts prompts;
 };
 
 void TestSaveWidget::initTestCase()
@@ -271,7 +272,8 @@ void TestSaveWidget::rendering_data()
         << std::make_shared<SaveData>(
                4, otherGameBlock(3, QByteArrayLiteral("ORVANE TEST GAME")), cardFrame(SaveData::StateDeleted))
         << QStringLiteral("other-game-deleted") << QRect(72, 30, 594, 48);
-    const auto card = std::make_shared<Savecard>(QStringLiteral(ORVANE_TEST_DATA "/cards/MemoryCard2-1.mcd"));
+    const auto card
+        = std::make_shared<Savecard>(QStringLiteral(ORVANE_TEST_DATA "/cards/MemoryCard2-1.mcd"), prompts);
     QTest::newRow("continuation-block-of-save-01")
         << slotOf(card, 1) << QStringLiteral("linked-block") << QRect();
     QTest::newRow("missing-pc-save") << std::make_shared<SaveData>(
@@ -626,11 +628,11 @@ void TestSaveWidget::iconAnimatesOverTheCache()
     SaveWidget widget(&save);
     widget.resize(CacheWidth, CacheHeight);
     const QImage first = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(holdsDoubledIcon(first, 36, 37, save.icon(false)));
+    QVERIFY(holdsDoubledIcon(first, 36, 37, IconAnimation::shared().frameOf(save.getIcon())));
 
-    save.getIcon()->nextFrame();
+    IconAnimation::shared().advance();
     const QImage second = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(holdsDoubledIcon(second, 36, 37, save.icon(false)));
+    QVERIFY(holdsDoubledIcon(second, 36, 37, IconAnimation::shared().frameOf(save.getIcon())));
     QVERIFY(first.copy(36, 37, 32, 32) != second.copy(36, 37, 32, 32));
     QCOMPARE(first.copy(0, 0, 36, CacheHeight), second.copy(0, 0, 36, CacheHeight));
 }
@@ -698,7 +700,7 @@ void TestSaveWidget::continuationBlocksShowTheirSave()
     }
     const QString copy = dir.filePath(file);
     QVERIFY(writeFile(copy, bytes));
-    Savecard card(copy);
+    Savecard card(copy, prompts);
     QVERIFY(card.isOk());
 
     const QImage picture = renderSlot(*card.getSaves().at(row));
@@ -717,11 +719,11 @@ void TestSaveWidget::pcFolderShowsMissingFilesAsEmpty()
     QVERIFY(writeFile(folder.filePath(QStringLiteral("save01")), save));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("save02")), save));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("save03")), QByteArrayLiteral("not a save")));
-    Savecard card(folder.path(), nullptr, true);
-    QCOMPARE(card.count(), 30);
+    Savecard card(folder.path(), prompts, true);
+    QCOMPARE(card.getSaves().size(), 30);
 
     const QString empty = QStringLiteral("Emplacement vide");
-    for (int row = 0; row < card.count(); ++row) {
+    for (int row = 0; row < card.getSaves().size(); ++row) {
         const QImage picture = renderSlot(*card.getSaves().at(row));
         QCOMPARE(holdsGameText(picture, 36, 43, empty), row > 2);
         QCOMPARE(holdsGameText(picture, 36, 43, invalidText), row == 2);

@@ -1,9 +1,6 @@
 #include "SaveData.h"
 
-#include "AtomicWrite.h"
-
 #include "Bytes.h"
-#include "Config.h"
 #include "Data.h"
 #include "FF8Text.h"
 #include "LZS.h"
@@ -51,6 +48,7 @@ quint8 frameCheckByte(const QByteArray &frame127)
     return check;
 }
 
+// The play-time counter as the title shows it, hours and minutes, at rate counts a second.
 QString nameIn(const QByteArray &block, const ByteField &name, bool japanese)
 {
     return FF8Text::toString(Bytes::untilZero(Fields::bytes(block, name)), japanese);
@@ -260,7 +258,7 @@ void SaveData::refreshPreview()
     Fields::write(preview, PreviewRecord::playTime(), Fields::read(gameData, MiscRecord::playTime()));
 }
 
-QByteArray SaveData::save()
+QByteArray SaveData::save(int frameRate)
 {
     refreshPreview();
     const quint16 sum = checksum(gameData);
@@ -271,13 +269,13 @@ QByteArray SaveData::save()
 
     // "ＦＦ８［nn］／hh：mm" in Shift-JIS, over the start of the title.
     const quint32 time = Fields::read(gameData, MiscRecord::playTime());
-    const quint32 frameRate = Config::freq(quint32(saveFreq));
+    const quint32 rate = quint32(frameRate > 0 ? frameRate : saveFreq);
     QByteArray titleStart = QByteArray::fromHex("826582658257816d");
     titleStart += FF8Text::fullWidthDigits(slotId + 1, 2);
     titleStart += QByteArray::fromHex("816e815e");
-    titleStart += FF8Text::fullWidthDigits(int(PlayTime::high(time, frameRate)), 2);
+    titleStart += FF8Text::fullWidthDigits(int(PlayTime::high(time, rate)), 2);
     titleStart += QByteArray::fromHex("8146");
-    titleStart += FF8Text::fullWidthDigits(int(PlayTime::mid(time, frameRate)), 2);
+    titleStart += FF8Text::fullWidthDigits(int(PlayTime::mid(time, rate)), 2);
     Q_ASSERT(titleStart.size() == TitleStartSize);
 
     const QByteArray header = fixedSize(slotHeader, SlotHeaderSize);
@@ -296,14 +294,6 @@ QByteArray SaveData::save()
     if (block.size() != BlockSize)
         qDebug() << "Error saved save size" << block.size() << BlockSize;
     return block;
-}
-
-bool SaveData::exportPC(const QString &path)
-{
-    const QByteArray stream = LZS::compress(save());
-    QByteArray bytes(4, '\0');
-    Bytes::setU32(bytes, 0, quint32(stream.size()));
-    return writeAtomically(path, bytes + stream) == WriteResult::Written;
 }
 
 quint16 SaveData::checksum(const QByteArray &data)

@@ -5,9 +5,9 @@
 #include "records/PreviewRecord.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QMetaType>
-#include <QPixmap>
 #include <QString>
 
 // The PreviewRecord fields as plain offsets, for the code that still reads the preview
@@ -100,7 +100,7 @@ public:
 
     QByteArray getMCHeader() const { return frame; }
     QByteArray getSlotHeader() const { return slotHeader; }
-    SaveIcon *getIcon() { return &saveIcon; }
+    const SaveIcon &getIcon() const { return saveIcon; }
     SavePreview getSavePreview() const { return preview; }
     // The block keeps its size: shorter bytes are padded with zeros, longer ones cut.
     void setSavePreview(const SavePreview &preview);
@@ -128,14 +128,13 @@ public:
 
     QString title() const;
     QString perso(quint8 id) const;
-    QPixmap icon(bool additional) const { return saveIcon.icon(additional); }
+    // The icon's first frame, or its additional image.
+    QImage icon(bool additional) const { return saveIcon.icon(additional); }
 
     // The slot as its 8192-byte block: refreshes the preview from the game state, then
-    // writes a new title and the checksum.
-    QByteArray save();
-    // Writes the block as a PC save file (compressed length, then the LZS stream). The
-    // old file stays untouched unless the whole new one could be written.
-    bool exportPC(const QString &path);
+    // writes a new title and the checksum. The title's play time is counted at frameRate
+    // frames a second, 0 for the save's own rate (freq()).
+    QByteArray save(int frameRate = 0);
 
     // CRC-16 (polynomial 0x1021, register 0xFFFF, result inverted) with the game's table,
     // whose entry 255 is 0x0000.

@@ -1,18 +1,17 @@
 #include "SaveWidget.h"
 
 #include "Bytes.h"
-#include "CardImage.h"
 #include "Config.h"
 #include "Data.h"
 #include "FF8Text.h"
 #include "GameFont.h"
 #include "GlyphWidths.h"
 #include "HeaderDialog.h"
+#include "IconAnimation.h"
 #include "PlayTime.h"
 #include "Prompts.h"
 #include "SaveData.h"
 #include "SaveIcon.h"
-#include "Window.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -102,7 +101,7 @@ QImage image(const QString &name)
 }
 
 // Each pixel of the icon as a square of two by two, without smoothing.
-QPixmap doubled(const QPixmap &icon)
+QImage doubled(const QImage &icon)
 {
     return icon.scaled(iconArea.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
@@ -113,7 +112,8 @@ SaveWidget::SaveWidget(SaveData *saveData, QWidget *parent)
     : QWidget(parent)
     , saveData(saveData)
 {
-    connect(saveData->getIcon(), &SaveIcon::nextIcon, this, &SaveWidget::refreshIcon);
+    if (saveData->getIcon().frameCount() > 1)
+        connect(&IconAnimation::shared(), &IconAnimation::advanced, this, &SaveWidget::refreshIcon);
 }
 
 void SaveWidget::markDirty()
@@ -141,7 +141,8 @@ bool SaveWidget::showsAnimatedIcon() const
 
 void SaveWidget::refreshIcon()
 {
-    if (showsAnimatedIcon())
+    // A frame the bytes lack is skipped: the row keeps what it shows.
+    if (showsAnimatedIcon() && !IconAnimation::shared().frameOf(saveData->getIcon()).isNull())
         repaint(iconArea.translated(panelLeft(), 0));
 }
 
@@ -159,8 +160,11 @@ void SaveWidget::paintEvent(QPaintEvent *)
     painter.drawPixmap(origin, cache);
     if (cursorShown)
         painter.drawImage(origin + cursorArea.topLeft(), image(QStringLiteral("cursor.png")));
-    if (showsAnimatedIcon())
-        painter.drawPixmap(origin + iconArea.topLeft(), doubled(saveData->icon(false)));
+    if (showsAnimatedIcon()) {
+        const QImage frame = IconAnimation::shared().frameOf(saveData->getIcon());
+        if (!frame.isNull())
+            painter.drawImage(origin + iconArea.topLeft(), doubled(frame));
+    }
     if (saveData->isFF8() && savedMarker)
         painter.drawImage(origin + markerPlace, image(QStringLiteral("save.png")));
 }
@@ -212,7 +216,7 @@ void SaveWidget::contextMenuEvent(QContextMenuEvent *event)
     QAction *propertiesAction = menu.addAction(tr("Propriétés..."));
     QAction *chosen = Prompts::current().execMenu(menu, event->globalPos());
     if (chosen && chosen == exportAction)
-        exportPC();
+        emit exportRequested(saveData);
     else if (chosen == propertiesAction)
         properties();
 }
@@ -222,25 +226,6 @@ void SaveWidget::properties()
     HeaderDialog dialog(saveData, this, HeaderDialog::Properties);
     if (Prompts::current().exec(dialog) == QDialog::Accepted)
         emit changed();
-}
-
-void SaveWidget::exportPC()
-{
-    QString folder = Config::stringValue(QStringLiteral("savePath"));
-    if (folder.isEmpty())
-        folder = currentPath.left(currentPath.lastIndexOf(QLatin1Char('/')) + 1);
-    else
-        folder += QLatin1Char('/');
-    const QString proposed = folder + CardImage::pcSaveName(saveData->id());
-    const QString answer
-        = Prompts::current().saveFileName(this, tr("Enregistrer sous"), proposed, tr("FF8 PC save (*)"));
-    if (answer.isEmpty())
-        return;
-    Config::setValue(QStringLiteral("savePath"), Config::folderOf(answer));
-    if (!saveData->exportPC(answer)) {
-        Prompts::current().warning(
-            this, tr("Échec"), tr("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
-    }
 }
 
 int SaveWidget::hoursColour(quint32 hours)
@@ -273,7 +258,7 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
         } else if (const SaveData *owner = save.owner()) {
             drawLinkedBlock(painter, *owner);
         } else if (!save.getSlotHeader().isEmpty()) {
-            painter.drawPixmap(iconArea.topLeft(), doubled(save.icon(false)));
+            painter.drawImage(iconArea.topLeft(), doubled(save.icon(false)));
             const QString title = save.title();
             if (!title.isEmpty()) {
                 painter.setPen(QColor(255, 255, 255));
@@ -343,7 +328,7 @@ void SaveWidget::drawLinkedBlock(QPainter &painter, const SaveData &owner)
 {
     painter.save();
     painter.setOpacity(DimmedOpacity);
-    painter.drawPixmap(iconArea.topLeft(), doubled(owner.icon(false)));
+    painter.drawImage(iconArea.topLeft(), doubled(owner.icon(false)));
     painter.restore();
     drawGameText(painter, linkedTextPlace.x(), linkedTextPlace.y(),
         tr("bloc lié à la sauvegarde %1").arg(owner.id() + 1, 2, 10, QLatin1Char('0')), TranslationTables);

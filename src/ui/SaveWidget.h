@@ -56,9 +56,10 @@ signals:
     void released(SaveData *saveData);
     void entered(int id);
     void changed();
+    // "Exporter en sauv. PC..." was chosen: the list writes the save where the user chooses.
+    void exportRequested(SaveData *saveData);
 
 public slots:
-    void exportPC();
     void properties();
     void refreshIcon();
 

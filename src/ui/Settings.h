@@ -34,7 +34,7 @@ public:
     QString stringValue(const QString &key, const QString &fallback = QString()) const;
     bool advancedMode() const;
     bool frameRateAuto() const;
-    // The frame rate of the menu's forced choice: 50 or 60.
+    // The frame rate the menu forces on every save: 50 or 60, or 0 for each save's own.
     quint32 forcedFrameRate() const;
     // The rate a save's play time is counted at: its own unless one is forced.
     quint32 frameRate(quint32 saveFreq) const;

@@ -32,6 +32,8 @@ private:
     void fillMemoryCardHeader(const QByteArray &frame);
     void fillCode(const QByteArray &frame);
     void fillSlotHeader();
+    // The icon's frame at the animation's current step.
+    void showIconFrame();
     // Properties: writes only the fields the user changed, the directory state of the whole save.
     void saveChangedFields();
     void exportIcon(bool additional);

@@ -3,6 +3,7 @@
 #include "AtomicWrite.h"
 #include "Bytes.h"
 #include "Config.h"
+#include "IconAnimation.h"
 #include "Prompts.h"
 #include "SaveData.h"
 
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -51,7 +53,7 @@ HeaderDialog::HeaderDialog(SaveData *saveData, QWidget *parent, Mode mode)
     , mode(mode)
 {
     setWindowTitle(tr("Propriétés"));
-    setWindowIcon(saveData->icon(false));
+    setWindowIcon(QPixmap::fromImage(saveData->icon(false)));
 
     memoryCardGroup = new QGroupBox(tr("Memory card header"), this);
     existsLabel = new QLabel(tr("Existe :"), memoryCardGroup);
@@ -220,15 +222,25 @@ void HeaderDialog::fillSlotHeader()
     if (!title.isEmpty())
         description->setText(title);
     blocks->setText(QString::number(Bytes::u8(saveData->getSlotHeader(), BlockCountOffset)));
-    icon->setPixmap(saveData->icon(false));
-    connect(saveData->getIcon(), &SaveIcon::nextIcon, icon, &QLabel::setPixmap);
+    icon->setPixmap(QPixmap::fromImage(saveData->icon(false)));
+    showIconFrame();
+    if (saveData->getIcon().frameCount() > 1)
+        connect(&IconAnimation::shared(), &IconAnimation::advanced, this, &HeaderDialog::showIconFrame);
     if (saveData->isFF8()) {
-        additionalIcon->setPixmap(saveData->icon(true));
+        additionalIcon->setPixmap(QPixmap::fromImage(saveData->icon(true)));
     } else {
         additionalIconLabel->hide();
         additionalIcon->hide();
         saveAdditionalIcon->hide();
     }
+}
+
+void HeaderDialog::showIconFrame()
+{
+    // A frame the bytes lack is skipped: the label keeps the frame it shows.
+    const QImage frame = IconAnimation::shared().frameOf(saveData->getIcon());
+    if (!frame.isNull())
+        icon->setPixmap(QPixmap::fromImage(frame));
 }
 
 QByteArray HeaderDialog::defaultIdentifier(quint8 regionByte) const
@@ -333,8 +345,10 @@ void HeaderDialog::exportIcon(bool additional)
     QBuffer buffer(&image);
     buffer.open(QIODevice::WriteOnly);
     const QByteArray format = QFileInfo(chosen).suffix().toLower().toLatin1();
-    const bool written = saveData->icon(additional).save(&buffer, format.constData())
-        && writeAtomically(chosen, image) == WriteResult::Written;
+    const QImage shown
+        = additional ? saveData->icon(true) : IconAnimation::shared().frameOf(saveData->getIcon());
+    const bool written
+        = shown.save(&buffer, format.constData()) && writeAtomically(chosen, image) == WriteResult::Written;
     if (!written)
         Prompts::current().warning(this, tr("Erreur"), tr("Format incorrect."));
 }
