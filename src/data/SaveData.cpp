@@ -77,7 +77,7 @@ SaveData::SaveData(int id, const QByteArray &data, const QByteArray &MCHeader, S
         saveIcon.setIcon(data.mid(IconOffset, SaveIcon::FF8IconSize), 1);
         preview = data.mid(PreviewOffset, SavePreviewSize);
         gameData = data.mid(GameDataOffset, GameDataSize);
-        ff8 = true;
+        blockContent = Content::GameSave;
         return;
     }
     // A deleted first block still holds the header of the save that was there.
@@ -89,9 +89,10 @@ SaveData::SaveData(int id, const QByteArray &data, const QByteArray &MCHeader, S
             saveIcon.setIcon(
                 data.mid(IconOffset, SaveIcon::PaletteSize + SaveIcon::FrameSize * frames), quint8(frames));
         }
+        blockContent = Content::OtherSave;
         return;
     }
-    invalid = !freeBlock;
+    blockContent = freeBlock ? Content::Nothing : Content::Unreadable;
 }
 
 bool SaveData::isJapanese() const
@@ -199,7 +200,7 @@ void SaveData::restore()
     }
     // The game's own frame is rebuilt as the game writes it. Another game's frame keeps what
     // that game or a card manager wrote there: all but the state, size and link.
-    QByteArray restored = fixedSize(frame, ff8 ? FF8FileNameEnd : FrameDataSize);
+    QByteArray restored = fixedSize(frame, isFF8() ? FF8FileNameEnd : FrameDataSize);
     Bytes::setU32(restored, FrameState, StateInUse);
     Bytes::setU32(restored, FrameSaveSize, quint32(BlockSize * (1 + linkedBlocks.size())));
     // The link that led to the continuation blocks stays; a one-block save links none.

@@ -73,17 +73,29 @@ public:
         MissingFile, // a PC folder's save file that does not exist: an empty place
     };
 
+    // What the slot's block holds, as read.
+    enum class Content : quint8 {
+        Nothing, // a free block, an empty place, or the raw data of a continuation block
+        GameSave, // a Final Fantasy VIII save
+        OtherSave, // another game's save header and icon
+        Unreadable, // a block in use that holds no save header
+    };
+
     SaveData(int id, const QByteArray &data, const QByteArray &MCHeader, Source source = StoredSlot);
     SaveData(const SaveData &) = delete;
     SaveData &operator=(const SaveData &) = delete;
 
     int id() const { return slotId; }
     int freq() const { return saveFreq; }
-    bool isFF8() const { return ff8; }
+    Content content() const { return blockContent; }
+    bool isFF8() const { return blockContent == Content::GameSave; }
     // Free or deleted, by the directory state.
     bool isFree() const { return freeBlock; }
     // In use but no recognisable save, nor a block that belongs to one.
-    bool isInvalid() const { return continuation ? !ownerSave && !freeBlock : invalid; }
+    bool isInvalid() const
+    {
+        return continuation ? !ownerSave && !freeBlock : blockContent == Content::Unreadable;
+    }
     bool isEmptySlot() const { return source == MissingFile; }
     bool hasMCHeader() const { return !frame.isEmpty(); }
     // The frame holds a memory card's block state (byte 0) and next-block link (bytes 8 and 9).
@@ -153,9 +165,8 @@ private:
     int saveFreq = 60;
     int slotId = 0;
     Source source = StoredSlot;
-    bool ff8 = false;
+    Content blockContent = Content::Nothing;
     bool freeBlock = false;
-    bool invalid = false;
     bool continuation = false;
     const SaveData *ownerSave = nullptr;
     QList<SaveData *> linkedBlocks;
