@@ -302,6 +302,7 @@ void Window::editView(SaveData *saveData)
     menuBar->hide();
     editor->show();
     editor->updateMode(settings.advancedMode());
+    editor->setForcedFrameRate(settings.forcedFrameRate());
     editor->setSave(saveData);
     editedSlot = quint8(saveData->id());
     stackedLayout->setCurrentWidget(editor);
@@ -337,7 +338,7 @@ void Window::change_frame(QAction *action)
         entry->setChecked(false);
     action->setChecked(true);
     if (hasFile) {
-        editor->updateTime();
+        editor->setForcedFrameRate(settings.forcedFrameRate());
         saves->setFrameRate(int(settings.forcedFrameRate()));
         slotView->clearSavedMarks();
     }
