@@ -213,7 +213,7 @@ void Window::openFile(const QString &path)
         return;
     }
     saves->setFrameRate(int(settings.forcedFrameRate()));
-    slotView = new SlotList(*saves, this);
+    slotView = new SlotList(*saves, SlotStyle::from(settings), &settings, this);
     connect(slotView, &SlotList::released, this, &Window::editView);
     stackedLayout->addWidget(slotView);
     stackedLayout->setCurrentWidget(slotView);
@@ -340,6 +340,7 @@ void Window::change_frame(QAction *action)
     if (hasFile) {
         editor->setForcedFrameRate(settings.forcedFrameRate());
         saves->setFrameRate(int(settings.forcedFrameRate()));
+        slotView->setSlotStyle(SlotStyle::from(settings));
         slotView->clearSavedMarks();
     }
 }
