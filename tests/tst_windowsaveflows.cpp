@@ -144,6 +144,7 @@ private slots:
     void settingsMenusReachTheEditView();
     void storedModeReachesTheEditView();
     void frameRateMenuReachesTheWrittenTitles();
+    void frameRateMenuRepaintsTheRows();
 
     void exportFilters_data();
     void exportFilters();
@@ -468,6 +469,46 @@ void TestWindowSaveFlows::frameRateMenuReachesTheWrittenTitles()
     QCOMPARE(writtenMinutes(), QByteArray("824f824f"));
     Config::setValue(QStringLiteral("freq_auto"), true);
     QVERIFY(prompts->warnings.isEmpty());
+}
+
+// A European save of 3050 counts shows 1:01 at its own 50 a second, 0:50 at 60: its row is
+// painted at the rate the menu forces from the choice on.
+void TestWindowSaveFlows::frameRateMenuRepaintsTheRows()
+{
+    QByteArray block = ff8BlockWithGil(3, 100);
+    Bytes::setU32(block, SaveData::PreviewOffset + PreviewMap::PlayTime, 3050);
+    const QString file = path(QStringLiteral("card.mcr"));
+    QVERIFY(SlotFixtures::writeFile(
+        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));
+    Config::setValue(QStringLiteral("freq_auto"), true);
+    window->openFile(file);
+    QVERIFY(window->slotList());
+    SaveWidget *row = window->slotList()->saveWidget(0);
+    // The whole panel, as the list shows it once laid out.
+    row->resize(SaveWidget::Width, SaveWidget::Height);
+    const auto paintedAt = [&](quint32 forcedRate) {
+        SlotStyle style = SlotStyle::from(settings);
+        style.forcedFrameRate = forcedRate;
+        SaveWidget expected(row->save(), style);
+        expected.resize(row->size());
+        return expected.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    QVERIFY(paintedAt(60) != paintedAt(0));
+    QCOMPARE(row->grab().toImage().convertToFormat(QImage::Format_ARGB32), paintedAt(0));
+
+    QAction *sixty = nullptr;
+    QAction *automatic = nullptr;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->isCheckable() && action->data() == QVariant(60))
+            sixty = action;
+        if (action->isCheckable() && action->data() == QVariant(0))
+            automatic = action;
+    }
+    QVERIFY(sixty && automatic);
+    window->change_frame(sixty);
+    QCOMPARE(row->grab().toImage().convertToFormat(QImage::Format_ARGB32), paintedAt(60));
+    window->change_frame(automatic);
+    QCOMPARE(row->grab().toImage().convertToFormat(QImage::Format_ARGB32), paintedAt(0));
 }
 
 void TestWindowSaveFlows::exportFilters_data()
