@@ -1,7 +1,7 @@
 #include "Config.h"
 #include "ConfigSettings.h"
-#include "GameFont.h"
 #include "Data.h"
+#include "GameFont.h"
 #include "GlyphWidths.h"
 #include "IconAnimation.h"
 #include "RecordingPrompts.h"

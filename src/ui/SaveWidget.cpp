@@ -264,8 +264,7 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save, const SlotSty
 
     if (!save.isFF8()) {
         if (save.isEmptySlot()) {
-            drawGameText(
-                painter, messagePlace.x(), messagePlace.y(), tr("Emplacement vide"), interfaceText);
+            drawGameText(painter, messagePlace.x(), messagePlace.y(), tr("Emplacement vide"), interfaceText);
         } else if (save.isInvalid()) {
             drawGameText(
                 painter, messagePlace.x(), messagePlace.y(), tr("Sauvegarde invalide"), interfaceText);
@@ -279,8 +278,7 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save, const SlotSty
                 painter.drawText(titlePlace, title);
             }
         } else {
-            drawGameText(
-                painter, messagePlace.x(), messagePlace.y(), tr("Bloc Disponible"), interfaceText);
+            drawGameText(painter, messagePlace.x(), messagePlace.y(), tr("Bloc Disponible"), interfaceText);
         }
         return;
     }
@@ -344,7 +342,8 @@ void SaveWidget::drawLinkedBlock(QPainter &painter, const SaveData &owner, const
     painter.drawImage(iconArea.topLeft(), doubled(owner.icon(false)));
     painter.restore();
     drawGameText(painter, linkedTextPlace.x(), linkedTextPlace.y(),
-        tr("bloc lié à la sauvegarde %1").arg(owner.id() + 1, 2, 10, QLatin1Char('0')), interfaceTextMode(style));
+        tr("bloc lié à la sauvegarde %1").arg(owner.id() + 1, 2, 10, QLatin1Char('0')),
+        interfaceTextMode(style));
 }
 
 void SaveWidget::drawFrame(QPainter &painter, int w, int h)

@@ -37,8 +37,8 @@ public:
     enum TextMode : quint8 { LatinTables, JapaneseTables };
 
     // settings keeps the folders the row's dialogs remember; without them none is remembered.
-    explicit SaveWidget(SaveData *saveData, const SlotStyle &style = SlotStyle(), Settings *settings = nullptr,
-        QWidget *parent = nullptr);
+    explicit SaveWidget(SaveData *saveData, const SlotStyle &style = SlotStyle(),
+        Settings *settings = nullptr, QWidget *parent = nullptr);
 
     SaveData *save() const { return saveData; }
     bool hasSavedMarker() const { return savedMarker; }
