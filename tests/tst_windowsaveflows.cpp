@@ -143,6 +143,7 @@ private slots:
     void cancelledEditWritesNothing();
     void settingsMenusReachTheEditView();
     void storedModeReachesTheEditView();
+    void storedFrameRateReachesTheEditView();
     void frameRateMenuReachesTheWrittenTitles();
     void frameRateMenuRepaintsTheRows();
 
@@ -431,6 +432,25 @@ void TestWindowSaveFlows::storedModeReachesTheEditView()
     edit(0, 100);
     QVERIFY(sections->item(Editor::HexaEdit)->isHidden());
     QVERIFY(unknownGroup->isHidden());
+}
+
+// A frame rate chosen before a save is edited is the one its play time is shown at.
+void TestWindowSaveFlows::storedFrameRateReachesTheEditView()
+{
+    // A European save (50 frames a second) of 10 minutes, 7 seconds and 3 frames.
+    constexpr quint32 time = (10 * 60 + 7) * 50 + 3;
+    QByteArray block = ff8BlockWithGil(3, 100);
+    Bytes::setU32(block, SaveData::GameDataOffset + GameDataMap::PlayTime, time);
+    const QString file = path(QStringLiteral("card.mcr"));
+    QVERIFY(SlotFixtures::writeFile(
+        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));
+    Config::setValue(QStringLiteral("freq_auto"), false);
+    Config::setValue(QStringLiteral("freq"), 60);
+    window->openFile(file);
+    edit(0, 100);
+    auto *minutes = editor()->findChild<DiversEditor *>()->findChild<QSpinBox *>(QStringLiteral("minutes"));
+    QCOMPARE(minutes->value(), int(time / 3600));
+    Config::setValue(QStringLiteral("freq_auto"), true);
 }
 
 // A European save of 7200 counts is at 2 minutes 24 at its own 50 a second, at 2 minutes at
