@@ -2,10 +2,10 @@
 
 #include "AtomicWrite.h"
 #include "Bytes.h"
-#include "Config.h"
 #include "IconAnimation.h"
 #include "Prompts.h"
 #include "SaveData.h"
+#include "Settings.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -47,10 +47,11 @@ QByteArray frameField(const QString &text, int length)
 
 } // namespace
 
-HeaderDialog::HeaderDialog(SaveData *saveData, QWidget *parent, Mode mode)
+HeaderDialog::HeaderDialog(SaveData *saveData, QWidget *parent, Mode mode, Settings *settings)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , saveData(saveData)
     , mode(mode)
+    , settings(settings)
 {
     setWindowTitle(tr("Propriétés"));
     setWindowIcon(QPixmap::fromImage(saveData->icon(false)));
@@ -326,7 +327,7 @@ void HeaderDialog::saveIcon2()
 
 void HeaderDialog::exportIcon(bool additional)
 {
-    QString folder = Config::stringValue(QStringLiteral("savePathIcon"));
+    QString folder = settings ? settings->stringValue(QStringLiteral("savePathIcon")) : QString();
     if (!folder.isEmpty())
         folder += QLatin1Char('/');
     const QString proposed = folder
@@ -337,7 +338,8 @@ void HeaderDialog::exportIcon(bool additional)
         tr("Image PNG (*.png);;Image JPG (*.jpg *.jpeg);;Image BMP (*.bmp)"));
     if (chosen.isEmpty())
         return;
-    Config::setValue(QStringLiteral("savePathIcon"), Config::folderOf(chosen));
+    if (settings)
+        settings->setValue(QStringLiteral("savePathIcon"), Settings::folderOf(chosen));
     // The format comes from the file name's extension; none gives no format. The image is
     // encoded first and replaces the old file only once it is written whole: written straight
     // into the file, a full disk truncated the old image and still reported success.

@@ -1,7 +1,6 @@
 #include "SaveWidget.h"
 
 #include "Bytes.h"
-#include "Config.h"
 #include "Data.h"
 #include "FF8Text.h"
 #include "GameFont.h"
@@ -12,6 +11,7 @@
 #include "Prompts.h"
 #include "SaveData.h"
 #include "SaveIcon.h"
+#include "Settings.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -108,9 +108,17 @@ QImage doubled(const QImage &icon)
 
 } // namespace
 
-SaveWidget::SaveWidget(SaveData *saveData, QWidget *parent)
+SlotStyle SlotStyle::from(const Settings &settings)
+{
+    return { settings.stringValue(QStringLiteral("lang")) == QLatin1String("fr"), settings.forcedFrameRate(),
+        settings.japaneseText() };
+}
+
+SaveWidget::SaveWidget(SaveData *saveData, const SlotStyle &style, Settings *settings, QWidget *parent)
     : QWidget(parent)
     , saveData(saveData)
+    , shownStyle(style)
+    , settings(settings)
 {
     if (saveData->getIcon().frameCount() > 1)
         connect(&IconAnimation::shared(), &IconAnimation::advanced, this, &SaveWidget::refreshIcon);
@@ -152,7 +160,7 @@ void SaveWidget::paintEvent(QPaintEvent *)
         cache = QPixmap(Width, Height);
         cache.fill(Qt::transparent);
         QPainter cachePainter(&cache);
-        drawSlot(cachePainter, *saveData);
+        drawSlot(cachePainter, *saveData, shownStyle);
         dirty = false;
     }
     QPainter painter(this);
@@ -199,7 +207,7 @@ void SaveWidget::repairQuestion()
             tr("Cette sauvegarde a été supprimée, voulez-vous tenter de la réparer ? (succès non garanti)"),
             tr("Oui"), tr("Non")))
         return;
-    HeaderDialog dialog(saveData, this, HeaderDialog::Restore);
+    HeaderDialog dialog(saveData, this, HeaderDialog::Restore, settings);
     if (Prompts::current().exec(dialog) != QDialog::Accepted)
         return;
     saveData->restore();
@@ -223,7 +231,7 @@ void SaveWidget::contextMenuEvent(QContextMenuEvent *event)
 
 void SaveWidget::properties()
 {
-    HeaderDialog dialog(saveData, this, HeaderDialog::Properties);
+    HeaderDialog dialog(saveData, this, HeaderDialog::Properties, settings);
     if (Prompts::current().exec(dialog) == QDialog::Accepted)
         emit changed();
 }
@@ -233,8 +241,14 @@ int SaveWidget::hoursColour(quint32 hours)
     return int(qMin<quint32>(hours / 100, 5));
 }
 
-void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
+SaveWidget::TextMode SaveWidget::interfaceTextMode(const SlotStyle &style)
 {
+    return style.japaneseText ? JapaneseTables : LatinTables;
+}
+
+void SaveWidget::drawSlot(QPainter &painter, const SaveData &save, const SlotStyle &style)
+{
+    const TextMode interfaceText = interfaceTextMode(style);
     const bool darker = save.isInvalid() || save.isFree() || save.isEmptySlot();
     const QPixmap texture(
         QStringLiteral(":/images/menu-fond%1.png").arg(darker ? QStringLiteral("2") : QString()));
@@ -250,13 +264,12 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
 
     if (!save.isFF8()) {
         if (save.isEmptySlot()) {
-            drawGameText(
-                painter, messagePlace.x(), messagePlace.y(), tr("Emplacement vide"), TranslationTables);
+            drawGameText(painter, messagePlace.x(), messagePlace.y(), tr("Emplacement vide"), interfaceText);
         } else if (save.isInvalid()) {
             drawGameText(
-                painter, messagePlace.x(), messagePlace.y(), tr("Sauvegarde invalide"), TranslationTables);
+                painter, messagePlace.x(), messagePlace.y(), tr("Sauvegarde invalide"), interfaceText);
         } else if (const SaveData *owner = save.owner()) {
-            drawLinkedBlock(painter, *owner);
+            drawLinkedBlock(painter, *owner, style);
         } else if (!save.getSlotHeader().isEmpty()) {
             painter.drawImage(iconArea.topLeft(), doubled(save.icon(false)));
             const QString title = save.title();
@@ -265,8 +278,7 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
                 painter.drawText(titlePlace, title);
             }
         } else {
-            drawGameText(
-                painter, messagePlace.x(), messagePlace.y(), tr("Bloc Disponible"), TranslationTables);
+            drawGameText(painter, messagePlace.x(), messagePlace.y(), tr("Bloc Disponible"), interfaceText);
         }
         return;
     }
@@ -284,16 +296,14 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
             leaderFound = true;
         }
     }
-    const TextMode nameMode = !hasStoredName(leader) ? TranslationTables
+    const TextMode nameMode = !hasStoredName(leader) ? interfaceText
         : save.isJapanese()                          ? JapaneseTables
                                                      : LatinTables;
     drawGameText(painter, 271, 8, save.perso(leader), nameMode);
     drawGameText(painter, 271, 36,
         tr("NV%1").arg(Bytes::u8(preview, PreviewMap::LeaderLevel), 3, 10, QLatin1Char(' ')), LatinTables);
 
-    const QString labels = Config::stringValue(QStringLiteral("lang")) == QLatin1String("fr")
-        ? QStringLiteral("fr")
-        : QStringLiteral("en");
+    const QString labels = style.frenchLabels ? QStringLiteral("fr") : QStringLiteral("en");
     const QImage discLabel = image(QStringLiteral("disc_%1.png").arg(labels));
     painter.drawImage(391, 38, discLabel);
     drawNumber(painter, 395 + discLabel.width(), 38, Bytes::u32(preview, PreviewMap::Disc) + 1, 1,
@@ -301,8 +311,9 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
     painter.drawImage(511, 16, image(QStringLiteral("play_%1.png").arg(labels)));
 
     const quint32 counter = Bytes::u32(preview, PreviewMap::PlayTime);
-    const quint32 hours = PlayTime::high(counter, Config::freq(quint32(save.freq())));
-    const quint32 minutes = PlayTime::mid(counter, Config::freq(quint32(save.freq())));
+    const quint32 rate = style.forcedFrameRate != 0 ? style.forcedFrameRate : quint32(save.freq());
+    const quint32 hours = PlayTime::high(counter, rate);
+    const quint32 minutes = PlayTime::mid(counter, rate);
     const int colour = hoursColour(hours);
     drawNumber(painter, 576, 16, hours, 2, QLatin1Char(' '), colour);
     QImage colon = image(QStringLiteral("deux-points.png"));
@@ -320,18 +331,19 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
     const quint16 location = Bytes::u16(preview, PreviewMap::Location);
     const QString place = location > HighestLocationName ? QStringLiteral("??? (%1)").arg(location)
                                                          : Data::locations.value(location);
-    drawGameText(painter, 12, 12, place, TranslationTables);
+    drawGameText(painter, 12, 12, place, interfaceText);
     painter.restore();
 }
 
-void SaveWidget::drawLinkedBlock(QPainter &painter, const SaveData &owner)
+void SaveWidget::drawLinkedBlock(QPainter &painter, const SaveData &owner, const SlotStyle &style)
 {
     painter.save();
     painter.setOpacity(DimmedOpacity);
     painter.drawImage(iconArea.topLeft(), doubled(owner.icon(false)));
     painter.restore();
     drawGameText(painter, linkedTextPlace.x(), linkedTextPlace.y(),
-        tr("bloc lié à la sauvegarde %1").arg(owner.id() + 1, 2, 10, QLatin1Char('0')), TranslationTables);
+        tr("bloc lié à la sauvegarde %1").arg(owner.id() + 1, 2, 10, QLatin1Char('0')),
+        interfaceTextMode(style));
 }
 
 void SaveWidget::drawFrame(QPainter &painter, int w, int h)
@@ -388,7 +400,7 @@ void SaveWidget::drawNumber(
 
 void SaveWidget::drawGameText(QPainter &painter, int x, int y, const QString &text, TextMode mode)
 {
-    const bool japanese = mode == JapaneseTables || (mode == TranslationTables && Config::japaneseEncoding());
+    const bool japanese = mode == JapaneseTables;
     const QByteArray bytes = FF8Text::toFF8(text, japanese);
     for (qsizetype i = 0; i < bytes.size();) {
         const quint8 c = quint8(bytes.at(i));

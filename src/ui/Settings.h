@@ -28,6 +28,8 @@ public:
     // The language of the translation the interface is in ("de"); the stored language when
     // no translation is loaded.
     virtual QString languageInUse() const = 0;
+    // Whether the interface's translation draws game text with the Japanese tables.
+    virtual bool japaneseText() const = 0;
     // Loads the translation of lang from folder into translator.
     virtual bool loadTranslation(QTranslator &translator, const QString &lang, const QString &folder) const = 0;
 

@@ -1,15 +1,17 @@
 #include "SlotList.h"
 
 #include "CardImage.h"
-#include "Config.h"
 #include "Prompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
+#include "Settings.h"
 
-SlotList::SlotList(Savecard &card, QWidget *parent)
+SlotList::SlotList(Savecard &card, const SlotStyle &style, Settings *settings, QWidget *parent)
     : QListWidget(parent)
     , card(card)
+    , style(style)
+    , settings(settings)
 {
     setPalette(QPalette(Qt::black));
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -24,7 +26,7 @@ void SlotList::addRow(SaveData *save)
     item->setSizeHint(QSize(SaveWidget::Width, SaveWidget::Height));
     item->setFlags(Qt::NoItemFlags);
 
-    auto *row = new SaveWidget(save, this);
+    auto *row = new SaveWidget(save, style, settings, this);
     setItemWidget(item, row);
     connect(row, &SaveWidget::entered, this, qOverload<int>(&SlotList::moveCursor));
     connect(row, &SaveWidget::released, this, &SlotList::released);
@@ -72,10 +74,17 @@ void SlotList::clearSavedMarks()
         setSavedMark(row, false);
 }
 
+void SlotList::setSlotStyle(const SlotStyle &newStyle)
+{
+    style = newStyle;
+    for (int row = 0; row < count(); ++row)
+        saveWidget(row)->setStyle(style);
+}
+
 void SlotList::exportPC(SaveWidget *row)
 {
     const int id = row->save()->id();
-    QString folder = Config::stringValue(QStringLiteral("savePath"));
+    QString folder = settings ? settings->stringValue(QStringLiteral("savePath")) : QString();
     if (folder.isEmpty()) {
         const QString opened = card.path();
         folder = opened.left(opened.lastIndexOf(QLatin1Char('/')) + 1);
@@ -87,7 +96,8 @@ void SlotList::exportPC(SaveWidget *row)
         = Prompts::current().saveFileName(row, tr("Enregistrer sous"), proposed, tr("FF8 PC save (*)"));
     if (answer.isEmpty())
         return;
-    Config::setValue(QStringLiteral("savePath"), Config::folderOf(answer));
+    if (settings)
+        settings->setValue(QStringLiteral("savePath"), Settings::folderOf(answer));
     if (!card.exportPC(id, answer)) {
         Prompts::current().warning(
             row, tr("Échec"), tr("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "SaveWidget.h"
+
 #include <QListWidget>
 
 class SaveData;
-class SaveWidget;
 class Savecard;
+class Settings;
 
 // The slots of the open file, one painted row each on the black background of the game's
 // save screen. The hover cursor follows the pointer from row to row; a row's saved mark
@@ -14,8 +16,10 @@ class SlotList : public QListWidget
 {
     Q_OBJECT
 public:
-    // Shows the slots of card, which outlives the list.
-    explicit SlotList(Savecard &card, QWidget *parent = nullptr);
+    // Shows the slots of card, which outlives the list, painted in style. settings keeps the
+    // folders the export dialogs remember; without them none is remembered.
+    explicit SlotList(Savecard &card, const SlotStyle &style = SlotStyle(), Settings *settings = nullptr,
+        QWidget *parent = nullptr);
 
     Savecard &savecard() const { return card; }
     // The painted row of a slot, or none for a row that does not exist.
@@ -23,6 +27,8 @@ public:
     // The saved mark of one row, of every row.
     void setSavedMark(int row, bool on);
     void clearSavedMarks();
+    // Every row is painted in style from its next markDirty().
+    void setSlotStyle(const SlotStyle &style);
 
 public slots:
     // Keeps the hover cursor on row id only.
@@ -44,4 +50,6 @@ private:
     void exportPC(SaveWidget *row);
 
     Savecard &card;
+    SlotStyle style;
+    Settings *settings;
 };

@@ -213,7 +213,7 @@ void Window::openFile(const QString &path)
         return;
     }
     saves->setFrameRate(int(settings.forcedFrameRate()));
-    slotView = new SlotList(*saves, this);
+    slotView = new SlotList(*saves, SlotStyle::from(settings), &settings, this);
     connect(slotView, &SlotList::released, this, &Window::editView);
     stackedLayout->addWidget(slotView);
     stackedLayout->setCurrentWidget(slotView);
@@ -302,6 +302,7 @@ void Window::editView(SaveData *saveData)
     menuBar->hide();
     editor->show();
     editor->updateMode(settings.advancedMode());
+    editor->setForcedFrameRate(settings.forcedFrameRate());
     editor->setSave(saveData);
     editedSlot = quint8(saveData->id());
     stackedLayout->setCurrentWidget(editor);
@@ -337,8 +338,9 @@ void Window::change_frame(QAction *action)
         entry->setChecked(false);
     action->setChecked(true);
     if (hasFile) {
-        editor->updateTime();
+        editor->setForcedFrameRate(settings.forcedFrameRate());
         saves->setFrameRate(int(settings.forcedFrameRate()));
+        slotView->setSlotStyle(SlotStyle::from(settings));
         slotView->clearSavedMarks();
     }
 }

@@ -1,5 +1,6 @@
 #include "CardFixtures.h"
 #include "Config.h"
+#include "ConfigSettings.h"
 #include "HeaderDialog.h"
 #include "IconAnimation.h"
 #include "RecordingPrompts.h"
@@ -516,7 +517,8 @@ void TestHeaderDialog::iconExport()
     prompts.chosenFileName = folder.filePath(chosen);
 
     SaveData save(3, ff8Block(), cardFrame(0x51, "BESLESP02080FF0803"));
-    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    ConfigSettings settings;
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties, &settings);
     if (additional)
         dialog.saveIcon2();
     else
@@ -549,7 +551,8 @@ void TestHeaderDialog::iconExportCancelled()
     Config::setValue(QStringLiteral("savePathIcon"), QStringLiteral("/kept"));
     RecordingPrompts prompts;
     SaveData save(0, ff8Block(), cardFrame(0x51, "BESLESP02080FF0800"));
-    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    ConfigSettings settings;
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties, &settings);
     dialog.saveIcon1();
     QCOMPARE(prompts.fileDialogs.size(), 1);
     QCOMPARE(Config::stringValue(QStringLiteral("savePathIcon")), QStringLiteral("/kept"));

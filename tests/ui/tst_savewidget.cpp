@@ -1,6 +1,7 @@
 #include "Config.h"
-#include "GameFont.h"
+#include "ConfigSettings.h"
 #include "Data.h"
+#include "GameFont.h"
 #include "GlyphWidths.h"
 #include "IconAnimation.h"
 #include "RecordingPrompts.h"
@@ -32,11 +33,17 @@ QImage transparentImage(int w = CacheWidth, int h = CacheHeight)
     return image;
 }
 
+// The rows' style of the settings file's values.
+SlotStyle settingsStyle()
+{
+    return SlotStyle::from(ConfigSettings());
+}
+
 QImage renderSlot(const SaveData &save)
 {
     QImage image = transparentImage();
     QPainter painter(&image);
-    SaveWidget::drawSlot(painter, save);
+    SaveWidget::drawSlot(painter, save, settingsStyle());
     return image;
 }
 
@@ -134,7 +141,7 @@ bool holdsGameText(const QImage &picture, int x, int y, const QString &text)
 {
     QImage alone = transparentImage();
     QPainter painter(&alone);
-    SaveWidget::drawGameText(painter, x, y, text, SaveWidget::TranslationTables);
+    SaveWidget::drawGameText(painter, x, y, text, SaveWidget::interfaceTextMode(settingsStyle()));
     painter.end();
     return holdsImage(picture, 0, 0, alone);
 }
@@ -603,7 +610,7 @@ void TestSaveWidget::cursorAndSavedMarker()
 
     SaveData save(3, ff8 ? ff8Block(previewBytes(Preview())) : otherGameBlock(1, "GAME"),
         cardFrame(SaveData::StateInUse));
-    SaveWidget widget(&save);
+    SaveWidget widget(&save, settingsStyle());
     widget.resize(800, CacheHeight);
     QCOMPARE(widget.panelLeft(), 64);
     if (cursor)
@@ -625,7 +632,7 @@ void TestSaveWidget::cursorAndSavedMarker()
 void TestSaveWidget::iconAnimatesOverTheCache()
 {
     SaveData save(0, otherGameBlock(3, "GAME"), cardFrame(SaveData::StateInUse));
-    SaveWidget widget(&save);
+    SaveWidget widget(&save, settingsStyle());
     widget.resize(CacheWidth, CacheHeight);
     const QImage first = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     QVERIFY(holdsDoubledIcon(first, 36, 37, IconAnimation::shared().frameOf(save.getIcon())));
@@ -642,7 +649,7 @@ void TestSaveWidget::cacheRebuiltOnlyWhenMarkedDirty()
     Preview preview;
     preview.playTime = 3050;
     SaveData save(0, ff8Block(previewBytes(preview)), cardFrame(SaveData::StateInUse, 'E'));
-    SaveWidget widget(&save);
+    SaveWidget widget(&save, settingsStyle());
     widget.resize(CacheWidth, CacheHeight);
     const auto minutes = [&] {
         return smallDigits(widget.grab().toImage().convertToFormat(QImage::Format_ARGB32), 624, 16, 2, 0);
@@ -651,6 +658,7 @@ void TestSaveWidget::cacheRebuiltOnlyWhenMarkedDirty()
 
     Config::setValue(QStringLiteral("freq_auto"), false);
     Config::setValue(QStringLiteral("freq"), 60);
+    widget.setStyle(settingsStyle());
     QCOMPARE(minutes(), QStringLiteral("01"));
     widget.markDirty();
     QCOMPARE(minutes(), QStringLiteral("50"));

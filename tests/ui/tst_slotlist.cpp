@@ -1,4 +1,5 @@
 #include "Config.h"
+#include "ConfigSettings.h"
 #include "HeaderDialog.h"
 #include "LZS.h"
 #include "RecordingPrompts.h"
@@ -439,7 +440,8 @@ void TestSlotList::exportProposesName()
     Savecard card(file, *prompts);
     QVERIFY(QDir::setCurrent(workingFolder));
     QVERIFY(card.isOk());
-    SlotList list(card);
+    ConfigSettings settings;
+    SlotList list(card, SlotStyle(), &settings);
     prompts->menuChoice = exportText;
     contextMenu(list.saveWidget(id));
     QCOMPARE(prompts->menus, QList<QStringList>({ { exportText, propertiesText } }));
@@ -455,7 +457,8 @@ void TestSlotList::exportRemembersFolder()
     const QString file = path(QStringLiteral("all.mcr"));
     QVERIFY(writeFile(file, ff8Card()));
     Savecard card(file, *prompts);
-    SlotList list(card);
+    ConfigSettings settings;
+    SlotList list(card, SlotStyle(), &settings);
     const QString target = dir.filePath(QStringLiteral("pc/save09"));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pc")));
     prompts->chosenFileName = target;
@@ -479,7 +482,8 @@ void TestSlotList::exportCancelledChangesNothing()
 {
     const QString file = path(QStringLiteral("card.mcr"));
     Savecard card(file, *prompts);
-    SlotList list(card);
+    ConfigSettings settings;
+    SlotList list(card, SlotStyle(), &settings);
     prompts->menuChoice = exportText;
     contextMenu(list.saveWidget(0));
     QCOMPARE(prompts->fileDialogs.size(), 1);

@@ -285,16 +285,16 @@ void TestWindow::frameRateEntries()
     // Choosing an entry checks it alone, clicking the checked one too.
     menu->actions().at(2)->trigger();
     QCOMPARE(checks(menu), QList<bool>({ false, false, true }));
-    QCOMPARE(Config::freq(0), 50u);
+    QCOMPARE(settings.frameRate(0), 50u);
     menu->actions().at(2)->trigger();
     QCOMPARE(checks(menu), QList<bool>({ false, false, true }));
     menu->actions().at(1)->trigger();
     QCOMPARE(checks(menu), QList<bool>({ false, true, false }));
-    QCOMPARE(Config::freq(0), 60u);
-    QVERIFY(!Config::freqAuto());
+    QCOMPARE(settings.frameRate(0), 60u);
+    QVERIFY(!settings.frameRateAuto());
     menu->actions().at(0)->trigger();
     QCOMPARE(checks(menu), QList<bool>({ true, false, false }));
-    QVERIFY(Config::freqAuto());
+    QVERIFY(settings.frameRateAuto());
     QCOMPARE(Config::value(QStringLiteral("freq")).toInt(), 60);
 }
 
@@ -572,9 +572,9 @@ void TestWindow::modeSwitchStoresSetting()
     Window window(settings);
     QAction *mode = findAction(window, QStringLiteral("Mode Avancé"));
     mode->trigger();
-    QVERIFY(Config::mode());
+    QVERIFY(settings.advancedMode());
     mode->trigger();
-    QVERIFY(!Config::mode());
+    QVERIFY(!settings.advancedMode());
 }
 
 void TestWindow::dropOpensFile()

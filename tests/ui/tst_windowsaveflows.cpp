@@ -143,7 +143,9 @@ private slots:
     void cancelledEditWritesNothing();
     void settingsMenusReachTheEditView();
     void storedModeReachesTheEditView();
+    void storedFrameRateReachesTheEditView();
     void frameRateMenuReachesTheWrittenTitles();
+    void frameRateMenuRepaintsTheRows();
 
     void exportFilters_data();
     void exportFilters();
@@ -432,6 +434,25 @@ void TestWindowSaveFlows::storedModeReachesTheEditView()
     QVERIFY(unknownGroup->isHidden());
 }
 
+// A frame rate chosen before a save is edited is the one its play time is shown at.
+void TestWindowSaveFlows::storedFrameRateReachesTheEditView()
+{
+    // A European save (50 frames a second) of 10 minutes, 7 seconds and 3 frames.
+    constexpr quint32 time = (10 * 60 + 7) * 50 + 3;
+    QByteArray block = ff8BlockWithGil(3, 100);
+    Bytes::setU32(block, SaveData::GameDataOffset + GameDataMap::PlayTime, time);
+    const QString file = path(QStringLiteral("card.mcr"));
+    QVERIFY(SlotFixtures::writeFile(
+        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));
+    Config::setValue(QStringLiteral("freq_auto"), false);
+    Config::setValue(QStringLiteral("freq"), 60);
+    window->openFile(file);
+    edit(0, 100);
+    auto *minutes = editor()->findChild<DiversEditor *>()->findChild<QSpinBox *>(QStringLiteral("minutes"));
+    QCOMPARE(minutes->value(), int(time / 3600));
+    Config::setValue(QStringLiteral("freq_auto"), true);
+}
+
 // A European save of 7200 counts is at 2 minutes 24 at its own 50 a second, at 2 minutes at
 // 60: the title's minutes are bytes 26 to 29 of its block.
 void TestWindowSaveFlows::frameRateMenuReachesTheWrittenTitles()
@@ -468,6 +489,46 @@ void TestWindowSaveFlows::frameRateMenuReachesTheWrittenTitles()
     QCOMPARE(writtenMinutes(), QByteArray("824f824f"));
     Config::setValue(QStringLiteral("freq_auto"), true);
     QVERIFY(prompts->warnings.isEmpty());
+}
+
+// A European save of 3050 counts shows 1:01 at its own 50 a second, 0:50 at 60: its row is
+// painted at the rate the menu forces from the choice on.
+void TestWindowSaveFlows::frameRateMenuRepaintsTheRows()
+{
+    QByteArray block = ff8BlockWithGil(3, 100);
+    Bytes::setU32(block, SaveData::PreviewOffset + PreviewMap::PlayTime, 3050);
+    const QString file = path(QStringLiteral("card.mcr"));
+    QVERIFY(SlotFixtures::writeFile(
+        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));
+    Config::setValue(QStringLiteral("freq_auto"), true);
+    window->openFile(file);
+    QVERIFY(window->slotList());
+    SaveWidget *row = window->slotList()->saveWidget(0);
+    // The whole panel, as the list shows it once laid out.
+    row->resize(SaveWidget::Width, SaveWidget::Height);
+    const auto paintedAt = [&](quint32 forcedRate) {
+        SlotStyle style = SlotStyle::from(settings);
+        style.forcedFrameRate = forcedRate;
+        SaveWidget expected(row->save(), style);
+        expected.resize(row->size());
+        return expected.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    QVERIFY(paintedAt(60) != paintedAt(0));
+    QCOMPARE(row->grab().toImage().convertToFormat(QImage::Format_ARGB32), paintedAt(0));
+
+    QAction *sixty = nullptr;
+    QAction *automatic = nullptr;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->isCheckable() && action->data() == QVariant(60))
+            sixty = action;
+        if (action->isCheckable() && action->data() == QVariant(0))
+            automatic = action;
+    }
+    QVERIFY(sixty && automatic);
+    window->change_frame(sixty);
+    QCOMPARE(row->grab().toImage().convertToFormat(QImage::Format_ARGB32), paintedAt(60));
+    window->change_frame(automatic);
+    QCOMPARE(row->grab().toImage().convertToFormat(QImage::Format_ARGB32), paintedAt(0));
 }
 
 void TestWindowSaveFlows::exportFilters_data()
