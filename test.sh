@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Orvane and runs the whole test suite.
-# With CI set: warnings are errors, assertions are forced, the tests run a second time under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and every fuzzer runs for
-# ORVANE_FUZZ_SECONDS (60) seconds.
+# With CI set: the C++ files must follow .clang-format (those changed since
+# ORVANE_FORMAT_BASE when it is set, every one otherwise), warnings are errors, assertions
+# are forced, the tests run a second time under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and every fuzzer runs for ORVANE_FUZZ_SECONDS (60) seconds.
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 install_missing_packages
 export QT_QPA_PLATFORM=offscreen
@@ -17,6 +18,7 @@ if [ -z "${CI:-}" ]; then
   exit
 fi
 
+bash "$ORVANE_ROOT/scripts/check-format.sh" "${ORVANE_FORMAT_BASE:-}"
 configure_and_build "$ORVANE_ROOT/build-ci" -DORVANE_WERROR=ON -DORVANE_CHECKED=ON
 run_tests "$ORVANE_ROOT/build-ci"
 configure_and_build "$ORVANE_ROOT/build-sanitize" -DORVANE_WERROR=ON -DORVANE_CHECKED=ON \

@@ -1,5 +1,6 @@
 #include "../tests/SaveBlockTestData.h"
-#include "Config.h"
+#include "AtomicWrite.h"
+#include "CardImage.h"
 #include "SaveData.h"
 
 #include <QTemporaryDir>
@@ -20,7 +21,6 @@ private:
 void BenchSaveData::initTestCase()
 {
     QVERIFY(dir.isValid());
-    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
 }
 
 // Preview refresh, title, checksum and the block assembly.
@@ -36,14 +36,14 @@ void BenchSaveData::save()
     QCOMPARE(block.size(), SaveData::BlockSize);
 }
 
-// The block, compressed and written through a temporary file.
+// The block as a PC save file, compressed and written through a temporary file.
 void BenchSaveData::exportPC()
 {
     SaveData save(0, saveLikeBlock(1), QByteArray());
     const QString path = dir.filePath(QStringLiteral("save01"));
     QBENCHMARK
     {
-        QVERIFY(save.exportPC(path));
+        QVERIFY(writeAtomically(path, CardImage::pcSaveFile(save.save())) == WriteResult::Written);
     }
 }
 

@@ -3,7 +3,7 @@ set -euo pipefail
 
 ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVANE_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools libgl-dev libssl-dev clang libclang-rt-14-dev)
+  qt6-l10n-tools libgl-dev libssl-dev clang clang-format libclang-rt-14-dev)
 
 install_missing_packages() {
   local missing=()

@@ -4970,22 +4970,6 @@
         <translation>Properties...</translation>
     </message>
     <message>
-        <source>Enregistrer sous</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
-        <source>FF8 PC save (*)</source>
-        <translation>FF8 PC save (*)</translation>
-    </message>
-    <message>
-        <source>Échec</source>
-        <translation>Failure</translation>
-    </message>
-    <message>
-        <source>Enregistrement échoué, vérifiez que le fichier cible n&apos;est pas utilisé.</source>
-        <translation>Saving failed; check that the target file is not in use.</translation>
-    </message>
-    <message>
         <source>Bloc Disponible</source>
         <translation>Free Block</translation>
     </message>
@@ -5105,6 +5089,25 @@ It will be computed again the next time the file is saved.</translation>
     <message>
         <source>Un fichier PSV ne contient qu&apos;une seule sauvegarde : exportez un seul slot.</source>
         <translation>A PSV file holds only one save: export a single slot.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotList</name>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>FF8 PC save (*)</source>
+        <translation>FF8 PC save (*)</translation>
+    </message>
+    <message>
+        <source>Échec</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>Enregistrement échoué, vérifiez que le fichier cible n&apos;est pas utilisé.</source>
+        <translation>Saving failed; check that the target file is not in use.</translation>
     </message>
 </context>
 <context>

@@ -56,23 +56,6 @@ void Config::setValue(const QString &key, const QVariant &value)
     settings()->setValue(key, value);
 }
 
-bool Config::mode()
-{
-    return value(QStringLiteral("mode"), false).toBool();
-}
-
-bool Config::freqAuto()
-{
-    return value(QStringLiteral("freq_auto"), true).toBool();
-}
-
-quint32 Config::freq(quint32 saveFreq)
-{
-    if (freqAuto())
-        return saveFreq;
-    return value(QStringLiteral("freq"), 60).toUInt() == 50 ? 50 : 60;
-}
-
 void Config::setGamePathStore(QSettings *store)
 {
     gamePathStore = store;
@@ -138,12 +121,6 @@ bool Config::hasRecentFiles()
 void Config::clearRecentFiles()
 {
     recentFiles.clear();
-}
-
-QString Config::folderOf(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? path : path.left(slash);
 }
 
 bool Config::loadTranslation(QTranslator *translator, const QString &lang, const QString &dir)

@@ -7,8 +7,8 @@
 
 class QTranslator;
 
-// The settings file beside the program, the recent-file list, the frame-rate
-// rules and the PC game's installation folder. Every operation is static.
+// The settings file beside the program, the recent-file list and the PC game's
+// installation folder. Every operation is static.
 class Config
 {
 public:
@@ -22,10 +22,6 @@ public:
     static QString stringValue(const QString &key, const QString &defaultValue = QString());
     static void setValue(const QString &key, const QVariant &value);
 
-    static bool mode();
-    static bool freqAuto();
-    static quint32 freq(quint32 saveFreq);
-
     static QString gamePath();
     // Where gamePath() looks: a native settings store by default, another one in tests.
     static void setGamePathStore(QSettings *store);
@@ -37,9 +33,6 @@ public:
     static int recentFileCount();
     static bool hasRecentFiles();
     static void clearRecentFiles();
-
-    // The text of a chosen path up to its last "/" (the whole path when it has none).
-    static QString folderOf(const QString &path);
 
     // Loads "orvane_<lang>.qm" from the program's folder (or dir) into translator,
     // with the toolkit's fallback rules ("orvane_en_us" finds "orvane_en").

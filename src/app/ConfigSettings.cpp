@@ -7,6 +7,7 @@
 
 ConfigSettings::ConfigSettings(const QTranslator *loaded)
     : loaded(loaded)
+    , japanese(Config::japaneseEncoding())
 {
 }
 

@@ -2,7 +2,7 @@
 #include "ConfigSettings.h"
 #include "Data.h"
 #include "GameFont.h"
-#include "SaveIcon.h"
+#include "IconAnimation.h"
 #include "TerminationSignals.h"
 #include "Window.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
 {
     auto *app = new QApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.5.1"));
+    QCoreApplication::setApplicationVersion(Window::productVersion());
 
     quitOnTerminationSignals();
     Config::init();
@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     Data::fill();
     Config::loadRecentFiles();
 
-    SaveIcon::timer(); // the icon animation timer exists before any slot is shown
+    IconAnimation::shared(); // the icon animation runs before any slot is shown
     ConfigSettings settings(translator);
     auto *window = new Window(settings);
     window->show();

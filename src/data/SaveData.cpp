@@ -1,9 +1,6 @@
 #include "SaveData.h"
 
-#include "AtomicWrite.h"
-
 #include "Bytes.h"
-#include "Config.h"
 #include "Data.h"
 #include "FF8Text.h"
 #include "LZS.h"
@@ -53,6 +50,7 @@ quint8 frameCheckByte(const QByteArray &frame127)
     return check;
 }
 
+// The play-time counter as the title shows it, hours and minutes, at rate counts a second.
 QString nameIn(const QByteArray &block, const ByteField &name, bool japanese)
 {
     return FF8Text::toString(Bytes::untilZero(Fields::bytes(block, name)), japanese);
@@ -81,7 +79,7 @@ SaveData::SaveData(int id, const QByteArray &data, const QByteArray &MCHeader, S
         saveIcon.setIcon(data.mid(IconOffset, SaveIcon::FF8IconSize), 1);
         preview = data.mid(PreviewOffset, SavePreviewSize);
         gameData = data.mid(GameDataOffset, GameDataSize);
-        ff8 = true;
+        blockContent = Content::GameSave;
         return;
     }
     // A deleted first block still holds the header of the save that was there.
@@ -93,9 +91,10 @@ SaveData::SaveData(int id, const QByteArray &data, const QByteArray &MCHeader, S
             saveIcon.setIcon(
                 data.mid(IconOffset, SaveIcon::PaletteSize + SaveIcon::FrameSize * frames), quint8(frames));
         }
+        blockContent = Content::OtherSave;
         return;
     }
-    invalid = !freeBlock;
+    blockContent = freeBlock ? Content::Nothing : Content::Unreadable;
 }
 
 bool SaveData::isJapanese() const
@@ -203,7 +202,7 @@ void SaveData::restore()
     }
     // The game's own frame is rebuilt as the game writes it. Another game's frame keeps what
     // that game or a card manager wrote there: all but the state, size and link.
-    QByteArray restored = fixedSize(frame, ff8 ? FF8FileNameEnd : FrameDataSize);
+    QByteArray restored = fixedSize(frame, isFF8() ? FF8FileNameEnd : FrameDataSize);
     Bytes::setU32(restored, FrameState, StateInUse);
     Bytes::setU32(restored, FrameSaveSize, quint32(BlockSize * (1 + linkedBlocks.size())));
     // The link that led to the continuation blocks stays; a one-block save links none.
@@ -262,7 +261,7 @@ void SaveData::refreshPreview()
     Fields::write(preview, PreviewRecord::playTime(), Fields::read(gameData, MiscRecord::playTime()));
 }
 
-QByteArray SaveData::save()
+QByteArray SaveData::save(int frameRate)
 {
     refreshPreview();
     const quint16 sum = checksum(gameData);
@@ -273,13 +272,13 @@ QByteArray SaveData::save()
 
     // "ＦＦ８［nn］／hh：mm" in Shift-JIS, over the start of the title.
     const quint32 time = Fields::read(gameData, MiscRecord::playTime());
-    const quint32 frameRate = Config::freq(quint32(saveFreq));
+    const quint32 rate = quint32(frameRate > 0 ? frameRate : saveFreq);
     QByteArray titleStart = QByteArray::fromHex("826582658257816d");
     titleStart += FF8Text::fullWidthDigits(slotId + 1, 2);
     titleStart += QByteArray::fromHex("816e815e");
-    titleStart += FF8Text::fullWidthDigits(int(PlayTime::high(time, frameRate)), 2);
+    titleStart += FF8Text::fullWidthDigits(int(PlayTime::high(time, rate)), 2);
     titleStart += QByteArray::fromHex("8146");
-    titleStart += FF8Text::fullWidthDigits(int(PlayTime::mid(time, frameRate)), 2);
+    titleStart += FF8Text::fullWidthDigits(int(PlayTime::mid(time, rate)), 2);
     Q_ASSERT(titleStart.size() == TitleStartSize);
 
     const QByteArray header = fixedSize(slotHeader, SlotHeaderSize);
@@ -298,14 +297,6 @@ QByteArray SaveData::save()
     if (block.size() != BlockSize)
         qDebug() << "Error saved save size" << block.size() << BlockSize;
     return block;
-}
-
-bool SaveData::exportPC(const QString &path)
-{
-    const QByteArray stream = LZS::compress(save());
-    QByteArray bytes(4, '\0');
-    Bytes::setU32(bytes, 0, quint32(stream.size()));
-    return writeAtomically(path, bytes + stream) == WriteResult::Written;
 }
 
 quint16 SaveData::checksum(const QByteArray &data)

@@ -4,9 +4,9 @@
 #include "SaveIcon.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QMetaType>
-#include <QPixmap>
 #include <QString>
 
 // One slot of an open file: its memory-card directory frame, the PlayStation save-block
@@ -55,17 +55,29 @@ public:
         MissingFile, // a PC folder's save file that does not exist: an empty place
     };
 
+    // What the slot's block holds, as read.
+    enum class Content : quint8 {
+        Nothing, // a free block, an empty place, or the raw data of a continuation block
+        GameSave, // a Final Fantasy VIII save
+        OtherSave, // another game's save header and icon
+        Unreadable, // a block in use that holds no save header
+    };
+
     SaveData(int id, const QByteArray &data, const QByteArray &MCHeader, Source source = StoredSlot);
     SaveData(const SaveData &) = delete;
     SaveData &operator=(const SaveData &) = delete;
 
     int id() const { return slotId; }
     int freq() const { return saveFreq; }
-    bool isFF8() const { return ff8; }
+    Content content() const { return blockContent; }
+    bool isFF8() const { return blockContent == Content::GameSave; }
     // Free or deleted, by the directory state.
     bool isFree() const { return freeBlock; }
     // In use but no recognisable save, nor a block that belongs to one.
-    bool isInvalid() const { return continuation ? !ownerSave && !freeBlock : invalid; }
+    bool isInvalid() const
+    {
+        return continuation ? !ownerSave && !freeBlock : blockContent == Content::Unreadable;
+    }
     bool isEmptySlot() const { return source == MissingFile; }
     bool hasMCHeader() const { return !frame.isEmpty(); }
     // The frame holds a memory card's block state (byte 0) and next-block link (bytes 8 and 9).
@@ -82,7 +94,7 @@ public:
 
     QByteArray getMCHeader() const { return frame; }
     QByteArray getSlotHeader() const { return slotHeader; }
-    SaveIcon *getIcon() { return &saveIcon; }
+    const SaveIcon &getIcon() const { return saveIcon; }
     SavePreview getSavePreview() const { return preview; }
     // The block keeps its size: shorter bytes are padded with zeros, longer ones cut.
     void setSavePreview(const SavePreview &preview);
@@ -110,14 +122,13 @@ public:
 
     QString title() const;
     QString perso(quint8 id) const;
-    QPixmap icon(bool additional) const { return saveIcon.icon(additional); }
+    // The icon's first frame, or its additional image.
+    QImage icon(bool additional) const { return saveIcon.icon(additional); }
 
     // The slot as its 8192-byte block: refreshes the preview from the game state, then
-    // writes a new title and the checksum.
-    QByteArray save();
-    // Writes the block as a PC save file (compressed length, then the LZS stream). The
-    // old file stays untouched unless the whole new one could be written.
-    bool exportPC(const QString &path);
+    // writes a new title and the checksum. The title's play time is counted at frameRate
+    // frames a second, 0 for the save's own rate (freq()).
+    QByteArray save(int frameRate = 0);
 
     // CRC-16 (polynomial 0x1021, register 0xFFFF, result inverted) with the game's table,
     // whose entry 255 is 0x0000.
@@ -136,9 +147,8 @@ private:
     int saveFreq = 60;
     int slotId = 0;
     Source source = StoredSlot;
-    bool ff8 = false;
+    Content blockContent = Content::Nothing;
     bool freeBlock = false;
-    bool invalid = false;
     bool continuation = false;
     const SaveData *ownerSave = nullptr;
     QList<SaveData *> linkedBlocks;

@@ -2,11 +2,6 @@
 
 #include "Bytes.h"
 
-#include <QCoreApplication>
-#include <QImage>
-#include <QPointer>
-#include <QTimer>
-
 namespace {
 
 constexpr int PaletteColours = 16;
@@ -19,58 +14,42 @@ int componentTo8Bits(int c)
 
 } // namespace
 
-SaveIcon::SaveIcon(QObject *parent)
-    : QObject(parent)
-{
-}
-
-SaveIcon::SaveIcon(const QByteArray &data, quint8 nbFrames, QObject *parent)
-    : QObject(parent)
+SaveIcon::SaveIcon(const QByteArray &data, quint8 nbFrames)
 {
     setIcon(data, nbFrames);
-}
-
-QTimer *SaveIcon::timer()
-{
-    static QPointer<QTimer> shared;
-    if (!shared)
-        shared = new QTimer(QCoreApplication::instance());
-    return shared;
 }
 
 void SaveIcon::setIcon(const QByteArray &data, quint8 nbFrames)
 {
     this->data = data;
     this->nbFrames = nbFrames;
-    curFrame = 0;
-    QTimer *shared = timer();
-    if (nbFrames > 1) {
-        connect(shared, &QTimer::timeout, this, &SaveIcon::nextFrame, Qt::UniqueConnection);
-        shared->start(FrameInterval);
-    } else {
-        disconnect(shared, &QTimer::timeout, this, &SaveIcon::nextFrame);
-    }
 }
 
-QPixmap SaveIcon::icon(bool additional) const
+QImage SaveIcon::icon(bool additional) const
 {
-    if (additional) {
-        if (data.size() != FF8IconSize)
-            return QPixmap();
-        QImage image(AdditionalWidth, AdditionalWidth, QImage::Format_Mono);
-        image.setColorTable({ qRgb(0, 0, 0), qRgb(255, 255, 255) });
-        const int bytesPerRow = AdditionalWidth / 8;
-        for (int y = 0; y < AdditionalWidth; ++y) {
-            for (int x = 0; x < AdditionalWidth; ++x) {
-                const bool set = Bytes::bit(data, AdditionalOffset + y * bytesPerRow + x / 8, x % 8);
-                image.setPixel(x, y, set ? 0 : 1);
-            }
-        }
-        return QPixmap::fromImage(image);
-    }
+    return additional ? additionalImage() : frame(0);
+}
 
-    if (data.isEmpty() || data.size() < PaletteSize + FrameSize * (curFrame + 1))
-        return QPixmap();
+QImage SaveIcon::additionalImage() const
+{
+    if (data.size() != FF8IconSize)
+        return QImage();
+    QImage image(AdditionalWidth, AdditionalWidth, QImage::Format_Mono);
+    image.setColorTable({ qRgb(0, 0, 0), qRgb(255, 255, 255) });
+    const int bytesPerRow = AdditionalWidth / 8;
+    for (int y = 0; y < AdditionalWidth; ++y) {
+        for (int x = 0; x < AdditionalWidth; ++x) {
+            const bool set = Bytes::bit(data, AdditionalOffset + y * bytesPerRow + x / 8, x % 8);
+            image.setPixel(x, y, set ? 0 : 1);
+        }
+    }
+    return image;
+}
+
+QImage SaveIcon::frame(int index) const
+{
+    if (index < 0 || index >= qMax(1, int(nbFrames)) || data.size() < PaletteSize + FrameSize * (index + 1))
+        return QImage();
     QRgb palette[PaletteColours];
     for (int i = 0; i < PaletteColours; ++i) {
         const quint16 colour = Bytes::u16(data, 2 * i);
@@ -78,7 +57,7 @@ QPixmap SaveIcon::icon(bool additional) const
             componentTo8Bits((colour >> 10) & 0x1F), 255);
     }
     QImage image(FrameWidth, FrameWidth, QImage::Format_ARGB32);
-    const int frameStart = PaletteSize + FrameSize * curFrame;
+    const int frameStart = PaletteSize + FrameSize * index;
     for (int y = 0; y < FrameWidth; ++y) {
         for (int x = 0; x < FrameWidth; x += 2) {
             // Two pixels per byte, the left one in the low nibble.
@@ -87,20 +66,10 @@ QPixmap SaveIcon::icon(bool additional) const
             image.setPixel(x + 1, y, palette[pair >> 4]);
         }
     }
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 QByteArray SaveIcon::save() const
 {
     return data;
-}
-
-void SaveIcon::nextFrame()
-{
-    if (nbFrames == 0)
-        return;
-    curFrame = quint8((curFrame + 1) % nbFrames);
-    const QPixmap pixmap = icon(false);
-    if (!pixmap.isNull())
-        emit nextIcon(pixmap);
 }

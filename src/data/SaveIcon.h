@@ -1,17 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
-#include <QPixmap>
-
-class QTimer;
+#include <QImage>
 
 // The icon area of a PlayStation save block: a 16-colour palette, one to three 16 × 16
 // animation frames and, in a Final Fantasy VIII save, a 32 × 32 one-bit image after the
-// first frame. Multi-frame icons advance together on one process-wide timer.
-class SaveIcon : public QObject
+// first frame. Which frame shows when is the views' business.
+class SaveIcon
 {
-    Q_OBJECT
 public:
     static constexpr int PaletteSize = 32;
     static constexpr int FrameSize = 128;
@@ -20,31 +16,25 @@ public:
     static constexpr int FF8IconSize = 288;
     static constexpr int AdditionalOffset = PaletteSize + FrameSize;
     static constexpr int AdditionalWidth = 32;
-    static constexpr int FrameInterval = 160; // milliseconds, whatever the game's frame rate
 
-    explicit SaveIcon(QObject *parent = nullptr);
-    SaveIcon(const QByteArray &data, quint8 nbFrames, QObject *parent = nullptr);
+    SaveIcon() = default;
+    SaveIcon(const QByteArray &data, quint8 nbFrames);
 
-    // Keeps the bytes as they are; an icon of two or three frames joins the shared timer.
+    // Keeps the bytes as they are, announcing nbFrames animation frames.
     void setIcon(const QByteArray &data, quint8 nbFrames);
-    // The current frame, or with additional the 32 × 32 image of a 288-byte icon area;
-    // a null pixmap when the bytes do not hold it.
-    QPixmap icon(bool additional = false) const;
+    // The frames the save block announces, 0 without an icon.
+    int frameCount() const { return nbFrames; }
+    // The first frame, or with additional the 32 × 32 image of a 288-byte icon area; a null
+    // image when the bytes do not hold it.
+    QImage icon(bool additional = false) const;
+    // Animation frame index (0 to frameCount() − 1); a null image when the bytes do not hold it.
+    QImage frame(int index) const;
     // The icon area exactly as it was read.
     QByteArray save() const;
 
-    // The one animation timer of the process, created on first use as a child of the
-    // application object; it is never stopped.
-    static QTimer *timer();
-
-signals:
-    void nextIcon(const QPixmap &pixmap);
-
-public slots:
-    void nextFrame();
-
 private:
+    QImage additionalImage() const;
+
     QByteArray data;
     quint8 nbFrames = 0;
-    quint8 curFrame = 0;
 };

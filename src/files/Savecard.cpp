@@ -1,13 +1,10 @@
 #include "Savecard.h"
 
 #include "AtomicWrite.h"
-
-#include "Prompts.h"
 #include "PsSignature.h"
 #include "PsvFile.h"
 #include "RegularFile.h"
 #include "SaveData.h"
-#include "SaveWidget.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,12 +16,11 @@ constexpr int MaxWatchedPaths = 30;
 
 } // namespace
 
-Savecard::Savecard(const QString &path, QWidget *parent, bool slotFolder)
-    : QListWidget(parent)
+Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, QObject *parent)
+    : QObject(parent)
+    , prompts(prompts)
+    , openedPath(path)
 {
-    setPalette(QPalette(Qt::black));
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setSelectionMode(QAbstractItemView::NoSelection);
     connect(&watcher, &QFileSystemWatcher::fileChanged, this, &Savecard::notifyFileChanged);
 
     if (slotFolder) {
@@ -69,7 +65,7 @@ Savecard::Savecard(const QString &path, QWidget *parent, bool slotFolder)
     // Every VMP and PSV the program writes is signed; a file that is not would be refused by
     // the console until it is written again.
     if (ok && (fileType == PsvSave || fileType == VmpCard) && !signatureMatches()) {
-        Prompts::current().information(this, tr("Signature invalide"),
+        prompts.information(tr("Signature invalide"),
             tr("La signature de ce fichier %1 ne correspond pas à son contenu : une PSP, une PS Vita ou "
                "une PS3 le refuserait.\nElle sera recalculée au prochain enregistrement.")
                 .arg(CardImage::extension(fileName).toUpper()));
@@ -83,77 +79,28 @@ Savecard::~Savecard()
 
 void Savecard::addSave(const QByteArray &data, const QByteArray &frame, SaveData::Source source)
 {
-    auto *saveData = new SaveData(int(saves.size()), data, frame, source);
-    saves.append(saveData);
-    auto *item = new QListWidgetItem(this);
-    item->setSizeHint(QSize(SaveWidget::Width, SaveWidget::Height));
-    item->setFlags(Qt::NoItemFlags);
-
-    auto *row = new SaveWidget(saveData, this);
-    setItemWidget(item, row);
-    connect(row, &SaveWidget::entered, this, qOverload<int>(&Savecard::moveCursor));
-    connect(row, &SaveWidget::released, this, &Savecard::released);
-    connect(row, &SaveWidget::changed, this, [this, saveData] { repaintSave(saveData); });
-    // A PC save keeps a properties change in memory until the slot is next written.
-    if (fileType != PcFile && fileType != PcFolder)
-        connect(row, &SaveWidget::changed, this, qOverload<>(&Savecard::sauver));
-}
-
-void Savecard::repaintSave(const SaveData *save)
-{
-    for (int row = 0; row < count(); ++row) {
-        const SaveData *shown = saves.at(row);
-        if (shown == save || shown->owner() == save)
-            saveWidget(row)->markDirty();
-    }
-}
-
-SaveWidget *Savecard::saveWidget(int row) const
-{
-    return qobject_cast<SaveWidget *>(itemWidget(item(row)));
-}
-
-void Savecard::moveCursor(int id)
-{
-    for (int row = 0; row < count(); ++row) {
-        if (row != id)
-            saveWidget(row)->hideCursor();
-    }
-}
-
-void Savecard::setSavedMark(int row, bool on)
-{
-    if (SaveWidget *widget = saveWidget(row)) {
-        widget->setSavedMarker(on);
-        widget->markDirty();
-    }
-}
-
-void Savecard::clearSavedMarks()
-{
-    for (int row = 0; row < count(); ++row)
-        setSavedMark(row, false);
+    saves.append(new SaveData(int(saves.size()), data, frame, source));
 }
 
 void Savecard::warn(const QString &text)
 {
-    Prompts::current().warning(this, tr("Erreur"), text);
+    prompts.warning(tr("Erreur"), text);
 }
 
 QString Savecard::notRegularText() const
 {
     return tr("Ce n'est pas un fichier ordinaire (c'est un tube, un périphérique ou une socket) : il ne "
               "peut pas être ouvert.\n%1")
-        .arg(path());
+        .arg(filePath());
 }
 
 bool Savecard::openSource(QFile &file, const QString &protectedText)
 {
-    switch (RegularFile::open(file, path())) {
+    switch (RegularFile::open(file, filePath())) {
     case RegularFile::Opened::Yes:
         return true;
     case RegularFile::Opened::Missing:
-        warn(tr("Le fichier n'existe plus.\n%1").arg(path()));
+        warn(tr("Le fichier n'existe plus.\n%1").arg(filePath()));
         return false;
     case RegularFile::Opened::NotRegular:
         warn(notRegularText());
@@ -179,7 +126,7 @@ bool Savecard::readCard()
     for (const CardImage::Slot &slot : parts)
         addSave(slot.block, slot.frame);
     SaveData::linkBlocks(saves);
-    watch(path());
+    watch(filePath());
     return true;
 }
 
@@ -194,14 +141,14 @@ bool Savecard::readPsv()
         return false;
     }
     addSave(slot->block, slot->frame, SaveData::SingleSave);
-    watch(path());
+    watch(filePath());
     return true;
 }
 
 bool Savecard::readPcFile()
 {
     QFile file;
-    const RegularFile::Opened opened = RegularFile::open(file, path());
+    const RegularFile::Opened opened = RegularFile::open(file, filePath());
     if (opened == RegularFile::Opened::NotRegular)
         return false;
     std::optional<QByteArray> block;
@@ -220,7 +167,7 @@ void Savecard::readPcFolder()
         fileName = CardImage::pcSaveName(id);
         // A missing file is an empty slot; a pipe or a device among the saves is an invalid
         // slot, as a broken save is.
-        if (!QFileInfo::exists(path()))
+        if (!QFileInfo::exists(filePath()))
             addSave(QByteArray(), QByteArray(), SaveData::MissingFile);
         else if (!readPcFile())
             addSave(QByteArray(), QByteArray());
@@ -232,7 +179,7 @@ bool Savecard::signatureMatches()
     const qint64 largest
         = fileType == VmpCard ? qint64(headerSize) + CardImage::CardSize : PsvFile::MaxFileSize;
     QFile file;
-    if (RegularFile::open(file, path()) != RegularFile::Opened::Yes)
+    if (RegularFile::open(file, filePath()) != RegularFile::Opened::Yes)
         return false;
     // A longer file is not one a console wrote; it is not read whole.
     const std::optional<QByteArray> bytes = RegularFile::readAtMost(file, largest);
@@ -257,27 +204,27 @@ void Savecard::notifyFileChanged(const QString &path)
         return;
     notifyEnabled = false;
     if (QFile::exists(path)) {
-        Prompts::current().warning(parentWidget(), tr("Fichier modifié"),
-            tr("Le fichier '%1' a été modifié par un programme externe.").arg(path));
+        prompts.warning(
+            tr("Fichier modifié"), tr("Le fichier '%1' a été modifié par un programme externe.").arg(path));
     } else {
-        Prompts::current().warning(parentWidget(), tr("Fichier supprimé"),
+        prompts.warning(tr("Fichier supprimé"),
             tr("Le fichier '%1' a été supprimé par un programme externe !").arg(path));
     }
     notifyEnabled = true;
 }
 
-QByteArray Savecard::editComment(const QByteArray &ownHeader, bool &cancelled)
+std::optional<QByteArray> Savecard::editComment(const QByteArray &ownHeader)
 {
     // The dialog edits the first block's comment; the other blocks keep theirs.
-    const QString edited = Prompts::current().editComment(this, CardImage::gmeComment(ownHeader), cancelled);
-    return cancelled ? QByteArray()
-                     : CardImage::gmeCommentArea(edited, ownHeader.mid(CardImage::GmeHeadSize));
+    const std::optional<QString> edited = prompts.editComment(CardImage::gmeComment(ownHeader));
+    if (!edited)
+        return std::nullopt;
+    return CardImage::gmeCommentArea(*edited, ownHeader.mid(CardImage::GmeHeadSize));
 }
 
-QByteArray Savecard::containerHeader(
-    const QByteArray &source, const QString &ext, bool askComment, bool &cancelled)
+std::optional<QByteArray> Savecard::containerHeader(
+    const QByteArray &source, const QString &ext, bool askComment)
 {
-    cancelled = false;
     const Type target = CardImage::cardTypeOfExtension(ext);
     // The source starts with a header of the target's format only when the open file has
     // that container.
@@ -285,9 +232,9 @@ QByteArray Savecard::containerHeader(
         = target == fileType ? source.left(CardImage::headerSize(target)) : QByteArray();
     std::optional<QByteArray> comment;
     if (target == GmeCard && askComment) {
-        comment = editComment(ownHeader, cancelled);
-        if (cancelled)
-            return QByteArray();
+        comment = editComment(ownHeader);
+        if (!comment)
+            return std::nullopt;
     }
     return CardImage::containerHeader(target, ownHeader, comment);
 }
@@ -295,7 +242,7 @@ QByteArray Savecard::containerHeader(
 std::optional<QByteArray> Savecard::sourceBytes(int size)
 {
     QFile file;
-    if (!openSource(file, tr("Le fichier est protégé en lecture.\n%1").arg(path())))
+    if (!openSource(file, tr("Le fichier est protégé en lecture.\n%1").arg(filePath())))
         return std::nullopt;
     return file.read(size);
 }
@@ -310,7 +257,7 @@ bool Savecard::sauver(const QString &saveAs)
     // PC saves are written one by one, by savePC.
     if (fileType == PcFile || fileType == PcFolder)
         return false;
-    const QString target = saveAs.isEmpty() ? path() : saveAs;
+    const QString target = saveAs.isEmpty() ? filePath() : saveAs;
     if (fileType != PsvSave && psvTargetRefused(target))
         return false;
     // A single save is rewritten whole, every block of a longer save of another game kept.
@@ -330,7 +277,7 @@ bool Savecard::sauver(const QString &saveAs)
         if (save && save->hasMCHeader())
             frame = save->getMCHeader();
         if (save && save->isFF8())
-            block = save->save();
+            block = save->save(frameRate);
         const std::optional<QByteArray> contents = CardImage::rebuildPsv(*source, frame, block);
         if (!contents) {
             warn(tr("Échec de la sauvegarde."));
@@ -343,19 +290,18 @@ bool Savecard::sauver(const QString &saveAs)
     QList<std::optional<QByteArray>> blocks;
     for (SaveData *save : std::as_const(saves)) {
         frames.append(save->hasMCHeader() ? std::optional(save->saveMCHeader()) : std::nullopt);
-        blocks.append(save->isFF8() ? std::optional(save->save()) : std::nullopt);
+        blocks.append(save->isFF8() ? std::optional(save->save(frameRate)) : std::nullopt);
     }
     const std::optional<QByteArray> image = CardImage::rebuildCardImage(*source, headerSize, frames, blocks);
     if (!image) {
         warn(tr("Échec de la sauvegarde."));
         return false;
     }
-    bool cancelled = false;
     const QString ext = CardImage::extension(target);
-    const QByteArray header = containerHeader(*source, ext, !saveAs.isEmpty(), cancelled);
-    if (cancelled)
+    const std::optional<QByteArray> header = containerHeader(*source, ext, !saveAs.isEmpty());
+    if (!header)
         return false;
-    return replaceContainer(target, CardImage::cardTypeOfExtension(ext), header + *image);
+    return replaceContainer(target, CardImage::cardTypeOfExtension(ext), *header + *image);
 }
 
 bool Savecard::savePC(int id, const QString &path)
@@ -363,7 +309,7 @@ bool Savecard::savePC(int id, const QString &path)
     if (id == -1)
         id = 0;
     SaveData *save = saves.value(id);
-    const QString target = path.isEmpty() ? this->path() : path;
+    const QString target = path.isEmpty() ? filePath() : path;
     if (!save || psvTargetRefused(target))
         return false;
     // A slot that holds no save (an unreadable PC file) has no block to write.
@@ -371,13 +317,26 @@ bool Savecard::savePC(int id, const QString &path)
         warn(tr("Échec de la sauvegarde."));
         return false;
     }
-    return replaceTarget(target, CardImage::pcSaveFile(save->save()));
+    return reportWrite(replaceTarget(target, CardImage::pcSaveFile(save->save(frameRate))), target);
 }
 
 bool Savecard::savePCInFolder(int id)
 {
     fileName = CardImage::pcSaveName(id);
     return savePC(id);
+}
+
+bool Savecard::exportPC(int id, const QString &path)
+{
+    SaveData *save = saves.value(id);
+    return save && save->isFF8()
+        && replaceTarget(path, CardImage::pcSaveFile(save->save(frameRate))) == WriteResult::Written;
+}
+
+void Savecard::writeFrameChange()
+{
+    if (fileType != PcFile && fileType != PcFolder)
+        sauver();
 }
 
 bool Savecard::exportCard(const QList<int> &ids, const QString &path)
@@ -403,17 +362,16 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
             return false;
     }
 
-    bool cancelled = false;
     const QString ext = CardImage::extension(path);
-    const QByteArray header = containerHeader(QByteArray(), ext, true, cancelled);
-    if (cancelled)
+    const std::optional<QByteArray> header = containerHeader(QByteArray(), ext, true);
+    if (!header)
         return false;
     SaveData *first = saves.at(chosen.first());
     QByteArray frame = first->getMCHeader();
     if (fileType == PcFile || fileType == PcFolder) {
         // The dialog fills in a copy: the open saves keep having no frame.
         const std::unique_ptr<SaveData> asked = copyUnderFrame(*first, QByteArray());
-        if (!Prompts::current().exportHeader(this, asked.get()))
+        if (!prompts.exportHeader(*asked))
             return false;
         frame = asked->getMCHeader();
     }
@@ -425,10 +383,10 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
         if (singleSaveBlocks) {
             entry.blocks = *singleSaveBlocks;
             if (save->isFF8())
-                entry.blocks[0] = save->save();
+                entry.blocks[0] = save->save(frameRate);
         } else {
             // The card's frame gives the title its frame rate; the open save keeps its own.
-            entry.blocks = { copyUnderFrame(*save, frame)->save() };
+            entry.blocks = { copyUnderFrame(*save, frame)->save(frameRate) };
         }
         placed.append(entry);
     }
@@ -437,7 +395,7 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
         warn(tooLargeForACard());
         return false;
     }
-    return replaceContainer(path, CardImage::cardTypeOfExtension(ext), header + *image);
+    return replaceContainer(path, CardImage::cardTypeOfExtension(ext), *header + *image);
 }
 
 bool Savecard::exportPsv(int id, const QString &path)
@@ -447,18 +405,20 @@ bool Savecard::exportPsv(int id, const QString &path)
     if (!save || !save->isFF8())
         return false;
     if (save->hasMCHeader())
-        return replaceContainer(path, PsvSave, PsvFile::oneBlockHeader(save->getMCHeader()) + save->save());
+        return replaceContainer(
+            path, PsvSave, PsvFile::oneBlockHeader(save->getMCHeader()) + save->save(frameRate));
     // The PSV header needs the directory name a memory card would give the save; the dialog
     // gives it to a copy, so that the open save keeps having no frame.
     const std::unique_ptr<SaveData> asked = copyUnderFrame(*save, QByteArray());
-    if (!Prompts::current().exportHeader(this, asked.get()) || !asked->hasMCHeader())
+    if (!prompts.exportHeader(*asked) || !asked->hasMCHeader())
         return false;
-    return replaceContainer(path, PsvSave, PsvFile::oneBlockHeader(asked->getMCHeader()) + asked->save());
+    return replaceContainer(
+        path, PsvSave, PsvFile::oneBlockHeader(asked->getMCHeader()) + asked->save(frameRate));
 }
 
-std::unique_ptr<SaveData> Savecard::copyUnderFrame(SaveData &save, const QByteArray &frame)
+std::unique_ptr<SaveData> Savecard::copyUnderFrame(SaveData &save, const QByteArray &frame) const
 {
-    return std::make_unique<SaveData>(save.id(), save.save(), frame);
+    return std::make_unique<SaveData>(save.id(), save.save(frameRate), frame);
 }
 
 std::optional<QList<QByteArray>> Savecard::psvBlocksForCard()
@@ -505,10 +465,10 @@ bool Savecard::replaceContainer(const QString &target, Type container, QByteArra
         warn(tr("Échec de la sauvegarde."));
         return false;
     }
-    return replaceTarget(target, contents);
+    return reportWrite(replaceTarget(target, contents), target);
 }
 
-bool Savecard::replaceTarget(const QString &target, const QByteArray &contents)
+WriteResult Savecard::replaceTarget(const QString &target, const QByteArray &contents)
 {
     // Our own write must not come back as a change made by another program.
     QString watched;
@@ -518,15 +478,14 @@ bool Savecard::replaceTarget(const QString &target, const QByteArray &contents)
     }
     if (!watched.isEmpty())
         watcher.removePath(watched);
-    const bool written = writeTarget(target, contents);
+    const WriteResult result = writeAtomically(target, contents);
     if (!watched.isEmpty())
         watcher.addPath(watched);
-    return written;
+    return result;
 }
 
-bool Savecard::writeTarget(const QString &target, const QByteArray &contents)
+bool Savecard::reportWrite(WriteResult result, const QString &target)
 {
-    const WriteResult result = writeAtomically(target, contents);
     if (result == WriteResult::Written)
         return true;
     // The new file is complete beside the target before it takes the target's name, so the

@@ -1,45 +1,44 @@
 #pragma once
 
 #include "CardImage.h"
+#include "FilePrompts.h"
 #include "SaveData.h"
 
 #include <QFileSystemWatcher>
 #include <QList>
-#include <QListWidget>
+#include <QObject>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
 class QFile;
-class SaveWidget;
+enum class WriteResult;
 
-// The open file: a memory-card image, a single save, a PC save or a PC save folder, shown
-// as a list with one row per slot. It owns one SaveData per slot and writes them back.
-class Savecard : public QListWidget, public ContainerType
+// The open file as a document: a memory-card image, a single save, a PC save or a PC save
+// folder. It owns one SaveData per slot, writes them back in the file's container or
+// converts them to another, watches the file for other programs' changes and asks its
+// questions through FilePrompts. The slot list of the widget layer shows it.
+class Savecard : public QObject, public ContainerType
 {
     Q_OBJECT
 public:
-    // Reads the file at path, or the PC save folder at path when slotFolder is true.
-    Savecard(const QString &path, QWidget *parent = nullptr, bool slotFolder = false);
+    // Reads the file at path, or the PC save folder at path when slotFolder is true. The
+    // questions of reading and writing are asked through prompts, which outlive the card.
+    Savecard(const QString &path, FilePrompts &prompts, bool slotFolder = false, QObject *parent = nullptr);
     ~Savecard() override;
 
     bool isOk() const { return ok; }
     Type type() const { return fileType; }
+    // The path the file was opened from: the file, or the PC save folder.
+    QString path() const { return openedPath; }
     QString dirname() const { return folder; }
     QString name() const { return fileName; }
     void setName(const QString &name) { fileName = name; }
     QList<SaveData *> getSaves() const { return saves; }
-
-    // Appends one slot, and its row, with id = the number of slots already present.
-    void addSave(
-        const QByteArray &data, const QByteArray &frame, SaveData::Source source = SaveData::StoredSlot);
-
-    // The painted row of a slot, or none for a row that does not exist.
-    SaveWidget *saveWidget(int row) const;
-    // The saved mark of one row, of every row.
-    void setSavedMark(int row, bool on);
-    void clearSavedMarks();
+    // The frame rate at which the titles written from now on count play time: 50 or 60, or 0
+    // for each save's own (its region's).
+    void setFrameRate(int rate) { frameRate = rate; }
 
     // Writes slot id (-1 means 0) as a PC save file to path, or over the open file when
     // path is empty. True when the file was written.
@@ -54,6 +53,12 @@ public:
     // slot without a directory frame is written under one from the properties dialog in
     // export mode, and keeps having none. True when the file was written.
     bool exportPsv(int id, const QString &path);
+    // Writes the Final Fantasy VIII save of slot id as a PC save file to path, where the user
+    // chose to export it; the caller tells the user about a failure. True when written.
+    bool exportPC(int id, const QString &path);
+    // A change of a slot's directory frame, by its properties or a repair: a card or a single
+    // save is written in place at once; a PC save keeps it until the slot is next written.
+    void writeFrameChange();
 
 public slots:
     // Writes every slot of a card or single save to saveAs, in the container its extension
@@ -62,50 +67,47 @@ public slots:
     bool sauver();
     // Tells the user that another program changed or deleted the open file.
     void notifyFileChanged(const QString &path);
-    // Keeps the hover cursor on row id only.
-    void moveCursor(int id);
-
-signals:
-    // A row asks for its save to be edited.
-    void released(SaveData *saveData);
-
-protected:
-    // The list view's own keyboard cursor movement stays as it is beside moveCursor(int).
-    using QListWidget::moveCursor;
 
 private:
-    QString path() const { return folder + fileName; }
+    // The file read or written now: the open file, or one file of a PC save folder.
+    QString filePath() const { return folder + fileName; }
+    // Appends one slot, with id = the number of slots already present.
+    void addSave(
+        const QByteArray &data, const QByteArray &frame, SaveData::Source source = SaveData::StoredSlot);
     void warn(const QString &text);
     QString notRegularText() const;
     bool openSource(QFile &file, const QString &protectedText);
     bool readCard();
     bool readPsv();
-    // Reads the PC save at path() into a new slot, an empty one when it holds no save. False,
-    // without a slot, when path() names a pipe, a device or a socket.
+    // Reads the PC save at filePath() into a new slot, an empty one when it holds no save.
+    // False, without a slot, when filePath() names a pipe, a device or a socket.
     bool readPcFile();
     void readPcFolder();
-    // Rebuilds the rows of a save and of its continuation blocks after a change of state.
-    void repaintSave(const SaveData *save);
     void watch(const QString &path);
-    QByteArray containerHeader(
-        const QByteArray &source, const QString &ext, bool askComment, bool &cancelled);
-    QByteArray editComment(const QByteArray &ownHeader, bool &cancelled);
+    // The header of a card written with extension ext; none when the user cancels the comment.
+    std::optional<QByteArray> containerHeader(const QByteArray &source, const QString &ext, bool askComment);
+    std::optional<QByteArray> editComment(const QByteArray &ownHeader);
     std::optional<QByteArray> sourceBytes(int size);
     // A save as a new slot under frame, apart from the open one.
-    static std::unique_ptr<SaveData> copyUnderFrame(SaveData &save, const QByteArray &frame);
+    std::unique_ptr<SaveData> copyUnderFrame(SaveData &save, const QByteArray &frame) const;
     std::optional<QList<QByteArray>> psvBlocksForCard();
     static QString tooLargeForACard();
     bool signatureMatches();
     bool psvTargetRefused(const QString &target);
     bool replaceContainer(const QString &target, Type container, QByteArray contents);
-    bool replaceTarget(const QString &target, const QByteArray &contents);
-    bool writeTarget(const QString &target, const QByteArray &contents);
+    // Writes contents over target atomically, without telling the watcher's user about it.
+    WriteResult replaceTarget(const QString &target, const QByteArray &contents);
+    // Tells the user why a write failed; true when it did not.
+    bool reportWrite(WriteResult result, const QString &target);
 
+    FilePrompts &prompts;
+    QString openedPath;
     QString folder;
     QString fileName;
     bool ok = true;
     Type fileType = PcFile;
     int headerSize = 0;
+    int frameRate = 0;
     QFileSystemWatcher watcher;
     QList<SaveData *> saves;
     bool notifyEnabled = true;

@@ -2,7 +2,6 @@
 
 #include "AllEditor.h"
 #include "CWEditor.h"
-#include "Config.h"
 #include "ConfigEditor.h"
 #include "DiversEditor.h"
 #include "EditSession.h"
@@ -111,11 +110,12 @@ void Editor::updateMode(bool on)
 
 quint32 Editor::frameRate() const
 {
-    return Config::freq(quint32(saveData->freq()));
+    return forcedFrameRate != 0 ? forcedFrameRate : quint32(saveData->freq());
 }
 
-void Editor::updateTime()
+void Editor::setForcedFrameRate(quint32 rate)
 {
+    forcedFrameRate = rate;
     if (loaded)
         diversEditor->setFrameRate(frameRate());
 }

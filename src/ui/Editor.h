@@ -46,8 +46,9 @@ public:
     // Shows "HexaEdit" and the pages' advanced fields only in advanced mode, from now on and
     // for the saves opened next.
     void updateMode(bool advanced);
-    // The game time at the effective frame rate.
-    void updateTime();
+    // The rate the play time is shown at: 50 or 60 forced on every save, or 0 for each
+    // save's own; the page of the save shown follows at once.
+    void setForcedFrameRate(quint32 rate);
 
 signals:
     void accepted();
@@ -72,6 +73,7 @@ private:
     QStackedLayout *stackedLayout;
     QListWidget *sections;
     SaveData *saveData = nullptr;
+    quint32 forcedFrameRate = 0;
     bool advanced = false;
     bool loaded = false;
 };

@@ -1,18 +1,17 @@
 #include "SaveWidget.h"
 
 #include "Bytes.h"
-#include "CardImage.h"
-#include "Config.h"
 #include "Data.h"
 #include "FF8Text.h"
 #include "GameFont.h"
 #include "GlyphWidths.h"
 #include "HeaderDialog.h"
+#include "IconAnimation.h"
 #include "PlayTime.h"
 #include "Prompts.h"
 #include "SaveData.h"
 #include "SaveIcon.h"
-#include "Window.h"
+#include "Settings.h"
 #include "records/PreviewRecord.h"
 
 #include <QContextMenuEvent>
@@ -103,18 +102,27 @@ QImage image(const QString &name)
 }
 
 // Each pixel of the icon as a square of two by two, without smoothing.
-QPixmap doubled(const QPixmap &icon)
+QImage doubled(const QImage &icon)
 {
     return icon.scaled(iconArea.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace
 
-SaveWidget::SaveWidget(SaveData *saveData, QWidget *parent)
+SlotStyle SlotStyle::from(const Settings &settings)
+{
+    return { settings.stringValue(QStringLiteral("lang")) == QLatin1String("fr"), settings.forcedFrameRate(),
+        settings.japaneseText() };
+}
+
+SaveWidget::SaveWidget(SaveData *saveData, const SlotStyle &style, Settings *settings, QWidget *parent)
     : QWidget(parent)
     , saveData(saveData)
+    , shownStyle(style)
+    , settings(settings)
 {
-    connect(saveData->getIcon(), &SaveIcon::nextIcon, this, &SaveWidget::refreshIcon);
+    if (saveData->getIcon().frameCount() > 1)
+        connect(&IconAnimation::shared(), &IconAnimation::advanced, this, &SaveWidget::refreshIcon);
 }
 
 void SaveWidget::markDirty()
@@ -142,7 +150,8 @@ bool SaveWidget::showsAnimatedIcon() const
 
 void SaveWidget::refreshIcon()
 {
-    if (showsAnimatedIcon())
+    // A frame the bytes lack is skipped: the row keeps what it shows.
+    if (showsAnimatedIcon() && !IconAnimation::shared().frameOf(saveData->getIcon()).isNull())
         repaint(iconArea.translated(panelLeft(), 0));
 }
 
@@ -152,7 +161,7 @@ void SaveWidget::paintEvent(QPaintEvent *)
         cache = QPixmap(Width, Height);
         cache.fill(Qt::transparent);
         QPainter cachePainter(&cache);
-        drawSlot(cachePainter, *saveData);
+        drawSlot(cachePainter, *saveData, shownStyle);
         dirty = false;
     }
     QPainter painter(this);
@@ -160,8 +169,11 @@ void SaveWidget::paintEvent(QPaintEvent *)
     painter.drawPixmap(origin, cache);
     if (cursorShown)
         painter.drawImage(origin + cursorArea.topLeft(), image(QStringLiteral("cursor.png")));
-    if (showsAnimatedIcon())
-        painter.drawPixmap(origin + iconArea.topLeft(), doubled(saveData->icon(false)));
+    if (showsAnimatedIcon()) {
+        const QImage frame = IconAnimation::shared().frameOf(saveData->getIcon());
+        if (!frame.isNull())
+            painter.drawImage(origin + iconArea.topLeft(), doubled(frame));
+    }
     if (saveData->isFF8() && savedMarker)
         painter.drawImage(origin + markerPlace, image(QStringLiteral("save.png")));
 }
@@ -196,7 +208,7 @@ void SaveWidget::repairQuestion()
             tr("Cette sauvegarde a été supprimée, voulez-vous tenter de la réparer ? (succès non garanti)"),
             tr("Oui"), tr("Non")))
         return;
-    HeaderDialog dialog(saveData, this, HeaderDialog::Restore);
+    HeaderDialog dialog(saveData, this, HeaderDialog::Restore, settings);
     if (Prompts::current().exec(dialog) != QDialog::Accepted)
         return;
     saveData->restore();
@@ -213,35 +225,16 @@ void SaveWidget::contextMenuEvent(QContextMenuEvent *event)
     QAction *propertiesAction = menu.addAction(tr("Propriétés..."));
     QAction *chosen = Prompts::current().execMenu(menu, event->globalPos());
     if (chosen && chosen == exportAction)
-        exportPC();
+        emit exportRequested(saveData);
     else if (chosen == propertiesAction)
         properties();
 }
 
 void SaveWidget::properties()
 {
-    HeaderDialog dialog(saveData, this, HeaderDialog::Properties);
+    HeaderDialog dialog(saveData, this, HeaderDialog::Properties, settings);
     if (Prompts::current().exec(dialog) == QDialog::Accepted)
         emit changed();
-}
-
-void SaveWidget::exportPC()
-{
-    QString folder = Config::stringValue(QStringLiteral("savePath"));
-    if (folder.isEmpty())
-        folder = currentPath.left(currentPath.lastIndexOf(QLatin1Char('/')) + 1);
-    else
-        folder += QLatin1Char('/');
-    const QString proposed = folder + CardImage::pcSaveName(saveData->id());
-    const QString answer
-        = Prompts::current().saveFileName(this, tr("Enregistrer sous"), proposed, tr("FF8 PC save (*)"));
-    if (answer.isEmpty())
-        return;
-    Config::setValue(QStringLiteral("savePath"), Config::folderOf(answer));
-    if (!saveData->exportPC(answer)) {
-        Prompts::current().warning(
-            this, tr("Échec"), tr("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
-    }
 }
 
 int SaveWidget::hoursColour(quint32 hours)
@@ -249,8 +242,14 @@ int SaveWidget::hoursColour(quint32 hours)
     return int(qMin<quint32>(hours / 100, 5));
 }
 
-void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
+SaveWidget::TextMode SaveWidget::interfaceTextMode(const SlotStyle &style)
 {
+    return style.japaneseText ? JapaneseTables : LatinTables;
+}
+
+void SaveWidget::drawSlot(QPainter &painter, const SaveData &save, const SlotStyle &style)
+{
+    const TextMode interfaceText = interfaceTextMode(style);
     const bool darker = save.isInvalid() || save.isFree() || save.isEmptySlot();
     const QPixmap texture(
         QStringLiteral(":/images/menu-fond%1.png").arg(darker ? QStringLiteral("2") : QString()));
@@ -266,23 +265,21 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
 
     if (!save.isFF8()) {
         if (save.isEmptySlot()) {
-            drawGameText(
-                painter, messagePlace.x(), messagePlace.y(), tr("Emplacement vide"), TranslationTables);
+            drawGameText(painter, messagePlace.x(), messagePlace.y(), tr("Emplacement vide"), interfaceText);
         } else if (save.isInvalid()) {
             drawGameText(
-                painter, messagePlace.x(), messagePlace.y(), tr("Sauvegarde invalide"), TranslationTables);
+                painter, messagePlace.x(), messagePlace.y(), tr("Sauvegarde invalide"), interfaceText);
         } else if (const SaveData *owner = save.owner()) {
-            drawLinkedBlock(painter, *owner);
+            drawLinkedBlock(painter, *owner, style);
         } else if (!save.getSlotHeader().isEmpty()) {
-            painter.drawPixmap(iconArea.topLeft(), doubled(save.icon(false)));
+            painter.drawImage(iconArea.topLeft(), doubled(save.icon(false)));
             const QString title = save.title();
             if (!title.isEmpty()) {
                 painter.setPen(QColor(255, 255, 255));
                 painter.drawText(titlePlace, title);
             }
         } else {
-            drawGameText(
-                painter, messagePlace.x(), messagePlace.y(), tr("Bloc Disponible"), TranslationTables);
+            drawGameText(painter, messagePlace.x(), messagePlace.y(), tr("Bloc Disponible"), interfaceText);
         }
         return;
     }
@@ -300,7 +297,7 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
             leaderFound = true;
         }
     }
-    const TextMode nameMode = !hasStoredName(leader) ? TranslationTables
+    const TextMode nameMode = !hasStoredName(leader) ? interfaceText
         : save.isJapanese()                          ? JapaneseTables
                                                      : LatinTables;
     drawGameText(painter, 271, 8, save.perso(leader), nameMode);
@@ -308,9 +305,7 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
         tr("NV%1").arg(Fields::read(preview, PreviewRecord::leaderLevel()), 3, 10, QLatin1Char(' ')),
         LatinTables);
 
-    const QString labels = Config::stringValue(QStringLiteral("lang")) == QLatin1String("fr")
-        ? QStringLiteral("fr")
-        : QStringLiteral("en");
+    const QString labels = style.frenchLabels ? QStringLiteral("fr") : QStringLiteral("en");
     const QImage discLabel = image(QStringLiteral("disc_%1.png").arg(labels));
     painter.drawImage(391, 38, discLabel);
     drawNumber(painter, 395 + discLabel.width(), 38, Fields::read(preview, PreviewRecord::disc()) + 1, 1,
@@ -318,8 +313,9 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
     painter.drawImage(511, 16, image(QStringLiteral("play_%1.png").arg(labels)));
 
     const quint32 counter = Fields::read(preview, PreviewRecord::playTime());
-    const quint32 hours = PlayTime::high(counter, Config::freq(quint32(save.freq())));
-    const quint32 minutes = PlayTime::mid(counter, Config::freq(quint32(save.freq())));
+    const quint32 rate = style.forcedFrameRate != 0 ? style.forcedFrameRate : quint32(save.freq());
+    const quint32 hours = PlayTime::high(counter, rate);
+    const quint32 minutes = PlayTime::mid(counter, rate);
     const int colour = hoursColour(hours);
     drawNumber(painter, 576, 16, hours, 2, QLatin1Char(' '), colour);
     QImage colon = image(QStringLiteral("deux-points.png"));
@@ -337,18 +333,19 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save)
     const quint16 location = Fields::read(preview, PreviewRecord::location());
     const QString place = location > HighestLocationName ? QStringLiteral("??? (%1)").arg(location)
                                                          : Data::locations.value(location);
-    drawGameText(painter, 12, 12, place, TranslationTables);
+    drawGameText(painter, 12, 12, place, interfaceText);
     painter.restore();
 }
 
-void SaveWidget::drawLinkedBlock(QPainter &painter, const SaveData &owner)
+void SaveWidget::drawLinkedBlock(QPainter &painter, const SaveData &owner, const SlotStyle &style)
 {
     painter.save();
     painter.setOpacity(DimmedOpacity);
-    painter.drawPixmap(iconArea.topLeft(), doubled(owner.icon(false)));
+    painter.drawImage(iconArea.topLeft(), doubled(owner.icon(false)));
     painter.restore();
     drawGameText(painter, linkedTextPlace.x(), linkedTextPlace.y(),
-        tr("bloc lié à la sauvegarde %1").arg(owner.id() + 1, 2, 10, QLatin1Char('0')), TranslationTables);
+        tr("bloc lié à la sauvegarde %1").arg(owner.id() + 1, 2, 10, QLatin1Char('0')),
+        interfaceTextMode(style));
 }
 
 void SaveWidget::drawFrame(QPainter &painter, int w, int h)
@@ -405,7 +402,7 @@ void SaveWidget::drawNumber(
 
 void SaveWidget::drawGameText(QPainter &painter, int x, int y, const QString &text, TextMode mode)
 {
-    const bool japanese = mode == JapaneseTables || (mode == TranslationTables && Config::japaneseEncoding());
+    const bool japanese = mode == JapaneseTables;
     const QByteArray bytes = FF8Text::toFF8(text, japanese);
     for (qsizetype i = 0; i < bytes.size();) {
         const quint8 c = quint8(bytes.at(i));

@@ -7,6 +7,20 @@
 
 class QImage;
 class QPainter;
+class Settings;
+
+// What the application decides about how the rows paint: the language of the disc and
+// play-time labels, the frame rate forced on every save's play time (0: each save's own),
+// and whether the interface's texts are drawn with the Japanese tables.
+struct SlotStyle
+{
+    bool frenchLabels = false;
+    quint32 forcedFrameRate = 0;
+    bool japaneseText = false;
+
+    // The style of the user's settings.
+    static SlotStyle from(const Settings &settings);
+};
 
 // One slot of the open file, painted the way the game's save screen shows it: a
 // bevelled panel with the slot number, portraits, leader, disc, play time, gil and
@@ -19,15 +33,19 @@ public:
     static constexpr int Width = 672;
     static constexpr int Height = 106;
 
-    // How drawGameText chooses the character tables.
-    enum TextMode : quint8 { TranslationTables = 0, LatinTables = 1, JapaneseTables = 2 };
+    // The character tables drawGameText uses.
+    enum TextMode : quint8 { LatinTables, JapaneseTables };
 
-    explicit SaveWidget(SaveData *saveData, QWidget *parent = nullptr);
+    // settings keeps the folders the row's dialogs remember; without them none is remembered.
+    explicit SaveWidget(SaveData *saveData, const SlotStyle &style = SlotStyle(),
+        Settings *settings = nullptr, QWidget *parent = nullptr);
 
     SaveData *save() const { return saveData; }
     bool hasSavedMarker() const { return savedMarker; }
     void setSavedMarker(bool on) { savedMarker = on; }
     bool isCursorShown() const { return cursorShown; }
+    // The style of the next paint after markDirty().
+    void setStyle(const SlotStyle &style) { shownStyle = style; }
 
     // The cached picture is rebuilt before the next paint.
     void markDirty();
@@ -38,9 +56,9 @@ public:
 
     // The slot's panel in its own coordinates, 672 × 106, without cursor, animated
     // icon and saved marker.
-    static void drawSlot(QPainter &painter, const SaveData &save);
+    static void drawSlot(QPainter &painter, const SaveData &save, const SlotStyle &style);
     // A continuation block: the icon of the save it belongs to, dimmed, and that save's number.
-    static void drawLinkedBlock(QPainter &painter, const SaveData &owner);
+    static void drawLinkedBlock(QPainter &painter, const SaveData &owner, const SlotStyle &style);
     static void drawFrame(QPainter &painter, int w, int h);
     static void drawNumber(
         QPainter &painter, int x, int y, quint32 value, int digits, QChar fill, int colour);
@@ -49,6 +67,8 @@ public:
     static void drawGameText(QPainter &painter, int x, int y, const QString &text, TextMode mode);
     // Draws glyph of the font sheet's table at (x, y) and advances x by its width.
     static void drawGlyph(QPainter &painter, int &x, int y, int glyph, int table);
+    // The tables of the interface's own texts in style.
+    static TextMode interfaceTextMode(const SlotStyle &style);
     // The colour index of the play time: one more for each hundred hours, up to 5.
     static int hoursColour(quint32 hours);
 
@@ -56,9 +76,10 @@ signals:
     void released(SaveData *saveData);
     void entered(int id);
     void changed();
+    // "Exporter en sauv. PC..." was chosen: the list writes the save where the user chooses.
+    void exportRequested(SaveData *saveData);
 
 public slots:
-    void exportPC();
     void properties();
     void refreshIcon();
 
@@ -75,6 +96,8 @@ private:
     bool showsAnimatedIcon() const;
 
     SaveData *saveData;
+    SlotStyle shownStyle;
+    Settings *settings;
     bool savedMarker = false;
     bool cursorShown = false;
     bool dirty = true;

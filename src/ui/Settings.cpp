@@ -19,12 +19,15 @@ bool Settings::frameRateAuto() const
 
 quint32 Settings::forcedFrameRate() const
 {
+    if (frameRateAuto())
+        return 0;
     return value(QStringLiteral("freq"), 60).toUInt() == 50 ? 50 : 60;
 }
 
 quint32 Settings::frameRate(quint32 saveFreq) const
 {
-    return frameRateAuto() ? saveFreq : forcedFrameRate();
+    const quint32 forced = forcedFrameRate();
+    return forced != 0 ? forced : saveFreq;
 }
 
 QString Settings::folderOf(const QString &path)

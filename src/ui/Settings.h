@@ -28,13 +28,15 @@ public:
     // The language of the translation the interface is in ("de"); the stored language when
     // no translation is loaded.
     virtual QString languageInUse() const = 0;
+    // Whether the interface's translation draws game text with the Japanese tables.
+    virtual bool japaneseText() const = 0;
     // Loads the translation of lang from folder into translator.
     virtual bool loadTranslation(QTranslator &translator, const QString &lang, const QString &folder) const = 0;
 
     QString stringValue(const QString &key, const QString &fallback = QString()) const;
     bool advancedMode() const;
     bool frameRateAuto() const;
-    // The frame rate of the menu's forced choice: 50 or 60.
+    // The frame rate the menu forces on every save: 50 or 60, or 0 for each save's own.
     quint32 forcedFrameRate() const;
     // The rate a save's play time is counted at: its own unless one is forced.
     quint32 frameRate(quint32 saveFreq) const;

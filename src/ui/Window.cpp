@@ -7,6 +7,7 @@
 #include "SaveData.h"
 #include "Savecard.h"
 #include "Settings.h"
+#include "SlotList.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -26,8 +27,6 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
-
-QString currentPath;
 
 namespace {
 
@@ -51,7 +50,7 @@ QString Window::productName()
 
 QString Window::productVersion()
 {
-    return QStringLiteral("1.5.1");
+    return QStringLiteral(ORVANE_VERSION);
 }
 
 void Window::setLanguageFolder(const QString &folder)
@@ -134,8 +133,8 @@ void Window::buildMenus()
         bool checked;
     } rates[] = {
         { tr("Auto"), 0, settings.frameRateAuto() },
-        { tr("NTSC/PC (60 images/s)"), 60, !settings.frameRateAuto() && settings.forcedFrameRate() == 60 },
-        { tr("PAL (50 images/s)"), 50, !settings.frameRateAuto() && settings.forcedFrameRate() == 50 },
+        { tr("NTSC/PC (60 images/s)"), 60, settings.forcedFrameRate() == 60 },
+        { tr("PAL (50 images/s)"), 50, settings.forcedFrameRate() == 50 },
     };
     for (const auto &rate : rates) {
         action = menuFrame->addAction(rate.text);
@@ -183,6 +182,7 @@ void Window::fillLanguageMenu()
 
 Window::~Window()
 {
+    closeFile();
     const bool maximized = windowState() == Qt::WindowMaximized;
     settings.setValue(QStringLiteral("window_maximized"), maximized);
     if (!maximized)
@@ -206,16 +206,17 @@ void Window::openFile(const QString &path)
 {
     const QString cleaned = QDir::cleanPath(path);
     closeFile();
-    saves = new Savecard(cleaned, this, openedAsSlotFolder);
-    currentPath = cleaned;
+    saves = std::make_unique<Savecard>(cleaned, filePrompts, openedAsSlotFolder);
     hasFile = true;
     if (!saves->isOk()) {
         closeFile();
         return;
     }
-    connect(saves, &Savecard::released, this, &Window::editView);
-    stackedLayout->addWidget(saves);
-    stackedLayout->setCurrentWidget(saves);
+    saves->setFrameRate(int(settings.forcedFrameRate()));
+    slotView = new SlotList(*saves, SlotStyle::from(settings), &settings, this);
+    connect(slotView, &SlotList::released, this, &Window::editView);
+    stackedLayout->addWidget(slotView);
+    stackedLayout->setCurrentWidget(slotView);
     setFileActionsEnabled(true);
     updateTitle(false);
     if (!openedAsSlotFolder) {
@@ -279,18 +280,19 @@ void Window::closeFile()
     editor->hide();
     if (hasFile) {
         hasFile = false;
-        delete saves;
-        saves = nullptr;
+        // The rows show the file's saves: they go first.
+        delete slotView;
+        slotView = nullptr;
+        saves.reset();
     }
     editedSlot = 0;
     setFileActionsEnabled(false);
-    currentPath.clear();
     updateTitle(false);
 }
 
 void Window::reload()
 {
-    const QString path = currentPath;
+    const QString path = saves ? saves->path() : QString();
     closeFile();
     openFile(path);
 }
@@ -300,17 +302,18 @@ void Window::editView(SaveData *saveData)
     menuBar->hide();
     editor->show();
     editor->updateMode(settings.advancedMode());
+    editor->setForcedFrameRate(settings.forcedFrameRate());
     editor->setSave(saveData);
     editedSlot = quint8(saveData->id());
     stackedLayout->setCurrentWidget(editor);
     updateTitle(true);
-    setWindowIcon(QIcon(saveData->icon(false)));
+    setWindowIcon(QIcon(QPixmap::fromImage(saveData->icon(false))));
 }
 
 void Window::saveView()
 {
     editor->hide();
-    stackedLayout->setCurrentWidget(saves ? static_cast<QWidget *>(saves) : placeholder);
+    stackedLayout->setCurrentWidget(slotView ? static_cast<QWidget *>(slotView) : placeholder);
     menuBar->show();
     setWindowIcon(QIcon(programIcon));
     updateTitle(false);
@@ -335,8 +338,10 @@ void Window::change_frame(QAction *action)
         entry->setChecked(false);
     action->setChecked(true);
     if (hasFile) {
-        editor->updateTime();
-        saves->clearSavedMarks();
+        editor->setForcedFrameRate(settings.forcedFrameRate());
+        saves->setFrameRate(int(settings.forcedFrameRate()));
+        slotView->setSlotStyle(SlotStyle::from(settings));
+        slotView->clearSavedMarks();
     }
 }
 
@@ -345,7 +350,7 @@ void Window::font(bool checked)
     settings.setValue(QStringLiteral("font"), checked ? QStringLiteral("hr") : QString());
     GameFont::setHighResolution(checked);
     if (hasFile)
-        saves->clearSavedMarks();
+        slotView->clearSavedMarks();
 }
 
 void Window::change_language(QAction *action)
@@ -438,8 +443,8 @@ void Window::a_propos()
 void Window::updateTitle(bool withSlot)
 {
     QString title = QStringLiteral("%1 %2").arg(productName(), productVersion());
-    if (!currentPath.isEmpty())
-        title += QStringLiteral(" - ") + currentPath;
+    if (saves)
+        title += QStringLiteral(" - ") + saves->path();
     if (withSlot)
         title += tr(" - slot %1").arg(editedSlot + 1, 2, 10, QLatin1Char('0'));
     setWindowTitle(title);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Prompts.h"
 #include "SaveData.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class Editor;
 class QAction;
@@ -13,6 +16,7 @@ class QMenuBar;
 class QStackedLayout;
 class Savecard;
 class Settings;
+class SlotList;
 
 // The program's only top-level window: the menus, the page stack (an empty list while
 // no file is open, the open file's slot list, the edit view), the file flows, the
@@ -34,7 +38,9 @@ public:
     QList<int> selectSlots(bool multiple);
 
     // The open file, or none.
-    Savecard *savecard() const { return saves; }
+    Savecard *savecard() const { return saves.get(); }
+    // The slot list showing the open file, or none.
+    SlotList *slotList() const { return slotView; }
     // Whether the edit view is the page showing.
     bool isEditing() const;
 
@@ -96,13 +102,13 @@ private:
     QMenu *menuFrame;
     QMenu *menuLang;
     QStackedLayout *stackedLayout;
-    Savecard *saves = nullptr;
+    // The open file asks its questions over the window.
+    FilePromptDialogs filePrompts { this };
+    std::unique_ptr<Savecard> saves;
+    SlotList *slotView = nullptr;
     QListWidget *placeholder;
     Editor *editor;
     quint8 editedSlot = 0;
     bool openedAsSlotFolder = false;
     bool hasFile = false;
 };
-
-// The cleaned path of the open file, empty when none.
-extern QString currentPath;

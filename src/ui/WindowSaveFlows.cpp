@@ -6,6 +6,7 @@
 #include "SaveData.h"
 #include "Savecard.h"
 #include "Settings.h"
+#include "SlotList.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -105,7 +106,7 @@ void Window::save()
     saveView();
     // The writer has told the user why it failed; the edit stays in memory for the next
     // write, and a mark from an earlier write no longer stands for what the slot holds.
-    saves->setSavedMark(editedSlot, written);
+    slotView->setSavedMark(editedSlot, written);
 }
 
 bool Window::saveAs()

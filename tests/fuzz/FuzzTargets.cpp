@@ -376,7 +376,7 @@ QString saveData(const QByteArray &input)
         checkFF8Block(checks, block, data);
         checks.expect(save.save() == block, "save(): writing again gives the same block");
     } else {
-        checks.expect(block.size() == SaveData::BlockSize - IconAreaSize + save.getIcon()->save().size(),
+        checks.expect(block.size() == SaveData::BlockSize - IconAreaSize + save.getIcon().save().size(),
             "save(): 8192 bytes less what the icon area lacks");
     }
 
@@ -385,6 +385,8 @@ QString saveData(const QByteArray &input)
         save.perso(quint8(name));
     save.icon(false);
     save.icon(true);
+    for (int f = 0; f < save.getIcon().frameCount(); ++f)
+        save.getIcon().frame(f);
 
     QByteArray numbered = frame;
     SaveData::setSlotNumber(numbered, id);

@@ -11,8 +11,10 @@
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SlotFixtures.h"
+#include "SlotList.h"
 #include "Window.h"
 #include "records/MiscRecord.h"
+#include "records/PreviewRecord.h"
 
 #include <QAction>
 #include <QDialog>
@@ -42,45 +44,6 @@ const QString GmeFilter = QStringLiteral("GME memorycard (*.gme)");
 const QString VmpFilter = QStringLiteral("PSN memorycard (*.vmp)");
 const QString PcFilter = QStringLiteral("FF8 PC save (*)");
 const QString PsvFilter = QStringLiteral("PSN save (*.psv)");
-
-// Answers the export dialog, the protected-format question and the slot chooser from lists.
-class FlowPrompts : public RecordingPrompts
-{
-public:
-    struct ExportDialog
-    {
-        QString caption, proposed, filter, selectedFilter;
-    };
-    struct Question
-    {
-        QString title, text, yes, no;
-    };
-
-    QString exportFileName(QWidget *, const QString &caption, const QString &proposed, const QString &filter,
-        const QString &selectedFilter) override
-    {
-        exportDialogs.append({ caption, proposed, filter, selectedFilter });
-        return exportAnswers.isEmpty() ? QString() : exportAnswers.takeFirst();
-    }
-    bool question(
-        QWidget *, const QString &title, const QString &text, const QString &yes, const QString &no) override
-    {
-        questions.append({ title, text, yes, no });
-        return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
-    }
-    int exec(QDialog &dialog) override
-    {
-        ++dialogsRun;
-        return onDialog ? onDialog(dialog) : int(QDialog::Rejected);
-    }
-
-    QList<ExportDialog> exportDialogs;
-    QStringList exportAnswers;
-    QList<Question> questions;
-    QList<bool> questionAnswers;
-    int dialogsRun = 0;
-    std::function<int(QDialog &)> onDialog;
-};
 
 QByteArray readFile(const QString &path)
 {
@@ -182,6 +145,9 @@ private slots:
     void cancelledEditWritesNothing();
     void settingsMenusReachTheEditView();
     void storedModeReachesTheEditView();
+    void storedFrameRateReachesTheEditView();
+    void frameRateMenuReachesTheWrittenTitles();
+    void frameRateMenuRepaintsTheRows();
 
     void exportFilters_data();
     void exportFilters();
@@ -213,7 +179,7 @@ private:
     QTemporaryDir dir;
     std::unique_ptr<QTemporaryDir> work;
     std::unique_ptr<QSettings> gameStore;
-    std::unique_ptr<FlowPrompts> prompts;
+    std::unique_ptr<RecordingPrompts> prompts;
     std::unique_ptr<Window> window;
 };
 
@@ -232,7 +198,7 @@ void TestWindowSaveFlows::init()
     gameStore->setValue(QStringLiteral("1.00/AppPath"), path(QStringLiteral("game")));
     Config::setGamePathStore(gameStore.get());
     Config::setValue(QStringLiteral("savePath"), QString());
-    prompts = std::make_unique<FlowPrompts>();
+    prompts = std::make_unique<RecordingPrompts>();
     window = std::make_unique<Window>(settings);
 }
 
@@ -309,7 +275,7 @@ void TestWindowSaveFlows::confirmedEditWritesTheOpenFile()
     confirmEdit();
 
     QVERIFY(!window->isEditing());
-    QVERIFY(window->savecard()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(window->slotList()->saveWidget(0)->hasSavedMarker());
     const QByteArray after = readFile(file);
     QCOMPARE(gilOnDisk(after, kind), 4321u);
     QCOMPARE(folderContents(work->path()).keys(), QStringList { name });
@@ -334,8 +300,8 @@ void TestWindowSaveFlows::confirmedEditOfAFolderSlotWritesOnlyItsFile()
     confirmEdit();
 
     QVERIFY(!window->isEditing());
-    QVERIFY(window->savecard()->saveWidget(1)->hasSavedMarker());
-    QVERIFY(!window->savecard()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(window->slotList()->saveWidget(1)->hasSavedMarker());
+    QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
     QMap<QString, QByteArray> after = folderContents(folder);
     QCOMPARE(after.keys(), before.keys());
     QCOMPARE(gilOnDisk(after.value(QStringLiteral("save02")), Savecard::PcFile), 777u);
@@ -372,7 +338,7 @@ void TestWindowSaveFlows::protectedFormatsAskForANewName()
     confirmEdit();
     QCOMPARE(prompts->exportDialogs.size(), 2);
     QVERIFY(!window->isEditing());
-    QVERIFY(window->savecard()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(window->slotList()->saveWidget(0)->hasSavedMarker());
     QCOMPARE(gilOnDisk(readFile(path(QStringLiteral("export.mcr"))), Savecard::PsCard), 4321u);
     QCOMPARE(readFile(file), before);
 }
@@ -381,7 +347,7 @@ void TestWindowSaveFlows::failedWriteLeavesNoSavedMark()
 {
     const QString file = openAndEdit(Savecard::PcFile, QStringLiteral("save01"), 1111);
     confirmEdit();
-    QVERIFY(window->savecard()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(window->slotList()->saveWidget(0)->hasSavedMarker());
 
     // The file is now a folder: no write can replace it.
     QVERIFY(QFile::remove(file));
@@ -390,7 +356,7 @@ void TestWindowSaveFlows::failedWriteLeavesNoSavedMark()
     confirmEdit();
     QVERIFY(!window->isEditing());
     QCOMPARE(prompts->warnings.size(), 1);
-    QVERIFY(!window->savecard()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
     QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 2222u);
 
     // The edit stays in memory: the next export writes it.
@@ -407,7 +373,7 @@ void TestWindowSaveFlows::cancelledEditWritesNothing()
     QVERIFY(!window->isEditing());
     QVERIFY(!editor()->isVisibleTo(window.get()));
     QCOMPARE(readFile(file), before);
-    QVERIFY(!window->savecard()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
     QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
 }
 
@@ -470,6 +436,103 @@ void TestWindowSaveFlows::storedModeReachesTheEditView()
     QVERIFY(unknownGroup->isHidden());
 }
 
+// A frame rate chosen before a save is edited is the one its play time is shown at.
+void TestWindowSaveFlows::storedFrameRateReachesTheEditView()
+{
+    // A European save (50 frames a second) of 10 minutes, 7 seconds and 3 frames.
+    constexpr quint32 time = (10 * 60 + 7) * 50 + 3;
+    QByteArray block = ff8BlockWithGil(3, 100);
+    Bytes::setU32(block, SaveData::GameDataOffset + MiscRecord::playTime().offset, time);
+    const QString file = path(QStringLiteral("card.mcr"));
+    QVERIFY(SlotFixtures::writeFile(
+        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));
+    Config::setValue(QStringLiteral("freq_auto"), false);
+    Config::setValue(QStringLiteral("freq"), 60);
+    window->openFile(file);
+    edit(0, 100);
+    auto *minutes = editor()->findChild<DiversEditor *>()->findChild<QSpinBox *>(QStringLiteral("minutes"));
+    QCOMPARE(minutes->value(), int(time / 3600));
+    Config::setValue(QStringLiteral("freq_auto"), true);
+}
+
+// A European save of 7200 counts is at 2 minutes 24 at its own 50 a second, at 2 minutes at
+// 60: the title's minutes are bytes 26 to 29 of its block.
+void TestWindowSaveFlows::frameRateMenuReachesTheWrittenTitles()
+{
+    QByteArray block = ff8BlockWithGil(3, 100);
+    Bytes::setU32(block, SaveData::GameDataOffset + MiscRecord::playTime().offset, 7200);
+    const QString file = path(QStringLiteral("card.mcr"));
+    QVERIFY(SlotFixtures::writeFile(
+        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));
+    Config::setValue(QStringLiteral("freq_auto"), true);
+    window->openFile(file);
+    QVERIFY(window->savecard());
+    const auto rateAction = [&](int rate) {
+        for (QAction *action : window->findChildren<QAction *>()) {
+            if (action->isCheckable() && action->data() == QVariant(rate))
+                return action;
+        }
+        return static_cast<QAction *>(nullptr);
+    };
+    const auto writtenMinutes
+        = [&] { return CardImage::cardSlots(readFile(file), 0).value(0).block.mid(26, 4).toHex(); };
+
+    QVERIFY(rateAction(60) && rateAction(0));
+    window->change_frame(rateAction(60));
+    QVERIFY(window->savecard()->sauver());
+    QCOMPARE(writtenMinutes(), QByteArray("824f824f"));
+    window->change_frame(rateAction(0));
+    QVERIFY(window->savecard()->sauver());
+    QCOMPARE(writtenMinutes(), QByteArray("82518253"));
+
+    window->change_frame(rateAction(60));
+    window->reload();
+    QVERIFY(window->savecard()->sauver());
+    QCOMPARE(writtenMinutes(), QByteArray("824f824f"));
+    Config::setValue(QStringLiteral("freq_auto"), true);
+    QVERIFY(prompts->warnings.isEmpty());
+}
+
+// A European save of 3050 counts shows 1:01 at its own 50 a second, 0:50 at 60: its row is
+// painted at the rate the menu forces from the choice on.
+void TestWindowSaveFlows::frameRateMenuRepaintsTheRows()
+{
+    QByteArray block = ff8BlockWithGil(3, 100);
+    Bytes::setU32(block, SaveData::PreviewOffset + PreviewRecord::playTime().offset, 3050);
+    const QString file = path(QStringLiteral("card.mcr"));
+    QVERIFY(SlotFixtures::writeFile(
+        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));
+    Config::setValue(QStringLiteral("freq_auto"), true);
+    window->openFile(file);
+    QVERIFY(window->slotList());
+    SaveWidget *row = window->slotList()->saveWidget(0);
+    // The whole panel, as the list shows it once laid out.
+    row->resize(SaveWidget::Width, SaveWidget::Height);
+    const auto paintedAt = [&](quint32 forcedRate) {
+        SlotStyle style = SlotStyle::from(settings);
+        style.forcedFrameRate = forcedRate;
+        SaveWidget expected(row->save(), style);
+        expected.resize(row->size());
+        return expected.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    QVERIFY(paintedAt(60) != paintedAt(0));
+    QCOMPARE(row->grab().toImage().convertToFormat(QImage::Format_ARGB32), paintedAt(0));
+
+    QAction *sixty = nullptr;
+    QAction *automatic = nullptr;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->isCheckable() && action->data() == QVariant(60))
+            sixty = action;
+        if (action->isCheckable() && action->data() == QVariant(0))
+            automatic = action;
+    }
+    QVERIFY(sixty && automatic);
+    window->change_frame(sixty);
+    QCOMPARE(row->grab().toImage().convertToFormat(QImage::Format_ARGB32), paintedAt(60));
+    window->change_frame(automatic);
+    QCOMPARE(row->grab().toImage().convertToFormat(QImage::Format_ARGB32), paintedAt(0));
+}
+
 void TestWindowSaveFlows::exportFilters_data()
 {
     const auto join = [](const QStringList &filters) { return filters.join(QStringLiteral(";;")); };
@@ -517,7 +580,7 @@ void TestWindowSaveFlows::exportFilters()
     QVERIFY(window->savecard());
     QVERIFY(!window->saveAs());
     QCOMPARE(prompts->exportDialogs.size(), 1);
-    const FlowPrompts::ExportDialog shown = prompts->exportDialogs.first();
+    const RecordingPrompts::ExportDialog shown = prompts->exportDialogs.first();
     QCOMPARE(shown.caption, QStringLiteral("Exporter"));
     QCOMPARE(shown.proposed, expectedProposed);
     QTEST(shown.filter, "filter");
@@ -596,7 +659,7 @@ void TestWindowSaveFlows::oneSlotExportedAsPsv()
         return true;
     };
     int rows = 0;
-    prompts->onDialog = [&rows, chosenRow](QDialog &dialog) {
+    prompts->onExec = [&rows, chosenRow](QDialog &dialog) {
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("slots"));
         rows = list->count();
         if (chosenRow < 0)
@@ -634,10 +697,10 @@ void TestWindowSaveFlows::folderToCardWithNothingChosenWritesNothing()
     makeSlotFolder({ 0, 1 });
     window->slot1();
     prompts->exportAnswers = QStringList { path(QStringLiteral("new.mcr")) };
-    prompts->onDialog = [dialogResult](QDialog &) { return dialogResult; };
+    prompts->onExec = [dialogResult](QDialog &) { return dialogResult; };
     prompts->onExportHeader = [](SaveData *) { return true; };
     QVERIFY(!window->saveAs());
-    QCOMPARE(prompts->dialogsRun, 1);
+    QCOMPARE(prompts->dialogs.size(), 1);
     QVERIFY(!QFile::exists(path(QStringLiteral("new.mcr"))));
     QCOMPARE(prompts->exportHeaderCalls, 0);
 }
@@ -655,7 +718,7 @@ void TestWindowSaveFlows::folderToCardTakesTheFirstFifteenChosen()
         order.append(slot);
     prompts->exportAnswers = QStringList { path(QStringLiteral("new.mcd")) };
     prompts->onExportHeader = [](SaveData *) { return true; };
-    prompts->onDialog = [&order](QDialog &dialog) {
+    prompts->onExec = [&order](QDialog &dialog) {
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("slots"));
         for (int row : std::as_const(order))
             list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
@@ -674,7 +737,7 @@ void TestWindowSaveFlows::folderSlotExportedAsPcSave()
     window->slot1();
     prompts->exportAnswers = QStringList { path(QStringLiteral("mysave")) };
     int rows = 0;
-    prompts->onDialog = [&rows](QDialog &dialog) {
+    prompts->onExec = [&rows](QDialog &dialog) {
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("slots"));
         rows = list->count();
         list->setCurrentRow(2);
@@ -739,7 +802,7 @@ void TestWindowSaveFlows::slotChooserRows()
     QList<bool> selectable;
     QString label;
     int mode = -1;
-    prompts->onDialog = [&](QDialog &dialog) {
+    prompts->onExec = [&](QDialog &dialog) {
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("slots"));
         label = dialog.findChild<QLabel *>()->text();
         mode = int(list->selectionMode());

@@ -1,10 +1,13 @@
 #include "Config.h"
+#include "ConfigSettings.h"
 #include "HeaderDialog.h"
+#include "LZS.h"
+#include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SlotFixtures.h"
-#include "UiPrompts.h"
+#include "SlotList.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,7 +94,20 @@ std::function<int(QDialog &)> pressOk(bool uncheck)
     };
 }
 
+// Fifteen Final Fantasy VIII saves.
+QByteArray ff8Card()
+{
+    QList<CardSlot> entries;
+    for (int i = 0; i < CardImage::SlotCount; ++i) {
+        Preview preview;
+        preview.level = quint8(20 + i);
+        entries.append({ cardFrame(SaveData::StateInUse), ff8Block(previewBytes(preview)) });
+    }
+    return cardImage(entries);
+}
+
 const QString propertiesText = QStringLiteral("Propriétés...");
+const QString exportText = QStringLiteral("Exporter en sauv. PC...");
 
 } // namespace
 
@@ -116,12 +132,17 @@ private slots:
     void pcFolderKeepsChangesInMemory();
     void pcFileKeepsChangesInMemory();
     void outsideChangeWhileWarningShown();
+    void exportProposesName_data();
+    void exportProposesName();
+    void exportRemembersFolder();
+    void exportCancelledChangesNothing();
+    void exportFailureWarns();
 
 private:
     QString path(const QString &name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
-    std::unique_ptr<UiPrompts> prompts;
+    std::unique_ptr<RecordingPrompts> prompts;
 };
 
 void TestSlotList::initTestCase()
@@ -132,7 +153,8 @@ void TestSlotList::initTestCase()
 
 void TestSlotList::init()
 {
-    prompts = std::make_unique<UiPrompts>();
+    Config::settings()->clear();
+    prompts = std::make_unique<RecordingPrompts>();
     QVERIFY(writeFile(path(QStringLiteral("card.mcr")), mixedCard()));
 }
 
@@ -143,65 +165,69 @@ void TestSlotList::cleanup()
 
 void TestSlotList::rowsShowTheSlots()
 {
-    Savecard card(path(QStringLiteral("card.mcr")));
+    Savecard card(path(QStringLiteral("card.mcr")), *prompts);
+    SlotList list(card);
     QVERIFY(card.isOk());
-    QCOMPARE(card.count(), 15);
-    QCOMPARE(card.palette().color(QPalette::Base), QColor(Qt::black));
-    QCOMPARE(card.palette().color(QPalette::Window), QColor(Qt::black));
-    QCOMPARE(card.verticalScrollMode(), QAbstractItemView::ScrollPerPixel);
-    QCOMPARE(card.selectionMode(), QAbstractItemView::NoSelection);
-    for (int row = 0; row < card.count(); ++row) {
-        const QListWidgetItem *item = card.item(row);
+    QCOMPARE(list.count(), 15);
+    QCOMPARE(list.palette().color(QPalette::Base), QColor(Qt::black));
+    QCOMPARE(list.palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(list.verticalScrollMode(), QAbstractItemView::ScrollPerPixel);
+    QCOMPARE(list.selectionMode(), QAbstractItemView::NoSelection);
+    for (int row = 0; row < list.count(); ++row) {
+        const QListWidgetItem *item = list.item(row);
         QCOMPARE(item->sizeHint(), QSize(672, 106));
         QCOMPARE(item->flags(), Qt::NoItemFlags);
-        const SaveWidget *widget = card.saveWidget(row);
+        const SaveWidget *widget = list.saveWidget(row);
         QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), card.viewport());
+        QCOMPARE(widget->parentWidget(), list.viewport());
         QCOMPARE(widget->save(), card.getSaves().at(row));
         QCOMPARE(widget->save()->id(), row);
         QVERIFY(!widget->isCursorShown());
         QVERIFY(!widget->hasSavedMarker());
     }
-    QVERIFY(!card.saveWidget(15));
+    QVERIFY(!list.saveWidget(15));
 }
 
 void TestSlotList::cursorFollowsThePointer()
 {
-    Savecard card(path(QStringLiteral("card.mcr")));
-    enter(card.saveWidget(2));
-    QVERIFY(card.saveWidget(2)->isCursorShown());
-    enter(card.saveWidget(5));
-    for (int row = 0; row < card.count(); ++row)
-        QCOMPARE(card.saveWidget(row)->isCursorShown(), row == 5);
+    Savecard card(path(QStringLiteral("card.mcr")), *prompts);
+    SlotList list(card);
+    enter(list.saveWidget(2));
+    QVERIFY(list.saveWidget(2)->isCursorShown());
+    enter(list.saveWidget(5));
+    for (int row = 0; row < list.count(); ++row)
+        QCOMPARE(list.saveWidget(row)->isCursorShown(), row == 5);
 
     // Leaving a slot keeps the cursor where it is.
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(card.saveWidget(5), &leave);
-    QVERIFY(card.saveWidget(5)->isCursorShown());
+    QApplication::sendEvent(list.saveWidget(5), &leave);
+    QVERIFY(list.saveWidget(5)->isCursorShown());
 }
 
 void TestSlotList::savedMarks()
 {
-    Savecard card(path(QStringLiteral("card.mcr")));
-    card.setSavedMark(3, true);
-    card.setSavedMark(4, true);
-    card.setSavedMark(4, false);
-    card.setSavedMark(99, true);
-    for (int row = 0; row < card.count(); ++row)
-        QCOMPARE(card.saveWidget(row)->hasSavedMarker(), row == 3);
-    card.setSavedMark(0, true);
-    card.clearSavedMarks();
-    for (int row = 0; row < card.count(); ++row)
-        QVERIFY(!card.saveWidget(row)->hasSavedMarker());
+    Savecard card(path(QStringLiteral("card.mcr")), *prompts);
+    SlotList list(card);
+    list.setSavedMark(3, true);
+    list.setSavedMark(4, true);
+    list.setSavedMark(4, false);
+    list.setSavedMark(99, true);
+    for (int row = 0; row < list.count(); ++row)
+        QCOMPARE(list.saveWidget(row)->hasSavedMarker(), row == 3);
+    list.setSavedMark(0, true);
+    list.clearSavedMarks();
+    for (int row = 0; row < list.count(); ++row)
+        QVERIFY(!list.saveWidget(row)->hasSavedMarker());
 }
 
 void TestSlotList::releasedReachesTheList()
 {
-    Savecard card(path(QStringLiteral("card.mcr")));
-    QSignalSpy released(&card, &Savecard::released);
+    Savecard card(path(QStringLiteral("card.mcr")), *prompts);
+    SlotList list(card);
+    QSignalSpy released(&list, &SlotList::released);
     QMouseEvent click(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(card.saveWidget(4), &click);
+    QApplication::sendEvent(list.saveWidget(4), &click);
     QCOMPARE(released.count(), 1);
     QCOMPARE(released.at(0).at(0).value<SaveData *>(), card.getSaves().at(4));
 }
@@ -209,11 +235,12 @@ void TestSlotList::releasedReachesTheList()
 void TestSlotList::changeRewritesCard()
 {
     const QString file = path(QStringLiteral("card.mcr"));
-    Savecard card(file);
+    Savecard card(file, *prompts);
+    SlotList list(card);
     SaveData *deleted = card.getSaves().at(6);
     QVERIFY(deleted->isFF8() && deleted->isFree());
     deleted->restore();
-    emit card.saveWidget(6)->changed();
+    emit list.saveWidget(6)->changed();
     QVERIFY(prompts->warnings.isEmpty());
     const QByteArray written = readAll(file);
     QCOMPARE(quint8(written.at(CardImage::DirectoryOffset + 6 * CardImage::FrameSize)), SaveData::StateInUse);
@@ -244,15 +271,16 @@ void TestSlotList::continuationBlocksHaveNoMenu()
     const QString copy = path(file);
     QVERIFY(writeFile(copy, original));
 
-    Savecard card(copy);
+    Savecard card(copy, *prompts);
+    SlotList list(card);
     prompts->menuChoice = propertiesText;
     prompts->onExec = pressOk(false);
     for (const int row : continuations)
-        contextMenu(card.saveWidget(row));
+        contextMenu(list.saveWidget(row));
     QVERIFY(prompts->menus.isEmpty());
     QVERIFY(prompts->dialogs.isEmpty());
 
-    contextMenu(card.saveWidget(first));
+    contextMenu(list.saveWidget(first));
     QCOMPARE(prompts->menus, QList<QStringList> { { propertiesText } });
     QCOMPARE(prompts->dialogs.size(), 1);
     QCOMPARE(readAll(copy), original);
@@ -281,27 +309,28 @@ void TestSlotList::deletingASaveMarksItsWholeChain()
     const QByteArray original = realCard(file);
     const QString copy = path(file);
     QVERIFY(writeFile(copy, original));
-    Savecard card(copy);
+    Savecard card(copy, *prompts);
+    SlotList list(card);
     QList<QImage> shown;
     for (const int row : continuations) {
-        card.saveWidget(row)->resize(SaveWidget::Width, SaveWidget::Height);
-        shown.append(card.saveWidget(row)->grab().toImage());
+        list.saveWidget(row)->resize(SaveWidget::Width, SaveWidget::Height);
+        shown.append(list.saveWidget(row)->grab().toImage());
     }
 
     prompts->menuChoice = propertiesText;
     prompts->onExec = pressOk(true);
-    contextMenu(card.saveWidget(first));
+    contextMenu(list.saveWidget(first));
     QByteArray deleted = withState(original, first, SaveData::StateDeleted);
     for (const int row : continuations)
         deleted = withState(deleted, row, row == continuations.last() ? 0xA3 : 0xA2);
     QCOMPARE(readAll(copy).toHex(), deleted.toHex());
     // The rows of the save are painted again, on the darker background of a deleted save.
     for (int k = 0; k < continuations.size(); ++k)
-        QVERIFY(card.saveWidget(continuations.at(k))->grab().toImage() != shown.at(k));
+        QVERIFY(list.saveWidget(continuations.at(k))->grab().toImage() != shown.at(k));
 
     prompts->answerYes = true;
     prompts->onExec = pressOk(false);
-    leftClick(card.saveWidget(first));
+    leftClick(list.saveWidget(first));
     QCOMPARE(prompts->questions.size(), 1);
     QCOMPARE(prompts->dialogs.size(), 2);
     QCOMPARE(readAll(copy).toHex(), original.toHex());
@@ -315,10 +344,11 @@ void TestSlotList::repairMendsAHalfDeletedSave()
     const QByteArray original = realCard(QStringLiteral("MemoryCard2-1.mcd"));
     const QString copy = path(QStringLiteral("half.mcd"));
     QVERIFY(writeFile(copy, withState(original, 0, SaveData::StateDeleted)));
-    Savecard card(copy);
+    Savecard card(copy, *prompts);
+    SlotList list(card);
     prompts->answerYes = true;
     prompts->onExec = pressOk(false);
-    leftClick(card.saveWidget(0));
+    leftClick(list.saveWidget(0));
     QCOMPARE(prompts->questions.size(), 1);
     QCOMPARE(readAll(copy).toHex(), original.toHex());
 }
@@ -330,11 +360,12 @@ void TestSlotList::pcFolderKeepsChangesInMemory()
     QVERIFY(writeFile(save01, CardImage::pcSaveFile(ff8Block(previewBytes(Preview())))));
     const QByteArray before = readAll(save01);
 
-    Savecard folder(path(QStringLiteral("Slot1")), nullptr, true);
+    Savecard folder(path(QStringLiteral("Slot1")), *prompts, true);
+    SlotList list(folder);
     QCOMPARE(folder.type(), Savecard::PcFolder);
-    QCOMPARE(folder.count(), 30);
-    for (int row = 0; row < folder.count(); ++row)
-        emit folder.saveWidget(row)->changed();
+    QCOMPARE(list.count(), 30);
+    for (int row = 0; row < list.count(); ++row)
+        emit list.saveWidget(row)->changed();
     QCOMPARE(readAll(save01), before);
     QCOMPARE(
         QDir(path(QStringLiteral("Slot1"))).entryList(QDir::Files), QStringList { QStringLiteral("save01") });
@@ -346,9 +377,10 @@ void TestSlotList::pcFileKeepsChangesInMemory()
     const QString save = path(QStringLiteral("save02"));
     QVERIFY(writeFile(save, CardImage::pcSaveFile(ff8Block(previewBytes(Preview())))));
     const QByteArray before = readAll(save);
-    Savecard file(save);
+    Savecard file(save, *prompts);
+    SlotList list(file);
     QCOMPARE(file.type(), Savecard::PcFile);
-    emit file.saveWidget(0)->changed();
+    emit list.saveWidget(0)->changed();
     QCOMPARE(readAll(save), before);
 }
 
@@ -356,7 +388,9 @@ void TestSlotList::outsideChangeWhileWarningShown()
 {
     const QString file = path(QStringLiteral("card.mcr"));
     QWidget window;
-    Savecard card(file, &window);
+    FilePromptDialogs overWindow(&window);
+    Savecard card(file, overWindow, false, &window);
+    SlotList list(card);
     QVERIFY(writeFile(file, mixedCard() + "!"));
     // While the first box is shown, another program changes the file again.
     bool changedAgain = false;
@@ -372,6 +406,108 @@ void TestSlotList::outsideChangeWhileWarningShown()
     QCOMPARE(prompts->warnings.size(), 1);
     QCOMPARE(prompts->warnings.at(0).title, QStringLiteral("Fichier modifié"));
     QCOMPARE(prompts->warnings.at(0).parent, &window);
+}
+
+void TestSlotList::exportProposesName_data()
+{
+    QTest::addColumn<QString>("openFile"); // %1 stands for the test's folder, the current one
+    QTest::addColumn<QString>("savePath");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("ninth-slot-in-the-open-file's-folder")
+        << QStringLiteral("%1/mine/card.mcr") << QString() << 8 << QStringLiteral("%1/mine/save09");
+    QTest::newRow("remembered-folder") << QStringLiteral("%1/mine/card.mcr") << QStringLiteral("/exports")
+                                       << 0 << QStringLiteral("/exports/save01");
+    QTest::newRow("open-file-without-folder")
+        << QStringLiteral("card.mcr") << QString() << 14 << QStringLiteral("save15");
+}
+
+// The proposed name is the slot's PC save name, in the folder of the last export or else in
+// the open file's own.
+void TestSlotList::exportProposesName()
+{
+    QFETCH(QString, openFile);
+    QFETCH(QString, savePath);
+    QFETCH(int, id);
+    QFETCH(QString, proposed);
+    const QString file = QString(openFile).replace(QLatin1String("%1"), dir.path());
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("mine"))));
+    QVERIFY(writeFile(QDir(dir.path()).filePath(file), ff8Card()));
+    if (!savePath.isEmpty())
+        Config::setValue(QStringLiteral("savePath"), savePath);
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    Savecard card(file, *prompts);
+    QVERIFY(QDir::setCurrent(workingFolder));
+    QVERIFY(card.isOk());
+    ConfigSettings settings;
+    SlotList list(card, SlotStyle(), &settings);
+    prompts->menuChoice = exportText;
+    contextMenu(list.saveWidget(id));
+    QCOMPARE(prompts->menus, QList<QStringList>({ { exportText, propertiesText } }));
+    QCOMPARE(prompts->fileDialogs.size(), 1);
+    QCOMPARE(prompts->fileDialogs.at(0),
+        QStringList({ QStringLiteral("Enregistrer sous"),
+            QString(proposed).replace(QLatin1String("%1"), dir.path()), QStringLiteral("FF8 PC save (*)") }));
+    QCOMPARE(Config::stringValue(QStringLiteral("savePath")), savePath);
+}
+
+void TestSlotList::exportRemembersFolder()
+{
+    const QString file = path(QStringLiteral("all.mcr"));
+    QVERIFY(writeFile(file, ff8Card()));
+    Savecard card(file, *prompts);
+    ConfigSettings settings;
+    SlotList list(card, SlotStyle(), &settings);
+    const QString target = dir.filePath(QStringLiteral("pc/save09"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pc")));
+    prompts->chosenFileName = target;
+    prompts->menuChoice = exportText;
+    contextMenu(list.saveWidget(8));
+    QVERIFY(prompts->warnings.isEmpty());
+    QCOMPARE(Config::stringValue(QStringLiteral("savePath")), dir.filePath(QStringLiteral("pc")));
+
+    // The file is a PC save of this slot: length, then the compressed block.
+    const QByteArray bytes = readAll(target);
+    QCOMPARE(qsizetype(Bytes::u32(bytes, 0)), bytes.size() - 4);
+    QCOMPARE(LZS::decompress(bytes.mid(4), SaveData::BlockSize).left(SaveData::ReadSize),
+        card.getSaves().at(8)->save().left(SaveData::ReadSize));
+
+    contextMenu(list.saveWidget(8));
+    QCOMPARE(prompts->fileDialogs.size(), 2);
+    QCOMPARE(prompts->fileDialogs.at(1).at(1), dir.filePath(QStringLiteral("pc/save09")));
+}
+
+void TestSlotList::exportCancelledChangesNothing()
+{
+    const QString file = path(QStringLiteral("card.mcr"));
+    Savecard card(file, *prompts);
+    ConfigSettings settings;
+    SlotList list(card, SlotStyle(), &settings);
+    prompts->menuChoice = exportText;
+    contextMenu(list.saveWidget(0));
+    QCOMPARE(prompts->fileDialogs.size(), 1);
+    QVERIFY(!Config::settings()->contains(QStringLiteral("savePath")));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("save01"))));
+    QVERIFY(prompts->warnings.isEmpty());
+}
+
+void TestSlotList::exportFailureWarns()
+{
+    const QString file = path(QStringLiteral("card.mcr"));
+    Savecard card(file, *prompts);
+    SlotList list(card);
+    const QByteArray before = card.getSaves().at(0)->save();
+    prompts->chosenFileName = dir.filePath(QStringLiteral("missing-folder/save01"));
+    prompts->menuChoice = exportText;
+    contextMenu(list.saveWidget(0));
+    QCOMPARE(prompts->warnings.size(), 1);
+    QCOMPARE(prompts->warnings.at(0).parent, list.saveWidget(0));
+    QCOMPARE(prompts->warnings.at(0).title, QStringLiteral("Échec"));
+    QCOMPARE(prompts->warnings.at(0).text,
+        QStringLiteral("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
+    QCOMPARE(card.getSaves().at(0)->save(), before);
+    QCOMPARE(readAll(file), mixedCard());
 }
 
 QTEST_MAIN(TestSlotList)

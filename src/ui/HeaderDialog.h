@@ -8,6 +8,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class SaveData;
+class Settings;
 
 // What the memory card knows about one slot: its directory frame (exists, region, code,
 // identifier) and its save-block header (blocks, title, icons). Reduced to the region and
@@ -18,7 +19,10 @@ class HeaderDialog : public QDialog
 public:
     enum Mode { Properties, Restore, Export };
 
-    HeaderDialog(SaveData *saveData, QWidget *parent = nullptr, Mode mode = Properties);
+    // settings keeps the folder icons are exported to; without them the file dialog opens
+    // on the icon's name alone.
+    HeaderDialog(
+        SaveData *saveData, QWidget *parent = nullptr, Mode mode = Properties, Settings *settings = nullptr);
 
 public slots:
     // Writes the fields into the slot's directory frame and accepts the dialog.
@@ -32,6 +36,8 @@ private:
     void fillMemoryCardHeader(const QByteArray &frame);
     void fillCode(const QByteArray &frame);
     void fillSlotHeader();
+    // The icon's frame at the animation's current step.
+    void showIconFrame();
     // Properties: writes only the fields the user changed, the directory state of the whole save.
     void saveChangedFields();
     void exportIcon(bool additional);
@@ -39,6 +45,7 @@ private:
 
     SaveData *saveData;
     Mode mode;
+    Settings *settings;
     QGroupBox *memoryCardGroup;
     QGroupBox *slotGroup;
     QLabel *existsLabel;

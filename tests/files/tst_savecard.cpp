@@ -1,11 +1,8 @@
 #include "Bytes.h"
 #include "CardFixtures.h"
 #include "CardImage.h"
-#include "CommentDialog.h"
-#include "Config.h"
-#include "FF8Text.h"
 #include "FileSizeLimit.h"
-#include "HeaderDialog.h"
+#include "LZS.h"
 #include "PsSignature.h"
 #include "PsnFacts.h"
 #include "RecordingPrompts.h"
@@ -13,15 +10,13 @@
 #include "SaveData.h"
 #include "SaveIcon.h"
 #include "Savecard.h"
+#include "SavecardFixtures.h"
+#include "records/MiscRecord.h"
 
 #include <QBuffer>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,7 +30,7 @@ using namespace CardImage;
 
 namespace {
 
-using namespace CardFixtures;
+using namespace SavecardFixtures;
 
 // Data that is neither a save nor free: a continuation block.
 QByteArray continuationBlock(quint32 seed)
@@ -46,44 +41,15 @@ QByteArray continuationBlock(quint32 seed)
     return block;
 }
 
-// A Final Fantasy VIII block as the program writes it for slot id under frame, so that
-// writing it again gives the same bytes.
-QByteArray ff8Block(int id, const QByteArray &frameBytes, quint32 seed)
+// Answers the properties dialog in export mode as a user choosing America and SLUSP00892: the
+// copy of a PC save gets the frame the dialog builds, a one-block save in use under a name
+// that ends with the slot's number.
+bool chooseAmericaAndCode(SaveData *save)
 {
-    return SaveData(id, rawFF8Block(seed), frameBytes.left(127)).save();
-}
-
-// The directory frame of a free block, as the program writes it.
-QByteArray freeFrame()
-{
-    return directoryFrame(0xA0, QByteArray(), 0);
-}
-
-QByteArray gameDataOf(const QByteArray &block)
-{
-    return block.mid(464, 4944);
-}
-
-// Slot kinds: S a Final Fantasy VIII save, D a deleted one, O another game's save,
-// L a continuation block of a save, I invalid data, F a free block, E a missing PC save.
-QString kinds(const QList<SaveData *> &saves)
-{
-    QString text;
-    for (const SaveData *save : saves) {
-        if (save->owner())
-            text += QLatin1Char('L');
-        else if (save->isEmptySlot())
-            text += QLatin1Char('E');
-        else if (save->isFF8())
-            text += save->isFree() ? QLatin1Char('D') : QLatin1Char('S');
-        else if (save->isFree())
-            text += QLatin1Char('F');
-        else if (save->isInvalid())
-            text += QLatin1Char('I');
-        else
-            text += QLatin1Char('O');
-    }
-    return text;
+    const QByteArray name
+        = QByteArray("BASLUSP008920426") + QByteArray::number(save->id()).rightJustified(2, '0', true);
+    save->setMCHeader(directoryFrame(0x51, name).left(30));
+    return true;
 }
 
 // A card of every slot kind, as frames and blocks of a 131072-byte image.
@@ -115,18 +81,6 @@ struct MixedCard
     static QString expectedKinds() { return QStringLiteral("SOLFDOFFFFFFFFF"); }
     QByteArray image() const { return cardImage(frames, tail, blocks); }
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray ownHeader(const QString &ext)
 {
@@ -324,7 +278,6 @@ class TestSavecard : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
 
     void fixtureCards_data();
@@ -345,7 +298,6 @@ private slots:
     void psvRewriteAndExport();
     void psvOfAnotherGameKeepsItsBlockOnExport();
     void psvFrameChangeIsWritten();
-    void psvPropertiesKeepTheHeader();
     void pcFileReadAndRewrite();
     void pcFileWithWrongLengthIsOneInvalidSlot();
     void pcFileSizeLimit_data();
@@ -356,7 +308,6 @@ private slots:
     void pipeOrDeviceIsRefused();
     void pipeOrDeviceInPcFolderIsInvalidSlot();
     void slotWithoutSaveIsNotWritten();
-    void pcFileExportToCardAsksRegionAndCode();
     void pcFileExportCancelled();
     void singleSaveToEveryCard_data();
     void singleSaveToEveryCard();
@@ -365,8 +316,6 @@ private slots:
     void pcFolderSavesOneSlotInItsFile();
     void pcTypesAreNotWrittenBySauver();
 
-    void commentDialog_data();
-    void commentDialog();
     void gmeCommentKeptInPlace();
     void gmeCommentAskedUnderNewName();
     void gmeUnderAnotherNameKeepsEveryBlockComment();
@@ -406,20 +355,19 @@ private slots:
     void psvExportedWholeIntoACard();
     void psvThatDoesNotFitIsNotExported_data();
     void psvThatDoesNotFitIsNotExported();
-    void pcExportsLeaveTheOpenSavesAsTheyWere_data();
-    void pcExportsLeaveTheOpenSavesAsTheyWere();
+    void writtenTitlesCountAtTheFrameRate_data();
+    void writtenTitlesCountAtTheFrameRate();
+    void frameChangeIsWrittenByCardsAndSingleSaves_data();
+    void frameChangeIsWrittenByCardsAndSingleSaves();
+    void exportPCWritesTheSlot();
+    void exportPCReplacesOldFile();
+    void exportPCFailureKeepsOldFile_data();
+    void exportPCFailureKeepsOldFile();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
     std::unique_ptr<QTemporaryDir> dir;
-    QTemporaryDir configDir;
 };
-
-void TestSavecard::initTestCase()
-{
-    QVERIFY(configDir.isValid());
-    Config::init(configDir.filePath(QStringLiteral("Orvane.ini")));
-}
 
 void TestSavecard::init()
 {
@@ -463,16 +411,16 @@ void TestSavecard::fixtureCards()
     QCOMPARE(original.size(), 131072);
     QVERIFY(writeAll(path(file), original));
 
-    Savecard card(path(file));
+    Savecard card(path(file), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(card.type(), Savecard::PsCard);
-    QCOMPARE(card.count(), 15);
+    QCOMPARE(card.getSaves().size(), 15);
     QCOMPARE(kinds(card.getSaves()), expectedKinds);
     for (int k = 0; k < 15; ++k) {
         SaveData *save = card.getSaves().at(k);
         QCOMPARE(save->id(), k);
         const int frames = iconFrames.at(k) == QLatin1Char('-') ? 0 : iconFrames.at(k).digitValue();
-        QCOMPARE(save->getIcon()->save().size(), frames ? 32 + 128 * frames : 0);
+        QCOMPARE(save->getIcon().save().size(), frames ? 32 + 128 * frames : 0);
     }
     QCOMPARE(card.getSaves().at(titledSlot)->title(), title);
 
@@ -504,16 +452,17 @@ void TestSavecard::containersReadAndRewriteInPlace()
     const QByteArray original = ownHeader(extension(file)) + mixed.image() + QByteArray("after the image");
     QVERIFY(writeAll(path(file), original));
 
-    Savecard card(path(file));
+    Savecard card(path(file), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(int(card.type()), type);
+    QCOMPARE(card.path(), path(file));
     QCOMPARE(card.dirname(), dir->path() + QLatin1Char('/'));
     QCOMPARE(card.name(), file);
     QCOMPARE(kinds(card.getSaves()), MixedCard::expectedKinds());
     QCOMPARE(card.getSaves().at(0)->getGameData(), gameDataOf(mixed.blocks[0]));
     QCOMPARE(card.getSaves().at(4)->getGameData(), gameDataOf(mixed.blocks[4]));
-    QCOMPARE(card.getSaves().at(1)->getIcon()->save().size(), 32 + 2 * 128);
-    QCOMPARE(card.getSaves().at(5)->getIcon()->save().size(), 32 + 3 * 128);
+    QCOMPARE(card.getSaves().at(1)->getIcon().save().size(), 32 + 2 * 128);
+    QCOMPARE(card.getSaves().at(5)->getIcon().save().size(), 32 + 3 * 128);
     QCOMPARE(card.getSaves().at(1)->getMCHeader(), mixed.frames[1].left(127));
 
     QVERIFY(card.sauver());
@@ -542,7 +491,7 @@ void TestSavecard::convertBetweenCards()
     const MixedCard mixed;
     const QByteArray sourceHeader = ownHeader(extension(source));
     QVERIFY(writeAll(path(source), sourceHeader + mixed.image()));
-    Savecard card(path(source));
+    Savecard card(path(source), prompts);
     QVERIFY(card.isOk());
 
     QVERIFY(card.sauver(path(target)));
@@ -572,7 +521,7 @@ void TestSavecard::convertBetweenCards()
     QCOMPARE(written.mid(expectedHeader.size()), mixed.image());
 
     if (target.contains(QLatin1Char('.'))) {
-        Savecard copy(path(target));
+        Savecard copy(path(target), prompts);
         QVERIFY(copy.isOk());
         QCOMPARE(kinds(copy.getSaves()), MixedCard::expectedKinds());
         QCOMPARE(copy.getSaves().at(0)->getGameData(), gameDataOf(mixed.blocks[0]));
@@ -584,9 +533,9 @@ void TestSavecard::cardSlotToPcSave()
     RecordingPrompts prompts;
     const MixedCard mixed;
     QVERIFY(writeAll(path(QStringLiteral("a.mcr")), mixed.image()));
-    Savecard card(path(QStringLiteral("a.mcr")));
+    Savecard card(path(QStringLiteral("a.mcr")), prompts);
     QVERIFY(card.savePC(0, path(QStringLiteral("save07"))));
-    Savecard pc(path(QStringLiteral("save07")));
+    Savecard pc(path(QStringLiteral("save07")), prompts);
     QCOMPARE(pc.type(), Savecard::PcFile);
     QCOMPARE(kinds(pc.getSaves()), QStringLiteral("S"));
     QCOMPARE(pc.getSaves().at(0)->getGameData(), gameDataOf(mixed.blocks[0]));
@@ -600,7 +549,7 @@ void TestSavecard::deletedFF8SaveInSlotOne()
     MixedCard mixed;
     mixed.frames[0] = directoryFrame(0xA1, "BESLES-02080FF0800");
     QVERIFY(writeAll(path(QStringLiteral("a.mcd")), mixed.image()));
-    Savecard card(path(QStringLiteral("a.mcd")));
+    Savecard card(path(QStringLiteral("a.mcd")), prompts);
     SaveData *first = card.getSaves().at(0);
     QVERIFY(first->isFF8());
     QVERIFY(first->isFree());
@@ -642,7 +591,7 @@ void TestSavecard::continuationBlockIsNeverAnFF8Save()
     }
     QVERIFY(writeAll(path(file), card));
 
-    Savecard opened(path(file));
+    Savecard opened(path(file), prompts);
     const SaveData *save = opened.getSaves().at(row);
     QVERIFY(!save->isFF8());
     QVERIFY(save->getSlotHeader().isEmpty());
@@ -679,16 +628,14 @@ void TestSavecard::readingMessages()
     else if (!contents.isNull())
         QVERIFY(writeAll(path(file), contents));
 
-    QWidget parent;
-    Savecard card(path(file), &parent);
+    Savecard card(path(file), prompts);
     QVERIFY(!card.isOk());
-    QCOMPARE(card.count(), 0);
+    QCOMPARE(card.getSaves().size(), 0);
     QVERIFY(card.getSaves().isEmpty());
     QCOMPARE(prompts.warnings.size(), 1);
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
     QCOMPARE(
         prompts.warnings[0].text, message.contains(QLatin1String("%1")) ? message.arg(path(file)) : message);
-    QCOMPARE(prompts.warnings[0].parent, &card);
 }
 
 void TestSavecard::unsignedFilesWarnOnOpening_data()
@@ -719,12 +666,11 @@ void TestSavecard::unsignedFilesWarnOnOpening()
     QFETCH(bool, told);
     RecordingPrompts prompts;
     QVERIFY(writeAll(path(file), contents));
-    Savecard card(path(file));
+    Savecard card(path(file), prompts);
     QCOMPARE(card.isOk(), ok);
     QCOMPARE(prompts.warnings.size(), ok ? 0 : 1);
     QCOMPARE(prompts.informations.size(), told ? 1 : 0);
     if (told) {
-        QCOMPARE(prompts.informations[0].parent, &card);
         QCOMPARE(prompts.informations[0].title, QStringLiteral("Signature invalide"));
         QCOMPARE(prompts.informations[0].text,
             QStringLiteral("La signature de ce fichier %1 ne correspond pas à son contenu : une PSP, "
@@ -743,7 +689,7 @@ void TestSavecard::psvRewriteAndExport()
     original.replace(90, 30, psvFrame.left(30));
     QVERIFY(writeAll(path(QStringLiteral("BASLUS.psv")), original));
 
-    Savecard card(path(QStringLiteral("BASLUS.psv")));
+    Savecard card(path(QStringLiteral("BASLUS.psv")), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(card.type(), Savecard::PsvSave);
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("S"));
@@ -770,12 +716,12 @@ void TestSavecard::psvRewriteAndExport()
     }
     QCOMPARE(exported.mid(2048, 6144), realCard(QStringLiteral("blank.mcd")).mid(2048, 6144));
 
-    Savecard readBack(path(QStringLiteral("one.mcr")));
+    Savecard readBack(path(QStringLiteral("one.mcr")), prompts);
     QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SFFFFFFFFFFFFFF"));
     QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameDataOf(block));
 
     QVERIFY(card.savePC(0, path(QStringLiteral("save05"))));
-    Savecard pc(path(QStringLiteral("save05")));
+    Savecard pc(path(QStringLiteral("save05")), prompts);
     QCOMPARE(kinds(pc.getSaves()), QStringLiteral("S"));
     QCOMPARE(pc.getSaves().at(0)->getGameData(), gameDataOf(block));
     QVERIFY(prompts.warnings.isEmpty());
@@ -788,7 +734,7 @@ void TestSavecard::psvOfAnotherGameKeepsItsBlockOnExport()
     QByteArray original = randomBytes(132, 13) + block;
     original.replace(90, 30, directoryFrame(0x51, "BASLUS-00001AIRCOMB").left(30));
     QVERIFY(writeAll(path(QStringLiteral("other.psv")), original));
-    Savecard card(path(QStringLiteral("other.psv")));
+    Savecard card(path(QStringLiteral("other.psv")), prompts);
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("O"));
 
     QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("other.mcr"))));
@@ -806,7 +752,7 @@ void TestSavecard::psvFrameChangeIsWritten()
         = randomBytes(132, 14) + ff8Block(0, directoryFrame(0x51, "BESLES-02080FF0800").left(30), 15);
     original.replace(90, 30, directoryFrame(0x51, "BESLES-02080FF0800").left(30));
     QVERIFY(writeAll(path(QStringLiteral("a.psv")), original));
-    Savecard card(path(QStringLiteral("a.psv")));
+    Savecard card(path(QStringLiteral("a.psv")), prompts);
     QByteArray changed = card.getSaves().at(0)->getMCHeader();
     changed[0] = char(0xA1);
     card.getSaves().at(0)->setMCHeader(changed);
@@ -820,41 +766,13 @@ void TestSavecard::psvFrameChangeIsWritten()
     QCOMPARE(written.mid(120), original.mid(120));
 }
 
-// A PSV keeps its frame in its file header, where bytes 0 to 9 are not a block state.
-void TestSavecard::psvPropertiesKeepTheHeader()
-{
-    RecordingPrompts prompts;
-    QByteArray original = PsnFacts::oneBlockPsvHeader("BASLUS-00892FF0800") + ff8Block(0, QByteArray(), 35);
-    QVERIFY(PsSignature::signPsv(original));
-    QVERIFY(writeAll(path(QStringLiteral("a.psv")), original));
-    Savecard card(path(QStringLiteral("a.psv")));
-    SaveData *save = card.getSaves().at(0);
-    QVERIFY(save->isFF8());
-    QVERIFY(!save->isFree());
-    const QByteArray frame = save->getMCHeader();
-
-    HeaderDialog dialog(save, nullptr, HeaderDialog::Properties);
-    QCheckBox *exists = dialog.findChild<QCheckBox *>(QStringLiteral("exists"));
-    QVERIFY(exists && exists->isHidden());
-    exists->setChecked(false);
-    dialog.save();
-    QCOMPARE(save->getMCHeader(), frame);
-    QVERIFY(!save->isFree());
-
-    QVERIFY(card.sauver());
-    const QByteArray rewritten = readAll(path(QStringLiteral("a.psv")));
-    QVERIFY(PsnFacts::psvVerifies(rewritten));
-    QCOMPARE(PsnFacts::withoutPsvSignature(rewritten), PsnFacts::withoutPsvSignature(original));
-    QVERIFY(prompts.warnings.isEmpty());
-}
-
 void TestSavecard::pcFileReadAndRewrite()
 {
     RecordingPrompts prompts;
     const QByteArray block = ff8Block(0, QByteArray(), 16);
     const QByteArray original = pcSaveFile(block);
     QVERIFY(writeAll(path(QStringLiteral("save01")), original));
-    Savecard card(path(QStringLiteral("save01")));
+    Savecard card(path(QStringLiteral("save01")), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(card.type(), Savecard::PcFile);
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("S"));
@@ -873,13 +791,13 @@ void TestSavecard::pcFileWithWrongLengthIsOneInvalidSlot()
     QByteArray file = pcSaveFile(ff8Block(0, QByteArray(), 17));
     Bytes::setU32(file, 0, Bytes::u32(file, 0) + 1);
     QVERIFY(writeAll(path(QStringLiteral("save02")), file));
-    Savecard card(path(QStringLiteral("save02")));
+    Savecard card(path(QStringLiteral("save02")), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("I"));
-    QCOMPARE(card.count(), 1);
+    QCOMPARE(card.getSaves().size(), 1);
     QVERIFY(prompts.warnings.isEmpty());
 
-    Savecard missing(path(QStringLiteral("save03")));
+    Savecard missing(path(QStringLiteral("save03")), prompts);
     QVERIFY(missing.isOk());
     QCOMPARE(kinds(missing.getSaves()), QStringLiteral("I"));
     QVERIFY(prompts.warnings.isEmpty());
@@ -903,7 +821,7 @@ void TestSavecard::pcFileSizeLimit()
     QVERIFY(pcSaveBlock(file));
     QVERIFY(writeAll(path(QStringLiteral("save01")), file));
 
-    Savecard card(path(QStringLiteral("save01")));
+    Savecard card(path(QStringLiteral("save01")), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(kinds(card.getSaves()), expectedKinds);
     if (expectedKinds == QLatin1String("S"))
@@ -958,13 +876,11 @@ void TestSavecard::pipeOrDeviceIsRefused()
     RecordingPrompts prompts;
     QVERIFY(makeSpecialFile(path(file), kind));
 
-    QWidget parent;
-    Savecard card(path(file), &parent);
+    Savecard card(path(file), prompts);
     QVERIFY(!card.isOk());
-    QCOMPARE(card.count(), 0);
+    QCOMPARE(card.getSaves().size(), 0);
     QCOMPARE(prompts.warningTexts(), QStringList(notRegularText(path(file))));
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Erreur"));
-    QCOMPARE(prompts.warnings[0].parent, &card);
     QVERIFY(prompts.informations.isEmpty());
 }
 
@@ -976,7 +892,7 @@ void TestSavecard::pipeOrDeviceInPcFolderIsInvalidSlot()
     const QByteArray block = ff8Block(2, QByteArray(), 20);
     QVERIFY(writeAll(path(QStringLiteral("save03")), pcSaveFile(block)));
 
-    Savecard folder(dir->path(), nullptr, true);
+    Savecard folder(dir->path(), prompts, true);
     QVERIFY(folder.isOk());
     QCOMPARE(kinds(folder.getSaves()), QStringLiteral("IIS") + QString(27, QLatin1Char('E')));
     QCOMPARE(folder.getSaves().at(2)->getGameData(), gameDataOf(block));
@@ -991,7 +907,7 @@ void TestSavecard::slotWithoutSaveIsNotWritten()
     QVERIFY(writeAll(path(QStringLiteral("save04")), unreadable));
     const QByteArray oldCard(CardImage::CardSize, '\x5A');
     QVERIFY(writeAll(path(QStringLiteral("old.mcr")), oldCard));
-    Savecard card(path(QStringLiteral("save04")));
+    Savecard card(path(QStringLiteral("save04")), prompts);
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("I"));
 
     QVERIFY(!card.savePC(0, QString()));
@@ -1004,55 +920,12 @@ void TestSavecard::slotWithoutSaveIsNotWritten()
     QCOMPARE(prompts.warningTexts(), QStringList(3, QStringLiteral("Échec de la sauvegarde.")));
 }
 
-// The properties dialog in export mode, answered as a user choosing a region and a code.
-static bool chooseAmericaAndCode(SaveData *save)
-{
-    HeaderDialog dialog(save, nullptr, HeaderDialog::Export);
-    auto *region = dialog.findChild<QComboBox *>(QStringLiteral("region"));
-    auto *code = dialog.findChild<QComboBox *>(QStringLiteral("code"));
-    region->setCurrentIndex(region->findText(QStringLiteral("Amérique")));
-    code->setCurrentIndex(code->findText(QStringLiteral("SLUSP00892")));
-    dialog.save();
-    return dialog.result() == QDialog::Accepted;
-}
-
-void TestSavecard::pcFileExportToCardAsksRegionAndCode()
-{
-    RecordingPrompts prompts;
-    prompts.onExportHeader = chooseAmericaAndCode;
-    const QByteArray block = ff8Block(0, QByteArray(), 18);
-    QVERIFY(writeAll(path(QStringLiteral("save01")), pcSaveFile(block)));
-    Savecard card(path(QStringLiteral("save01")));
-
-    QVERIFY(card.exportCard({ 0 }, path(QStringLiteral("card.vgs"))));
-    QCOMPARE(prompts.exportHeaderCalls, 1);
-    const QByteArray written = readAll(path(QStringLiteral("card.vgs")));
-    QCOMPARE(written.size(), 64 + CardSize);
-    QCOMPARE(written.left(64), vgsTemplate());
-    const QByteArray image = written.mid(64);
-    QCOMPARE(image.left(128), cardHeaderFrame());
-    QCOMPARE(image.mid(128, 128),
-        directoryFrame(0x51,
-            QByteArray("BASLUSP00892"
-                       "042600",
-                18)));
-    QCOMPARE(image.mid(8192, 8192), card.getSaves().at(0)->save());
-    QCOMPARE(gameDataOf(image.mid(8192, 8192)), gameDataOf(block));
-    for (int k = 1; k < 15; ++k)
-        QCOMPARE(image.mid(128 + 128 * k, 128), freeFrame());
-    QCOMPARE(image.mid(2 * 8192), QByteArray(14 * 8192, '\0'));
-
-    Savecard readBack(path(QStringLiteral("card.vgs")));
-    QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SFFFFFFFFFFFFFF"));
-    QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameDataOf(block));
-}
-
 void TestSavecard::pcFileExportCancelled()
 {
     RecordingPrompts prompts;
     QVERIFY(writeAll(path(QStringLiteral("save01")), pcSaveFile(ff8Block(0, QByteArray(), 19))));
     QVERIFY(writeAll(path(QStringLiteral("old.mcr")), QByteArray("the old card")));
-    Savecard card(path(QStringLiteral("save01")));
+    Savecard card(path(QStringLiteral("save01")), prompts);
     QVERIFY(!card.exportCard({ 0 }, path(QStringLiteral("old.mcr"))));
     QCOMPARE(prompts.exportHeaderCalls, 1);
     QCOMPARE(readAll(path(QStringLiteral("old.mcr"))), QByteArray("the old card"));
@@ -1085,7 +958,7 @@ void TestSavecard::singleSaveToEveryCard()
         file.replace(90, 30, frame.left(30));
     }
     QVERIFY(writeAll(path(source), file));
-    Savecard card(path(source));
+    Savecard card(path(source), prompts);
     QVERIFY(card.isOk());
 
     QVERIFY(card.exportCard({ 0 }, path(target)));
@@ -1110,7 +983,7 @@ void TestSavecard::singleSaveToEveryCard()
     QVERIFY(prompts.warnings.isEmpty());
 
     if (target.contains(QLatin1Char('.'))) {
-        Savecard readBack(path(target));
+        Savecard readBack(path(target), prompts);
         QVERIFY(readBack.isOk());
         QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SFFFFFFFFFFFFFF"));
         QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameDataOf(block));
@@ -1122,12 +995,14 @@ void TestSavecard::pcFolderHoldingOnlyItsThirdFile()
     RecordingPrompts prompts;
     const QByteArray block = ff8Block(2, QByteArray(), 20);
     QVERIFY(writeAll(path(QStringLiteral("save03")), pcSaveFile(block)));
-    Savecard folder(dir->path(), nullptr, true);
+    Savecard folder(dir->path(), prompts, true);
     QVERIFY(folder.isOk());
     QCOMPARE(folder.type(), Savecard::PcFolder);
-    QCOMPARE(folder.count(), 30);
+    QCOMPARE(folder.getSaves().size(), 30);
     QCOMPARE(kinds(folder.getSaves()), QStringLiteral("EES") + QString(27, QLatin1Char('E')));
     QCOMPARE(folder.getSaves().at(2)->getGameData(), gameDataOf(block));
+    // The folder is the path it was opened from, whichever of its files was read last.
+    QCOMPARE(folder.path(), dir->path());
     QCOMPARE(folder.dirname(), dir->path() + QLatin1Char('/'));
     QCOMPARE(folder.name(), QStringLiteral("save30"));
     QVERIFY(prompts.warnings.isEmpty());
@@ -1140,7 +1015,7 @@ void TestSavecard::pcFolderExportSlotsThreeAndSeven()
     prompts.commentAnswer = QStringLiteral("Deux sauvegardes");
     QVERIFY(writeAll(path(QStringLiteral("save04")), pcSaveFile(ff8Block(3, QByteArray(), 21))));
     QVERIFY(writeAll(path(QStringLiteral("save08")), pcSaveFile(ff8Block(7, QByteArray(), 22))));
-    Savecard folder(dir->path(), nullptr, true);
+    Savecard folder(dir->path(), prompts, true);
     const QByteArray gameData3 = folder.getSaves().at(3)->getGameData();
     const QByteArray gameData7 = folder.getSaves().at(7)->getGameData();
 
@@ -1171,7 +1046,7 @@ void TestSavecard::pcFolderExportSlotsThreeAndSeven()
     QVERIFY(!folder.getSaves().at(3)->hasMCHeader());
     QVERIFY(!folder.getSaves().at(7)->hasMCHeader());
 
-    Savecard readBack(path(QStringLiteral("new.gme")));
+    Savecard readBack(path(QStringLiteral("new.gme")), prompts);
     QCOMPARE(kinds(readBack.getSaves()), QStringLiteral("SSFFFFFFFFFFFFF"));
     QCOMPARE(readBack.getSaves().at(1)->getGameData(), gameData7);
 }
@@ -1181,7 +1056,7 @@ void TestSavecard::pcFolderSavesOneSlotInItsFile()
     RecordingPrompts prompts;
     const QByteArray original = pcSaveFile(ff8Block(7, QByteArray(), 23));
     QVERIFY(writeAll(path(QStringLiteral("save08")), original));
-    Savecard folder(dir->path(), nullptr, true);
+    Savecard folder(dir->path(), prompts, true);
     QVERIFY(folder.savePCInFolder(7));
     QCOMPARE(folder.name(), QStringLiteral("save08"));
     QCOMPARE(readAll(path(QStringLiteral("save08"))), original);
@@ -1197,43 +1072,14 @@ void TestSavecard::pcTypesAreNotWrittenBySauver()
     RecordingPrompts prompts;
     const QByteArray original = pcSaveFile(ff8Block(0, QByteArray(), 24));
     QVERIFY(writeAll(path(QStringLiteral("save01")), original));
-    Savecard pc(path(QStringLiteral("save01")));
+    Savecard pc(path(QStringLiteral("save01")), prompts);
     QVERIFY(!pc.sauver());
     QVERIFY(!pc.sauver(path(QStringLiteral("x.mcr"))));
-    Savecard folder(dir->path(), nullptr, true);
+    Savecard folder(dir->path(), prompts, true);
     QVERIFY(!folder.sauver());
     QCOMPARE(readAll(path(QStringLiteral("save01"))), original);
     QVERIFY(!QFile::exists(path(QStringLiteral("x.mcr"))));
     QVERIFY(prompts.warnings.isEmpty());
-}
-
-void TestSavecard::commentDialog_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("result");
-    QTest::newRow("ok-accepts") << "OK" << int(QDialog::Accepted);
-    QTest::newRow("annuler-rejects") << "Annuler" << int(QDialog::Rejected);
-}
-
-void TestSavecard::commentDialog()
-{
-    QFETCH(QString, button);
-    QFETCH(int, result);
-    CommentDialog dialog(QStringLiteral("Mon commentaire"));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Commentaire"));
-    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(dialog.text(), QStringLiteral("Mon commentaire"));
-    dialog.findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("Fin du CD 4"));
-    QCOMPARE(dialog.text(), QStringLiteral("Fin du CD 4"));
-    QPushButton *pressed = nullptr;
-    for (QPushButton *candidate : dialog.findChildren<QPushButton *>()) {
-        if (candidate->text() == button)
-            pressed = candidate;
-    }
-    QVERIFY(pressed);
-    dialog.show();
-    QTest::mouseClick(pressed, Qt::LeftButton);
-    QCOMPARE(dialog.result(), result);
 }
 
 void TestSavecard::gmeCommentKeptInPlace()
@@ -1241,7 +1087,7 @@ void TestSavecard::gmeCommentKeptInPlace()
     RecordingPrompts prompts;
     const QByteArray original = ownHeader(QStringLiteral("gme")) + MixedCard().image();
     QVERIFY(writeAll(path(QStringLiteral("a.gme")), original));
-    Savecard card(path(QStringLiteral("a.gme")));
+    Savecard card(path(QStringLiteral("a.gme")), prompts);
     QVERIFY(card.sauver());
     QCOMPARE(readAll(path(QStringLiteral("a.gme"))), original);
     QVERIFY(prompts.commentsAsked.isEmpty());
@@ -1253,7 +1099,7 @@ void TestSavecard::gmeCommentAskedUnderNewName()
     prompts.commentAnswer = QStringLiteral("Fin du CD 2");
     const QByteArray header = ownHeader(QStringLiteral("gme"));
     QVERIFY(writeAll(path(QStringLiteral("a.gme")), header + MixedCard().image()));
-    Savecard card(path(QStringLiteral("a.gme")));
+    Savecard card(path(QStringLiteral("a.gme")), prompts);
     QVERIFY(card.sauver(path(QStringLiteral("b.GME"))));
     QCOMPARE(prompts.commentsAsked, QStringList(QStringLiteral("Mon commentaire")));
     const QByteArray written = readAll(path(QStringLiteral("b.GME")));
@@ -1269,7 +1115,7 @@ void TestSavecard::gmeUnderAnotherNameKeepsEveryBlockComment()
     const QByteArray original = withGmeDirectory(randomBytes(GmeHeadSize, 56), mixed.image())
         + commentOfEveryBlock() + mixed.image();
     QVERIFY(writeAll(path(QStringLiteral("a.gme")), original));
-    Savecard card(path(QStringLiteral("a.gme")));
+    Savecard card(path(QStringLiteral("a.gme")), prompts);
 
     QVERIFY(card.sauver(path(QStringLiteral("b.gme"))));
     QCOMPARE(prompts.commentsAsked, QStringList(QStringLiteral("Commentaire du bloc 1")));
@@ -1308,7 +1154,7 @@ void TestSavecard::gmeHeadDirectoryRebuiltOnEveryWrite()
     const QByteArray header
         = extension(source) == QLatin1String("gme") ? gmeTemplate() + commentOfEveryBlock() : QByteArray();
     QVERIFY(writeAll(path(source), header + mixed.image()));
-    Savecard card(path(source));
+    Savecard card(path(source), prompts);
     QVERIFY(card.isOk());
     QByteArray states = MixedCardStates;
     if (deleteSlot5) {
@@ -1358,7 +1204,7 @@ void TestSavecard::gmeCommentCancelledLeavesTarget()
     } else {
         QVERIFY(writeAll(source, MixedCard().image()));
     }
-    Savecard card(source);
+    Savecard card(source, prompts);
     QVERIFY(fromPcSave ? !card.exportCard({ 0 }, target) : !card.sauver(target));
     QCOMPARE(prompts.commentsAsked.size(), 1);
     QCOMPARE(prompts.exportHeaderCalls, 0);
@@ -1395,7 +1241,7 @@ void TestSavecard::targetThatCannotBeReplaced()
         QVERIFY(writeAll(target, old));
     const QByteArray before = readAll(target);
 
-    Savecard card(source);
+    Savecard card(source, prompts);
     QVERIFY(card.isOk());
     // A change, so that the file the writer would put in place differs from the old one.
     QByteArray deleted = card.getSaves().at(5)->getMCHeader();
@@ -1426,7 +1272,7 @@ void TestSavecard::diskFullWhileWriting()
     if (target != source)
         QVERIFY(writeAll(target, randomBytes(5000, 30)));
     const QByteArray before = readAll(target);
-    Savecard card(source);
+    Savecard card(source, prompts);
     QVERIFY(card.isOk());
 
     bool written = true;
@@ -1462,7 +1308,7 @@ void TestSavecard::sourceThatShrankBeforeSaving()
         ? randomBytes(132, 27) + ff8Block(0, QByteArray(), 28)
         : ownHeader(extension(file)) + MixedCard().image();
     QVERIFY(writeAll(path(file), full));
-    Savecard card(path(file));
+    Savecard card(path(file), prompts);
     QVERIFY(card.isOk());
     QVERIFY(writeAll(path(file), full.left(size)));
     const QString target = inPlace ? path(file) : path(QStringLiteral("old.mcr"));
@@ -1480,8 +1326,7 @@ void TestSavecard::notificationGuard()
 {
     RecordingPrompts prompts;
     QVERIFY(writeAll(path(QStringLiteral("a.mcr")), MixedCard().image()));
-    QWidget window;
-    Savecard card(path(QStringLiteral("a.mcr")), &window);
+    Savecard card(path(QStringLiteral("a.mcr")), prompts);
     prompts.onWarning = [&] { card.notifyFileChanged(path(QStringLiteral("a.mcr"))); };
     card.notifyFileChanged(path(QStringLiteral("a.mcr")));
     QCOMPARE(prompts.warnings.size(), 1);
@@ -1509,13 +1354,11 @@ void TestSavecard::notificationTexts()
     RecordingPrompts prompts;
     const QString file = path(QStringLiteral("a.mcr"));
     QVERIFY(writeAll(file, MixedCard().image()));
-    QWidget window;
-    Savecard card(file, &window);
+    Savecard card(file, prompts);
     if (deleted)
         QVERIFY(QFile::remove(file));
     card.notifyFileChanged(file);
     QCOMPARE(prompts.warnings.size(), 1);
-    QCOMPARE(prompts.warnings[0].parent, &window);
     QCOMPARE(prompts.warnings[0].title, title);
     QCOMPARE(prompts.warnings[0].text, text.arg(file));
 }
@@ -1527,8 +1370,8 @@ void TestSavecard::watcherSeesOthersButNotOwnWrites()
     const QString pcFile = path(QStringLiteral("save01"));
     QVERIFY(writeAll(file, MixedCard().image()));
     QVERIFY(writeAll(pcFile, pcSaveFile(ff8Block(0, QByteArray(), 29))));
-    Savecard card(file);
-    Savecard pc(pcFile);
+    Savecard card(file, prompts);
+    Savecard pc(pcFile, prompts);
 
     QVERIFY(card.sauver());
     QVERIFY(pc.savePC(0));
@@ -1552,7 +1395,7 @@ void TestSavecard::watcherFollowsAFileReplacedByRenaming()
     const QString file = path(QStringLiteral("a.mcr"));
     const QString replacement = path(QStringLiteral("a.mcr.new"));
     QVERIFY(writeAll(file, MixedCard().image()));
-    Savecard card(file);
+    Savecard card(file, prompts);
     QVERIFY(card.isOk());
 
     QVERIFY(writeAll(replacement, MixedCard().image()));
@@ -1605,7 +1448,7 @@ void TestSavecard::cardSavedAsVmpVerifies()
     else
         contents = CardImage::containerHeader(sourceType, QByteArray()) + MixedCard().image();
     QVERIFY(writeAll(path(source), contents));
-    Savecard card(path(source));
+    Savecard card(path(source), prompts);
     QVERIFY(card.isOk());
     const QByteArray gameData = card.getSaves().at(0)->getGameData();
 
@@ -1617,7 +1460,7 @@ void TestSavecard::cardSavedAsVmpVerifies()
     QVERIFY(prompts.warnings.isEmpty());
 
     const qsizetype informationsBefore = prompts.informations.size();
-    Savecard readBack(written);
+    Savecard readBack(written, prompts);
     QVERIFY(readBack.isOk());
     QCOMPARE(prompts.informations.size(), informationsBefore);
     QCOMPARE(readBack.getSaves().at(0)->getGameData(), gameData);
@@ -1651,14 +1494,14 @@ void TestSavecard::slotExportedAsPsvVerifies()
     std::unique_ptr<Savecard> card;
     if (source.isEmpty()) {
         QVERIFY(writeAll(path(pcSaveName(slot)), pcSaveFile(ff8Block(slot, QByteArray(), 25))));
-        card = std::make_unique<Savecard>(dir->path(), nullptr, true);
+        card = std::make_unique<Savecard>(dir->path(), prompts, true);
     } else if (source == QLatin1String("save01")) {
         QVERIFY(writeAll(path(source), pcSaveFile(ff8Block(0, QByteArray(), 26))));
-        card = std::make_unique<Savecard>(path(source));
+        card = std::make_unique<Savecard>(path(source), prompts);
     } else {
         QVERIFY(writeAll(path(source),
             CardImage::containerHeader(*typeOfFileName(source), QByteArray()) + MixedCard().image()));
-        card = std::make_unique<Savecard>(path(source));
+        card = std::make_unique<Savecard>(path(source), prompts);
     }
     QVERIFY(card->isOk());
     SaveData *save = card->getSaves().at(slot);
@@ -1675,7 +1518,7 @@ void TestSavecard::slotExportedAsPsvVerifies()
     QVERIFY(prompts.warnings.isEmpty());
 
     const qsizetype informationsBefore = prompts.informations.size();
-    Savecard readBack(path(QStringLiteral("one.psv")));
+    Savecard readBack(path(QStringLiteral("one.psv")), prompts);
     QVERIFY(readBack.isOk());
     QCOMPARE(readBack.type(), Savecard::PsvSave);
     QCOMPARE(prompts.informations.size(), informationsBefore);
@@ -1710,7 +1553,7 @@ void TestSavecard::psvExportThatWritesNothing()
     QVERIFY(writeAll(path(source),
         source == QLatin1String("save01") ? pcSaveFile(ff8Block(0, QByteArray(), 27)) : MixedCard().image()));
     QVERIFY(writeAll(path(QStringLiteral("old.psv")), QByteArray("the old save")));
-    Savecard card(path(source));
+    Savecard card(path(source), prompts);
     QVERIFY(!card.exportPsv(slot, path(QStringLiteral("old.psv"))));
     QCOMPARE(readAll(path(QStringLiteral("old.psv"))), QByteArray("the old save"));
     QVERIFY(prompts.warnings.isEmpty());
@@ -1740,7 +1583,7 @@ void TestSavecard::psvNameRefusedByTheOtherWriters()
     QVERIFY(writeAll(path(source), pc ? pcSaveFile(ff8Block(0, QByteArray(), 28)) : MixedCard().image()));
     const QString target = path(QStringLiteral("old.PSV"));
     QVERIFY(writeAll(target, QByteArray("the old save")));
-    Savecard card(path(source));
+    Savecard card(path(source), prompts);
     bool written = true;
     if (writer == QLatin1String("sauver"))
         written = card.sauver(target);
@@ -1762,7 +1605,7 @@ void TestSavecard::unsignedPsvIsSignedOnTheNextSave()
     QByteArray original = PsnFacts::oneBlockPsvHeader("BISLPS-01880FF0800") + ff8Block(0, QByteArray(), 29);
     original.replace(0x08, 40, randomBytes(40, 30));
     QVERIFY(writeAll(path(QStringLiteral("save.psv")), original));
-    Savecard card(path(QStringLiteral("save.psv")));
+    Savecard card(path(QStringLiteral("save.psv")), prompts);
     QCOMPARE(prompts.informations.size(), 1);
     QCOMPARE(prompts.informations[0].title, QStringLiteral("Signature invalide"));
 
@@ -1770,7 +1613,7 @@ void TestSavecard::unsignedPsvIsSignedOnTheNextSave()
     const QByteArray rewritten = readAll(path(QStringLiteral("save.psv")));
     QVERIFY(PsnFacts::psvVerifies(rewritten));
     QCOMPARE(PsnFacts::withoutPsvSignature(rewritten), PsnFacts::withoutPsvSignature(original));
-    Savecard readBack(path(QStringLiteral("save.psv")));
+    Savecard readBack(path(QStringLiteral("save.psv")), prompts);
     QCOMPARE(prompts.informations.size(), 1);
 }
 
@@ -1781,7 +1624,7 @@ void TestSavecard::longerPsvKeepsEveryBlock()
     Bytes::setU32(header, 0x40, 3 * 8192);
     const QByteArray original = header + otherGameBlock("\x82\x60", 1, 3, 31) + randomBytes(2 * 8192, 32);
     QVERIFY(writeAll(path(QStringLiteral("long.psv")), original));
-    Savecard card(path(QStringLiteral("long.psv")));
+    Savecard card(path(QStringLiteral("long.psv")), prompts);
     QVERIFY(card.isOk());
     QVERIFY(card.sauver());
     const QByteArray rewritten = readAll(path(QStringLiteral("long.psv")));
@@ -1796,7 +1639,7 @@ void TestSavecard::psvTooLargeForACardIsNotRewritten()
     const QByteArray original = PsnFacts::oneBlockPsvHeader("BASLUS-00892FF0800")
         + ff8Block(0, QByteArray(), 33) + randomBytes(14 * 8192 + 1, 34);
     QVERIFY(writeAll(path(QStringLiteral("huge.psv")), original));
-    Savecard card(path(QStringLiteral("huge.psv")));
+    Savecard card(path(QStringLiteral("huge.psv")), prompts);
     QVERIFY(card.isOk());
     QVERIFY(!card.sauver());
     QCOMPARE(prompts.warningTexts(), QStringList(SaveFailed));
@@ -1832,7 +1675,7 @@ void TestSavecard::unchangedSignedFileKeepsItsSignature()
         type);
     QVERIFY(signedIfItMustBe(original, type));
     QVERIFY(writeAll(path(file), original));
-    Savecard card(path(file));
+    Savecard card(path(file), prompts);
     QVERIFY(card.isOk());
     QVERIFY(prompts.informations.isEmpty());
     if (edited) {
@@ -1890,7 +1733,7 @@ void TestSavecard::psvExportedWholeIntoACard()
     RecordingPrompts prompts;
     const QByteArray psv = psvOf(directoryName, blocks);
     QVERIFY(writeAll(path(QStringLiteral("save.psv")), psv));
-    Savecard card(path(QStringLiteral("save.psv")));
+    Savecard card(path(QStringLiteral("save.psv")), prompts);
     QVERIFY(card.isOk());
     QCOMPARE(kinds(card.getSaves()), QStringLiteral("O"));
     const QByteArray ownFrame = card.getSaves().at(0)->getMCHeader();
@@ -1918,7 +1761,7 @@ void TestSavecard::psvExportedWholeIntoACard()
     QCOMPARE(image.left(128), blank.left(128));
     QCOMPARE(image.mid(2048, 6144).toHex(), blank.mid(2048, 6144).toHex());
 
-    Savecard readBack(path(QStringLiteral("new.mcr")));
+    Savecard readBack(path(QStringLiteral("new.mcr")), prompts);
     QVERIFY(readBack.isOk());
     for (int k = 0; k < 15; ++k)
         QCOMPARE(readBack.getSaves().at(k)->getMCHeader().toHex(), image.mid(128 + 128 * k, 127).toHex());
@@ -1952,7 +1795,7 @@ void TestSavecard::psvThatDoesNotFitIsNotExported()
     PsSignature::signPsv(psv);
     QVERIFY(writeAll(path(QStringLiteral("long.psv")), psv));
     QVERIFY(writeAll(path(QStringLiteral("old.gme")), QByteArray("the old card")));
-    Savecard card(path(QStringLiteral("long.psv")));
+    Savecard card(path(QStringLiteral("long.psv")), prompts);
     QVERIFY(card.isOk());
 
     QVERIFY(!card.exportCard({ 0 }, path(QStringLiteral("old.gme"))));
@@ -1961,77 +1804,190 @@ void TestSavecard::psvThatDoesNotFitIsNotExported()
     QCOMPARE(readAll(path(QStringLiteral("old.gme"))), QByteArray("the old card"));
 }
 
-void TestSavecard::pcExportsLeaveTheOpenSavesAsTheyWere_data()
+void TestSavecard::writtenTitlesCountAtTheFrameRate_data()
 {
-    QTest::addColumn<bool>("folder");
-    QTest::addColumn<QString>("region");
-    QTest::addColumn<QString>("target");
-    for (const bool folder : { false, true }) {
-        for (const char *region : { "Japon", "Europe", "Amérique" }) {
-            for (const char *target : { "new.mcr", "new.psv" }) {
-                QTest::addRow("%s-to-%s-%s", folder ? "pc-folder" : "pc-file", target, region)
-                    << folder << QString::fromUtf8(region) << QString::fromLatin1(target);
-            }
-        }
-    }
+    QTest::addColumn<int>("frameRate");
+    QTest::addColumn<QByteArray>("minutes"); // the full-width minutes of the title
+    // 7200 counts: 2 minutes 24 at 50 a second, 2 minutes at 60.
+    QTest::newRow("european-save-at-its-own-rate") << 0 << QByteArray::fromHex("82518253");
+    QTest::newRow("forced-to-60") << 60 << QByteArray::fromHex("824f824f");
+    QTest::newRow("forced-to-50") << 50 << QByteArray::fromHex("82518253");
 }
 
-// The region and code chosen for the target are the target's: the open PC saves keep having no
-// frame, read their names as before and are written back as before.
-void TestSavecard::pcExportsLeaveTheOpenSavesAsTheyWere()
+// The title is "ＦＦ８［nn］／hh：mm": its minutes are bytes 26 to 29 of the block.
+void TestSavecard::writtenTitlesCountAtTheFrameRate()
 {
-    QFETCH(bool, folder);
-    QFETCH(QString, region);
-    QFETCH(QString, target);
+    QFETCH(int, frameRate);
+    QFETCH(QByteArray, minutes);
     RecordingPrompts prompts;
-    prompts.onExportHeader = [region](SaveData *save) {
-        HeaderDialog dialog(save, nullptr, HeaderDialog::Export);
-        auto *regions = dialog.findChild<QComboBox *>(QStringLiteral("region"));
-        regions->setCurrentIndex(regions->findText(region));
-        dialog.save();
-        return dialog.result() == QDialog::Accepted;
-    };
-    const QList<int> ids = folder ? QList<int> { 2, 4 } : QList<int> { 0 };
-    for (int id : ids) {
-        QByteArray raw = rawFF8Block(quint32(65 + id));
-        raw.replace(408, 12, Bytes::fitted(FF8Text::toFF8(QStringLiteral("Squall"), false), 12));
-        raw.replace(420, 12, Bytes::fitted(FF8Text::toFF8(QStringLiteral("Linoa"), false), 12));
-        QVERIFY(writeAll(path(folder ? pcSaveName(id) : QStringLiteral("save01")),
-            pcSaveFile(SaveData(id, raw, QByteArray()).save())));
-    }
-    const std::unique_ptr<Savecard> card = folder
-        ? std::make_unique<Savecard>(dir->path(), nullptr, true)
-        : std::make_unique<Savecard>(path(QStringLiteral("save01")));
-    QVERIFY(card->isOk());
-    const auto state = [&card](int id) {
-        const SaveData *save = card->getSaves().at(id);
-        return QStringList { QString::number(save->hasMCHeader()), QString::number(save->isJapanese()),
-            QString::number(save->freq()), save->perso(0), save->perso(4) };
-    };
-    QList<QStringList> before;
-    QList<QByteArray> files;
-    for (int id : ids) {
-        before.append(state(id));
-        files.append(readAll(path(folder ? pcSaveName(id) : QStringLiteral("save01"))));
-    }
-    QCOMPARE(before.first(),
-        QStringList({ QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("60"),
-            QStringLiteral("Squall"), QStringLiteral("Linoa") }));
+    MixedCard mixed;
+    Bytes::setU32(mixed.blocks[0], GameDataOffset + MiscRecord::playTime().offset, 7200);
+    QVERIFY(writeAll(path(QStringLiteral("a.mcr")), mixed.image()));
+    Savecard card(path(QStringLiteral("a.mcr")), prompts);
+    QCOMPARE(card.getSaves().at(0)->freq(), 50);
+    card.setFrameRate(frameRate);
 
-    const bool toPsv = extension(target) == QLatin1String("psv");
-    QVERIFY(toPsv ? card->exportPsv(ids.first(), path(target)) : card->exportCard(ids, path(target)));
-    QCOMPARE(prompts.exportHeaderCalls, 1);
-    const QByteArray written = readAll(path(target));
-    const char regionLetter = region == QLatin1String("Japon") ? 'I'
-        : region == QLatin1String("Europe")                    ? 'E'
-                                                               : 'A';
-    QCOMPARE(written.at(toPsv ? 0x64 + 1 : 128 + 11), regionLetter);
+    QVERIFY(card.sauver());
+    QCOMPARE(readAll(path(QStringLiteral("a.mcr"))).mid(BlockSize + 26, 4).toHex(), minutes.toHex());
+    QVERIFY(card.exportPsv(0, path(QStringLiteral("one.psv"))));
+    QCOMPARE(readAll(path(QStringLiteral("one.psv"))).mid(PsvHeaderSize + 26, 4).toHex(), minutes.toHex());
+    QVERIFY(card.savePC(0, path(QStringLiteral("save01"))));
+    const std::optional<QByteArray> pcBlock = pcSaveBlock(readAll(path(QStringLiteral("save01"))));
+    QVERIFY(pcBlock);
+    QCOMPARE(pcBlock->mid(26, 4).toHex(), minutes.toHex());
+    QVERIFY(prompts.warnings.isEmpty());
+}
 
-    for (int k = 0; k < ids.size(); ++k) {
-        QCOMPARE(state(ids[k]), before[k]);
-        QVERIFY(folder ? card->savePCInFolder(ids[k]) : card->savePC(0));
-        QCOMPARE(readAll(path(folder ? pcSaveName(ids[k]) : QStringLiteral("save01"))), files[k]);
+void TestSavecard::frameChangeIsWrittenByCardsAndSingleSaves_data()
+{
+    QTest::addColumn<QString>("file"); // empty: a PC save folder
+    QTest::addColumn<bool>("written");
+    QTest::newRow("card-written-at-once") << "a.mcr" << true;
+    QTest::newRow("single-save-written-at-once") << "a.psv" << true;
+    QTest::newRow("pc-save-kept-until-the-slot-is-written") << "save01" << false;
+    QTest::newRow("pc-folder-kept-until-the-slot-is-written") << "" << false;
+}
+
+// A properties change or a repair changes a slot's frame: a card or a single save is written
+// with it at once, a PC save is not written until its slot is.
+void TestSavecard::frameChangeIsWrittenByCardsAndSingleSaves()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, written);
+    RecordingPrompts prompts;
+    const QString source = path(file.isEmpty() ? QStringLiteral("save01") : file);
+    const QByteArray before = file == QLatin1String("a.mcr") ? MixedCard().image()
+        : file == QLatin1String("a.psv") ? psvOf("BASLUS-00892FF0805", { ff8Block(0, QByteArray(), 36) })
+                                         : pcSaveFile(ff8Block(0, QByteArray(), 37));
+    QVERIFY(writeAll(source, before));
+    Savecard card(file.isEmpty() ? dir->path() : source, prompts, file.isEmpty());
+    SaveData *save = card.getSaves().at(0);
+    QVERIFY(save->isFF8());
+    if (save->hasMCHeader()) {
+        QByteArray frame = save->getMCHeader();
+        frame[12] = 'X';
+        save->setMCHeader(frame);
+    } else {
+        GameData changed = save->getGameData();
+        changed[0] = char(~changed.at(0));
+        save->setGameData(changed);
     }
+
+    card.writeFrameChange();
+    const QByteArray after = readAll(source);
+    if (written) {
+        const int frameOffset = file == QLatin1String("a.psv") ? PsvFrameOffset : DirectoryOffset;
+        QCOMPARE(after.at(frameOffset + 12), 'X');
+        QCOMPARE(after.size(), before.size());
+    } else {
+        QCOMPARE(after, before);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList(QStringLiteral("save01")));
+    }
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::exportPCWritesTheSlot()
+{
+    RecordingPrompts prompts;
+    const MixedCard mixed;
+    QVERIFY(writeAll(path(QStringLiteral("a.mcr")), mixed.image()));
+    Savecard card(path(QStringLiteral("a.mcr")), prompts);
+    const QString target = path(QStringLiteral("save01"));
+    QVERIFY(card.exportPC(0, target));
+    const QByteArray file = readAll(target);
+    QVERIFY(file.size() > 4);
+    QCOMPARE(qsizetype(Bytes::u32(file, 0)), file.size() - 4);
+    const SaveData *save = card.getSaves().at(0);
+    const QByteArray block = card.getSaves().at(0)->save();
+    QVERIFY(file.mid(4) == LZS::compress(block));
+    QVERIFY(LZS::decompress(file.mid(4), 8192) == block);
+    const SaveData back(0, LZS::decompress(file.mid(4), 5408), QByteArray());
+    QVERIFY(back.isFF8());
+    QVERIFY(back.getGameData() == save->getGameData());
+
+    // Another game's save is not exported; the open file stays as it was.
+    QVERIFY(!card.exportPC(1, path(QStringLiteral("save02"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("save02"))));
+    QCOMPARE(readAll(path(QStringLiteral("a.mcr"))), mixed.image());
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestSavecard::exportPCReplacesOldFile()
+{
+    RecordingPrompts prompts;
+    QVERIFY(writeAll(path(QStringLiteral("a.mcr")), MixedCard().image()));
+    Savecard card(path(QStringLiteral("a.mcr")), prompts);
+    const QString target = path(QStringLiteral("save02"));
+    QVERIFY(writeAll(target, QByteArray(100000, 'o')));
+    QVERIFY(card.exportPC(0, target));
+    const QByteArray file = readAll(target);
+    QCOMPARE(qsizetype(Bytes::u32(file, 0)) + 4, file.size());
+    QVERIFY(!file.contains("oooo"));
+}
+
+void TestSavecard::exportPCFailureKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("target-is-a-folder") << QStringLiteral("folder");
+    QTest::newRow("folder-missing") << QStringLiteral("missing");
+    QTest::newRow("parent-is-a-file") << QStringLiteral("file-parent");
+    QTest::newRow("read-only-folder") << QStringLiteral("read-only");
+    QTest::newRow("disk-full-while-writing") << QStringLiteral("disk-full");
+}
+
+// The caller tells the user: the export itself says nothing.
+void TestSavecard::exportPCFailureKeepsOldFile()
+{
+    QFETCH(QString, kind);
+    RecordingPrompts prompts;
+    QVERIFY(writeAll(path(QStringLiteral("a.mcr")), MixedCard().image()));
+    Savecard card(path(QStringLiteral("a.mcr")), prompts);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QByteArray oldBytes = QByteArrayLiteral("the player's old save");
+    QString target;
+    QString kept; // a file whose bytes must survive
+    if (kind == QStringLiteral("folder")) {
+        target = base.filePath(QStringLiteral("save03"));
+        QVERIFY(QDir(base.path()).mkdir(QStringLiteral("save03")));
+        kept = target + QStringLiteral("/inside");
+        QVERIFY(writeAll(kept, oldBytes));
+    } else if (kind == QStringLiteral("missing")) {
+        target = base.filePath(QStringLiteral("nowhere/save03"));
+    } else if (kind == QStringLiteral("file-parent")) {
+        kept = base.filePath(QStringLiteral("plain"));
+        QVERIFY(writeAll(kept, oldBytes));
+        target = kept + QStringLiteral("/save03");
+    } else if (kind == QStringLiteral("disk-full")) {
+        target = base.filePath(QStringLiteral("save03"));
+        kept = target;
+        QVERIFY(writeAll(kept, oldBytes));
+        const FileSizeLimit limit(64);
+        QVERIFY(!card.exportPC(0, target));
+    } else {
+        target = base.filePath(QStringLiteral("save03"));
+        kept = target;
+        QVERIFY(writeAll(kept, oldBytes));
+        QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(base.filePath(QStringLiteral("probe")));
+        const bool writable = probe.open(QIODevice::WriteOnly);
+        probe.remove();
+        if (writable) {
+            QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("This user writes into read-only folders (root)");
+        }
+    }
+    if (kind != QStringLiteral("disk-full"))
+        QVERIFY(!card.exportPC(0, target));
+    QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!kept.isEmpty())
+        QCOMPARE(readAll(kept), oldBytes);
+    if (kind == QStringLiteral("folder"))
+        QVERIFY(QFileInfo(target).isDir());
+    // No temporary file is left beside the target.
+    const QStringList entries = QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries)
+        QVERIFY2(entry == QStringLiteral("save03") || entry == QStringLiteral("plain"), qPrintable(entry));
     QVERIFY(prompts.warnings.isEmpty());
 }
 

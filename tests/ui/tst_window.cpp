@@ -1,11 +1,12 @@
 #include "Config.h"
-#include "GameFont.h"
 #include "ConfigSettings.h"
+#include "GameFont.h"
+#include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SlotFixtures.h"
-#include "UiPrompts.h"
+#include "SlotList.h"
 #include "Window.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ void clickSlot(Window &window, int row)
 {
     QMouseEvent click(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window.savecard()->saveWidget(row), &click);
+    QApplication::sendEvent(window.slotList()->saveWidget(row), &click);
 }
 
 // The application delivers drops only inside a drag the platform runs: the handlers
@@ -140,6 +141,7 @@ private slots:
     void openRecentEntry();
     void unreadableFileLeavesEmptyList_data();
     void unreadableFileLeavesEmptyList();
+    void unsignedFileIsToldOverTheWindow();
     void slotFolderIsNotRecent();
     void reloadReadsTheFileAgain();
     void closeFile();
@@ -171,7 +173,7 @@ private:
 
     QTemporaryDir dir;
     std::unique_ptr<QSettings> gameStore;
-    std::unique_ptr<UiPrompts> prompts;
+    std::unique_ptr<RecordingPrompts> prompts;
 };
 
 void TestWindow::initTestCase()
@@ -191,7 +193,7 @@ void TestWindow::init()
     Config::clearRecentFiles();
     gameStore->clear();
     Config::setGamePathStore(gameStore.get());
-    prompts = std::make_unique<UiPrompts>();
+    prompts = std::make_unique<RecordingPrompts>();
 }
 
 void TestWindow::cleanup()
@@ -283,16 +285,16 @@ void TestWindow::frameRateEntries()
     // Choosing an entry checks it alone, clicking the checked one too.
     menu->actions().at(2)->trigger();
     QCOMPARE(checks(menu), QList<bool>({ false, false, true }));
-    QCOMPARE(Config::freq(0), 50u);
+    QCOMPARE(settings.frameRate(0), 50u);
     menu->actions().at(2)->trigger();
     QCOMPARE(checks(menu), QList<bool>({ false, false, true }));
     menu->actions().at(1)->trigger();
     QCOMPARE(checks(menu), QList<bool>({ false, true, false }));
-    QCOMPARE(Config::freq(0), 60u);
-    QVERIFY(!Config::freqAuto());
+    QCOMPARE(settings.frameRate(0), 60u);
+    QVERIFY(!settings.frameRateAuto());
     menu->actions().at(0)->trigger();
     QCOMPARE(checks(menu), QList<bool>({ true, false, false }));
-    QVERIFY(Config::freqAuto());
+    QVERIFY(settings.frameRateAuto());
     QCOMPARE(Config::value(QStringLiteral("freq")).toInt(), 60);
 }
 
@@ -326,8 +328,8 @@ void TestWindow::openDialog()
     QCOMPARE(prompts->openDialogs.at(0), QStringList({ QStringLiteral("Ouvrir"), startFolder, openFilter }));
     QCOMPARE(Config::stringValue(QStringLiteral("loadPath")), dir.path());
     QVERIFY(window.savecard());
-    QCOMPARE(window.savecard()->count(), 15);
-    QCOMPARE(currentPath, path(QStringLiteral("a.mcr")));
+    QCOMPARE(window.slotList()->count(), 15);
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("a.mcr")));
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("a.mcr")));
     for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
              QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
@@ -343,7 +345,8 @@ void TestWindow::openDialogCancelled()
     window.open();
     QCOMPARE(prompts->openDialogs.size(), 1);
     QCOMPARE(Config::stringValue(QStringLiteral("loadPath")), QStringLiteral("/cards"));
-    QCOMPARE(currentPath, path(QStringLiteral("a.mcr")));
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("a.mcr")));
 }
 
 void TestWindow::openingSameFileTwiceKeepsOneRecentEntry()
@@ -383,7 +386,8 @@ void TestWindow::openRecentEntry()
     Config::addRecentFile(path(QStringLiteral("a.mcr")));
     Window window(settings);
     findMenu(window, QStringLiteral("&Ouverts récemment"))->actions().at(1)->trigger();
-    QCOMPARE(currentPath, path(QStringLiteral("b.mcr")));
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("b.mcr")));
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("b.mcr")));
     QCOMPARE(texts(findMenu(window, QStringLiteral("&Ouverts récemment"))).at(0),
         QStringLiteral(" 1 : ") + path(QStringLiteral("b.mcr")));
@@ -410,15 +414,30 @@ void TestWindow::unreadableFileLeavesEmptyList()
     window.openFile(path(name));
     QCOMPARE(prompts->warnings.size(), 1);
     QCOMPARE(prompts->warnings.at(0).title, QStringLiteral("Erreur"));
+    QCOMPARE(prompts->warnings.at(0).parent, &window);
     QVERIFY(!window.savecard());
+    QVERIFY(!window.slotList());
     QVERIFY(!window.isEditing());
-    QVERIFY(currentPath.isEmpty());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
     for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
              QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
         QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
     QCOMPARE(Config::recentFileCount(), 1);
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("a.mcr")));
+}
+
+// The open file's questions are shown over the window.
+void TestWindow::unsignedFileIsToldOverTheWindow()
+{
+    const QString file = path(QStringLiteral("card.vmp"));
+    QVERIFY(writeFile(file, CardImage::vmpTemplate() + QByteArray(CardImage::CardSize, '\0')));
+    Window window(settings);
+    window.openFile(file);
+    QVERIFY(window.savecard());
+    QCOMPARE(prompts->informations.size(), 1);
+    QCOMPARE(prompts->informations.at(0).parent, &window);
+    QCOMPARE(prompts->informations.at(0).title, QStringLiteral("Signature invalide"));
+    QVERIFY(prompts->warnings.isEmpty());
 }
 
 void TestWindow::slotFolderIsNotRecent()
@@ -432,9 +451,9 @@ void TestWindow::slotFolderIsNotRecent()
     findAction(window, QStringLiteral("Slot &2"))->trigger();
     QVERIFY(window.savecard());
     QCOMPARE(window.savecard()->type(), Savecard::PcFolder);
-    QCOMPARE(window.savecard()->count(), 30);
+    QCOMPARE(window.slotList()->count(), 30);
     QVERIFY(window.savecard()->getSaves().at(2)->isFF8());
-    QCOMPARE(currentPath, path(QStringLiteral("game/Save/Slot2")));
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("game/Save/Slot2")));
     QCOMPARE(Config::recentFileCount(), 0);
 
     // Reloading keeps reading it as a folder.
@@ -455,7 +474,7 @@ void TestWindow::reloadReadsTheFileAgain()
     findAction(window, QStringLiteral("&Recharger depuis le disque"))->trigger();
     QVERIFY(window.savecard());
     QVERIFY(window.savecard()->getSaves().at(1)->isFF8());
-    QCOMPARE(currentPath, file);
+    QCOMPARE(window.savecard()->path(), file);
     QCOMPARE(Config::recentFileCount(), 1);
 }
 
@@ -465,7 +484,7 @@ void TestWindow::closeFile()
     window.openFile(path(QStringLiteral("a.mcr")));
     findAction(window, QStringLiteral("&Fermer"))->trigger();
     QVERIFY(!window.savecard());
-    QVERIFY(currentPath.isEmpty());
+    QVERIFY(!window.slotList());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
     QVERIFY(!findAction(window, QStringLiteral("&Fermer"))->isEnabled());
     QCOMPARE(Config::recentFileCount(), 1);
@@ -487,7 +506,7 @@ void TestWindow::editViewAndBack()
     QVERIFY(!window.isEditing());
     QVERIFY(!window.findChild<QMenuBar *>()->isHidden());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("b.mcr")));
-    QVERIFY(window.savecard()->isVisible());
+    QVERIFY(window.slotList()->isVisible());
     QVERIFY(dragEnterAccepted(window));
 }
 
@@ -503,7 +522,7 @@ void TestWindow::closeFromEditViewReturnsToList()
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
     QVERIFY(!window.isEditing());
-    QVERIFY(window.savecard()->isVisible());
+    QVERIFY(window.slotList()->isVisible());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("a.mcr")));
 
     QVERIFY(window.close());
@@ -523,11 +542,11 @@ void TestWindow::frameRateOrFontClearsSavedMarks()
     QFETCH(QString, entry);
     Window window(settings);
     window.openFile(path(QStringLiteral("b.mcr")));
-    window.savecard()->setSavedMark(2, true);
-    window.savecard()->setSavedMark(4, true);
+    window.slotList()->setSavedMark(2, true);
+    window.slotList()->setSavedMark(4, true);
     findAction(window, entry)->trigger();
-    for (int row = 0; row < window.savecard()->count(); ++row)
-        QVERIFY2(!window.savecard()->saveWidget(row)->hasSavedMarker(), qPrintable(QString::number(row)));
+    for (int row = 0; row < window.slotList()->count(); ++row)
+        QVERIFY2(!window.slotList()->saveWidget(row)->hasSavedMarker(), qPrintable(QString::number(row)));
 }
 
 void TestWindow::fontSwitchStoresSetting()
@@ -553,9 +572,9 @@ void TestWindow::modeSwitchStoresSetting()
     Window window(settings);
     QAction *mode = findAction(window, QStringLiteral("Mode Avancé"));
     mode->trigger();
-    QVERIFY(Config::mode());
+    QVERIFY(settings.advancedMode());
     mode->trigger();
-    QVERIFY(!Config::mode());
+    QVERIFY(!settings.advancedMode());
 }
 
 void TestWindow::dropOpensFile()
@@ -565,7 +584,8 @@ void TestWindow::dropOpensFile()
     QVERIFY(drop(window,
         { QUrl::fromLocalFile(path(QStringLiteral("b.mcr"))),
             QUrl::fromLocalFile(path(QStringLiteral("a.mcr"))) }));
-    QCOMPARE(currentPath, path(QStringLiteral("b.mcr")));
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("b.mcr")));
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("b.mcr")));
 }
 
@@ -579,7 +599,8 @@ void TestWindow::dropWhileEditingIsIgnored()
     QVERIFY(!drop(window, { QUrl::fromLocalFile(path(QStringLiteral("b.mcr"))) }));
     QVERIFY(window.isEditing());
     QCOMPARE(window.savecard(), card);
-    QCOMPARE(currentPath, path(QStringLiteral("a.mcr")));
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("a.mcr")));
     QCOMPARE(Config::recentFileCount(), 1);
 }
 

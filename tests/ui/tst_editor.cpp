@@ -36,7 +36,6 @@
 #include <QStackedLayout>
 #include <QStyle>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -52,7 +51,7 @@ std::unique_ptr<SaveData> makeSave(const QByteArray &block, char region = SaveDa
 // The edit view as the window shows it: in the mode of the settings.
 struct View
 {
-    View() { editor.updateMode(Config::mode()); }
+    View() { editor.updateMode(true); }
 
     Editor editor;
     EditSession *session = editor.findChild<EditSession *>();
@@ -81,7 +80,6 @@ class TestEditor : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
     void sectionsShowTheirPages();
     void sectionRowsFitTheirText_data();
     void sectionRowsFitTheirText();
@@ -101,22 +99,11 @@ private slots:
     void secondSaveOpensOnTheLastSection();
     void frameRateChangeShowsAtOnce();
     void gfAndCharacterPagesAndTheHexView();
-
-private:
-    QTemporaryDir dir;
 };
 
 void TestEditor::initTestCase()
 {
-    QVERIFY(dir.isValid());
-    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
     Data::fill();
-}
-
-void TestEditor::init()
-{
-    Config::setValue(QStringLiteral("mode"), true);
-    Config::setValue(QStringLiteral("freq_auto"), true);
 }
 
 void TestEditor::sectionsShowTheirPages()
@@ -377,13 +364,11 @@ void TestEditor::advancedModeShowsHexaEdit()
 {
     auto save = makeSave(CardFixtures::rawFF8Block(61));
     View view;
-    Config::setValue(QStringLiteral("mode"), false);
-    view.editor.updateMode(Config::mode());
+    view.editor.updateMode(false);
     view.editor.setSave(save.get());
     QCOMPARE(view.visibleRows(), 7);
     QVERIFY(view.sections->item(Editor::HexaEdit)->isHidden());
-    Config::setValue(QStringLiteral("mode"), true);
-    view.editor.updateMode(Config::mode());
+    view.editor.updateMode(true);
     QCOMPARE(view.visibleRows(), 8);
 }
 
@@ -394,17 +379,14 @@ void TestEditor::modeOffOnHexaEditShowsGForces()
     view.editor.setSave(save.get());
     view.sections->setCurrentRow(Editor::HexaEdit);
     QCOMPARE(view.page(), view.hexPage);
-    Config::setValue(QStringLiteral("mode"), false);
-    view.editor.updateMode(Config::mode());
+    view.editor.updateMode(false);
     QCOMPARE(view.sections->currentRow(), int(Editor::GForces));
     QCOMPARE(view.page()->metaObject(), &GfEditor::staticMetaObject);
     QVERIFY(view.sections->item(Editor::HexaEdit)->isHidden());
 
     view.sections->setCurrentRow(Editor::Divers);
-    Config::setValue(QStringLiteral("mode"), true);
-    view.editor.updateMode(Config::mode());
-    Config::setValue(QStringLiteral("mode"), false);
-    view.editor.updateMode(Config::mode());
+    view.editor.updateMode(true);
+    view.editor.updateMode(false);
     QCOMPARE(view.sections->currentRow(), int(Editor::Divers));
 }
 
@@ -412,9 +394,8 @@ void TestEditor::nothingHappensBeforeTheFirstSave()
 {
     View view;
     QSignalSpy accepted(&view.editor, &Editor::accepted);
-    Config::setValue(QStringLiteral("mode"), false);
-    view.editor.updateMode(Config::mode());
-    view.editor.updateTime();
+    view.editor.updateMode(false);
+    view.editor.setForcedFrameRate(60);
     QVERIFY(!view.sections->item(Editor::HexaEdit)->isHidden());
     view.saveButton->click();
     QCOMPARE(accepted.count(), 0);
@@ -461,9 +442,7 @@ void TestEditor::frameRateChangeShowsAtOnce()
     auto *frames = divers->findChild<QSpinBox *>(QStringLiteral("frames"));
     QCOMPARE(QList<int>({ minutes->value(), seconds->value(), frames->value() }), QList<int>({ 10, 7, 3 }));
 
-    Config::setValue(QStringLiteral("freq_auto"), false);
-    Config::setValue(QStringLiteral("freq"), 60);
-    view.editor.updateTime();
+    view.editor.setForcedFrameRate(60);
     const int atSixty[] = { int(time / 3600), int(time / 60 % 60), int(time % 60) };
     QCOMPARE(QList<int>({ minutes->value(), seconds->value(), frames->value() }),
         QList<int>({ atSixty[0], atSixty[1], atSixty[2] }));

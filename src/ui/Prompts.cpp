@@ -25,16 +25,17 @@ void Prompts::information(QWidget *parent, const QString &title, const QString &
     QMessageBox::information(parent, title, text);
 }
 
-QString Prompts::editComment(QWidget *parent, const QString &text, bool &cancelled)
+std::optional<QString> Prompts::editComment(QWidget *parent, const QString &comment)
 {
-    CommentDialog dialog(text, parent);
-    cancelled = dialog.exec() != QDialog::Accepted;
-    return cancelled ? QString() : dialog.text();
+    CommentDialog dialog(comment, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
 }
 
-bool Prompts::exportHeader(QWidget *parent, SaveData *saveData)
+bool Prompts::exportHeader(QWidget *parent, SaveData &save)
 {
-    HeaderDialog dialog(saveData, parent, HeaderDialog::Export);
+    HeaderDialog dialog(&save, parent, HeaderDialog::Export);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -88,4 +89,24 @@ Prompts &Prompts::current()
 void Prompts::install(Prompts *prompts)
 {
     installed = prompts;
+}
+
+void FilePromptDialogs::warning(const QString &title, const QString &text)
+{
+    Prompts::current().warning(parent, title, text);
+}
+
+void FilePromptDialogs::information(const QString &title, const QString &text)
+{
+    Prompts::current().information(parent, title, text);
+}
+
+std::optional<QString> FilePromptDialogs::editComment(const QString &comment)
+{
+    return Prompts::current().editComment(parent, comment);
+}
+
+bool FilePromptDialogs::exportHeader(SaveData &save)
+{
+    return Prompts::current().exportHeader(parent, save);
 }

@@ -1,9 +1,7 @@
 #include "SaveIcon.h"
 
 #include <QImage>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 class TestSaveIcon : public QObject
 {
@@ -14,11 +12,10 @@ private slots:
     void paletteColours();
     void lowNibbleIsLeftPixel();
     void oneFrameIcon();
-    void threeFramesCycleFromFrameOne();
-    void cutFrameIsSkipped();
+    void threeFramesByIndex();
+    void cutFrameIsNull();
     void additionalImage_data();
     void additionalImage();
-    void sharedTimerAnimatesMultiFrameIconsOnly();
 };
 
 // An icon area whose frame f is filled with palette colour f + 1; colour n is pure red n.
@@ -37,10 +34,10 @@ static QByteArray iconArea(int frames, int size = -1)
     return area;
 }
 
-// The frame number shown by a pixmap of iconArea(): red 8 × (f + 1) scaled to 8 bits.
-static int frameOf(const QPixmap &pixmap)
+// The frame number shown by an image of iconArea(): red 8 × (f + 1) scaled to 8 bits.
+static int frameOf(const QImage &image)
 {
-    const int red = qRed(pixmap.toImage().pixel(5, 5));
+    const int red = qRed(image.pixel(5, 5));
     for (int f = 0; f < 3; ++f) {
         if (red == (f + 1) * 8 * 82258 / 10000)
             return f;
@@ -50,12 +47,11 @@ static int frameOf(const QPixmap &pixmap)
 
 void TestSaveIcon::emptyIconShowsNothing()
 {
-    SaveIcon icon;
-    QSignalSpy spy(&icon, &SaveIcon::nextIcon);
+    const SaveIcon icon;
+    QCOMPARE(icon.frameCount(), 0);
     QVERIFY(icon.icon(false).isNull());
     QVERIFY(icon.icon(true).isNull());
-    icon.nextFrame();
-    QCOMPARE(spy.count(), 0);
+    QVERIFY(icon.frame(0).isNull());
     QVERIFY(icon.save().isEmpty());
 }
 
@@ -81,7 +77,7 @@ void TestSaveIcon::paletteColours()
     area[0] = char(value & 0xFF);
     area[1] = char(value >> 8);
     const SaveIcon icon(area, 1);
-    const QImage image = icon.icon(false).toImage();
+    const QImage image = icon.icon(false);
     QCOMPARE(image.size(), QSize(16, 16));
     QCOMPARE(QColor::fromRgba(image.pixel(3, 7)), colour);
     QCOMPARE(qAlpha(image.pixel(3, 7)), 255);
@@ -94,7 +90,7 @@ void TestSaveIcon::lowNibbleIsLeftPixel()
     area[5] = char(0x7C); // colour 2 blue
     area[32] = char(0x21); // top row: colour 1, then colour 2
     area[32 + 127] = char(0x02); // bottom row, last byte: colour 2, then colour 0
-    const QImage image = SaveIcon(area, 1).icon(false).toImage();
+    const QImage image = SaveIcon(area, 1).icon(false);
     QCOMPARE(QColor::fromRgba(image.pixel(0, 0)), QColor(254, 0, 0));
     QCOMPARE(QColor::fromRgba(image.pixel(1, 0)), QColor(0, 0, 254));
     QCOMPARE(QColor::fromRgba(image.pixel(2, 0)), QColor(0, 0, 0));
@@ -105,44 +101,37 @@ void TestSaveIcon::lowNibbleIsLeftPixel()
 void TestSaveIcon::oneFrameIcon()
 {
     const QByteArray area = iconArea(1);
-    SaveIcon icon(area, 1);
-    QSignalSpy spy(&icon, &SaveIcon::nextIcon);
+    const SaveIcon icon(area, 1);
+    QCOMPARE(icon.frameCount(), 1);
     QCOMPARE(frameOf(icon.icon(false)), 0);
+    QCOMPARE(icon.frame(0), icon.icon(false));
+    QVERIFY(icon.frame(1).isNull());
     QVERIFY(icon.icon(true).isNull());
-    icon.nextFrame();
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(frameOf(spy.at(0).at(0).value<QPixmap>()), 0);
     QCOMPARE(icon.save(), area);
 }
 
-void TestSaveIcon::threeFramesCycleFromFrameOne()
+void TestSaveIcon::threeFramesByIndex()
 {
-    SaveIcon icon(iconArea(3), 3);
+    const SaveIcon icon(iconArea(3), 3);
     QCOMPARE(icon.save().size(), 416);
+    QCOMPARE(icon.frameCount(), 3);
     QCOMPARE(frameOf(icon.icon(false)), 0);
-    QSignalSpy spy(&icon, &SaveIcon::nextIcon);
     QList<int> frames;
-    for (int i = 0; i < 4; ++i) {
-        icon.nextFrame();
-        frames << frameOf(icon.icon(false));
-    }
-    QCOMPARE(frames, QList<int>({ 1, 2, 0, 1 }));
-    QCOMPARE(spy.count(), 4);
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(frameOf(spy.at(i).at(0).value<QPixmap>()), frames.at(i));
+    for (int f = 0; f < 3; ++f)
+        frames << frameOf(icon.frame(f));
+    QCOMPARE(frames, QList<int>({ 0, 1, 2 }));
+    QVERIFY(icon.frame(3).isNull());
+    QVERIFY(icon.frame(-1).isNull());
 }
 
-void TestSaveIcon::cutFrameIsSkipped()
+// Two frames announced, the second one cut short by the end of the bytes.
+void TestSaveIcon::cutFrameIsNull()
 {
-    SaveIcon icon(iconArea(2, 200), 2);
-    QSignalSpy spy(&icon, &SaveIcon::nextIcon);
-    QCOMPARE(frameOf(icon.icon(false)), 0);
-    icon.nextFrame();
-    QVERIFY(icon.icon(false).isNull());
-    QCOMPARE(spy.count(), 0);
-    icon.nextFrame();
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(frameOf(spy.at(0).at(0).value<QPixmap>()), 0);
+    const SaveIcon icon(iconArea(2, 200), 2);
+    QCOMPARE(icon.frameCount(), 2);
+    QCOMPARE(frameOf(icon.frame(0)), 0);
+    QVERIFY(icon.frame(1).isNull());
+    QCOMPARE(icon.save().size(), 200);
 }
 
 void TestSaveIcon::additionalImage_data()
@@ -163,11 +152,10 @@ void TestSaveIcon::additionalImage()
     area.replace(160, 4, QByteArray::fromHex("01000080"));
     if (size >= 288)
         area[287] = char(0x80); // bottom row, last pixel
-    const QPixmap pixmap = SaveIcon(area, 1).icon(true);
-    QCOMPARE(!pixmap.isNull(), shown);
+    const QImage image = SaveIcon(area, 1).icon(true);
+    QCOMPARE(!image.isNull(), shown);
     if (!shown)
         return;
-    const QImage image = pixmap.toImage();
     QCOMPARE(image.size(), QSize(32, 32));
     const QRgb black = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
@@ -178,22 +166,6 @@ void TestSaveIcon::additionalImage()
     QCOMPARE(image.pixel(0, 1), white);
     QCOMPARE(image.pixel(31, 31), black);
     QCOMPARE(image.pixel(30, 31), white);
-}
-
-void TestSaveIcon::sharedTimerAnimatesMultiFrameIconsOnly()
-{
-    SaveIcon still(iconArea(1), 1);
-    SaveIcon animated(iconArea(3), 3);
-    QTimer *timer = SaveIcon::timer();
-    QVERIFY(timer->isActive());
-    QCOMPARE(timer->interval(), 160);
-    QSignalSpy stillSpy(&still, &SaveIcon::nextIcon);
-    QSignalSpy animatedSpy(&animated, &SaveIcon::nextIcon);
-    QTRY_VERIFY_WITH_TIMEOUT(animatedSpy.count() >= 2, 5000);
-    QCOMPARE(frameOf(animatedSpy.at(0).at(0).value<QPixmap>()), 1);
-    QCOMPARE(frameOf(animatedSpy.at(1).at(0).value<QPixmap>()), 2);
-    QCOMPARE(stillSpy.count(), 0);
-    QCOMPARE(SaveIcon::timer(), timer);
 }
 
 QTEST_MAIN(TestSaveIcon)

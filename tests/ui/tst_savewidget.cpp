@@ -1,12 +1,14 @@
 #include "Config.h"
-#include "GameFont.h"
+#include "ConfigSettings.h"
 #include "Data.h"
+#include "GameFont.h"
 #include "GlyphWidths.h"
+#include "IconAnimation.h"
+#include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SlotFixtures.h"
-#include "UiPrompts.h"
 
 #include <QDir>
 #include <QPainter>
@@ -31,11 +33,17 @@ QImage transparentImage(int w = CacheWidth, int h = CacheHeight)
     return image;
 }
 
+// The rows' style of the settings file's values.
+SlotStyle settingsStyle()
+{
+    return SlotStyle::from(ConfigSettings());
+}
+
 QImage renderSlot(const SaveData &save)
 {
     QImage image = transparentImage();
     QPainter painter(&image);
-    SaveWidget::drawSlot(painter, save);
+    SaveWidget::drawSlot(painter, save, settingsStyle());
     return image;
 }
 
@@ -109,9 +117,9 @@ bool holdsImage(const QImage &picture, int x, int y, const QImage &overlay)
 }
 
 // Whether each opaque pixel of icon shows in picture as a square of two by two from (x, y).
-bool holdsDoubledIcon(const QImage &picture, int x, int y, const QPixmap &icon)
+bool holdsDoubledIcon(const QImage &picture, int x, int y, const QImage &icon)
 {
-    const QImage pixels = icon.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage pixels = icon.convertToFormat(QImage::Format_ARGB32);
     int opaque = 0;
     for (int py = 0; py < pixels.height(); ++py) {
         for (int px = 0; px < pixels.width(); ++px) {
@@ -133,7 +141,7 @@ bool holdsGameText(const QImage &picture, int x, int y, const QString &text)
 {
     QImage alone = transparentImage();
     QPainter painter(&alone);
-    SaveWidget::drawGameText(painter, x, y, text, SaveWidget::TranslationTables);
+    SaveWidget::drawGameText(painter, x, y, text, SaveWidget::interfaceTextMode(settingsStyle()));
     painter.end();
     return holdsImage(picture, 0, 0, alone);
 }
@@ -203,7 +211,7 @@ private slots:
 
 private:
     QTemporaryDir dir;
-    UiPrompts prompts;
+    RecordingPrompts prompts;
 };
 
 void TestSaveWidget::initTestCase()
@@ -271,7 +279,8 @@ void TestSaveWidget::rendering_data()
         << std::make_shared<SaveData>(
                4, otherGameBlock(3, QByteArrayLiteral("ORVANE TEST GAME")), cardFrame(SaveData::StateDeleted))
         << QStringLiteral("other-game-deleted") << QRect(72, 30, 594, 48);
-    const auto card = std::make_shared<Savecard>(QStringLiteral(ORVANE_TEST_DATA "/cards/MemoryCard2-1.mcd"));
+    const auto card
+        = std::make_shared<Savecard>(QStringLiteral(ORVANE_TEST_DATA "/cards/MemoryCard2-1.mcd"), prompts);
     QTest::newRow("continuation-block-of-save-01")
         << slotOf(card, 1) << QStringLiteral("linked-block") << QRect();
     QTest::newRow("missing-pc-save") << std::make_shared<SaveData>(
@@ -601,7 +610,7 @@ void TestSaveWidget::cursorAndSavedMarker()
 
     SaveData save(3, ff8 ? ff8Block(previewBytes(Preview())) : otherGameBlock(1, "GAME"),
         cardFrame(SaveData::StateInUse));
-    SaveWidget widget(&save);
+    SaveWidget widget(&save, settingsStyle());
     widget.resize(800, CacheHeight);
     QCOMPARE(widget.panelLeft(), 64);
     if (cursor)
@@ -623,14 +632,14 @@ void TestSaveWidget::cursorAndSavedMarker()
 void TestSaveWidget::iconAnimatesOverTheCache()
 {
     SaveData save(0, otherGameBlock(3, "GAME"), cardFrame(SaveData::StateInUse));
-    SaveWidget widget(&save);
+    SaveWidget widget(&save, settingsStyle());
     widget.resize(CacheWidth, CacheHeight);
     const QImage first = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(holdsDoubledIcon(first, 36, 37, save.icon(false)));
+    QVERIFY(holdsDoubledIcon(first, 36, 37, IconAnimation::shared().frameOf(save.getIcon())));
 
-    save.getIcon()->nextFrame();
+    IconAnimation::shared().advance();
     const QImage second = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(holdsDoubledIcon(second, 36, 37, save.icon(false)));
+    QVERIFY(holdsDoubledIcon(second, 36, 37, IconAnimation::shared().frameOf(save.getIcon())));
     QVERIFY(first.copy(36, 37, 32, 32) != second.copy(36, 37, 32, 32));
     QCOMPARE(first.copy(0, 0, 36, CacheHeight), second.copy(0, 0, 36, CacheHeight));
 }
@@ -640,7 +649,7 @@ void TestSaveWidget::cacheRebuiltOnlyWhenMarkedDirty()
     Preview preview;
     preview.playTime = 3050;
     SaveData save(0, ff8Block(previewBytes(preview)), cardFrame(SaveData::StateInUse, 'E'));
-    SaveWidget widget(&save);
+    SaveWidget widget(&save, settingsStyle());
     widget.resize(CacheWidth, CacheHeight);
     const auto minutes = [&] {
         return smallDigits(widget.grab().toImage().convertToFormat(QImage::Format_ARGB32), 624, 16, 2, 0);
@@ -649,6 +658,7 @@ void TestSaveWidget::cacheRebuiltOnlyWhenMarkedDirty()
 
     Config::setValue(QStringLiteral("freq_auto"), false);
     Config::setValue(QStringLiteral("freq"), 60);
+    widget.setStyle(settingsStyle());
     QCOMPARE(minutes(), QStringLiteral("01"));
     widget.markDirty();
     QCOMPARE(minutes(), QStringLiteral("50"));
@@ -698,7 +708,7 @@ void TestSaveWidget::continuationBlocksShowTheirSave()
     }
     const QString copy = dir.filePath(file);
     QVERIFY(writeFile(copy, bytes));
-    Savecard card(copy);
+    Savecard card(copy, prompts);
     QVERIFY(card.isOk());
 
     const QImage picture = renderSlot(*card.getSaves().at(row));
@@ -717,11 +727,11 @@ void TestSaveWidget::pcFolderShowsMissingFilesAsEmpty()
     QVERIFY(writeFile(folder.filePath(QStringLiteral("save01")), save));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("save02")), save));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("save03")), QByteArrayLiteral("not a save")));
-    Savecard card(folder.path(), nullptr, true);
-    QCOMPARE(card.count(), 30);
+    Savecard card(folder.path(), prompts, true);
+    QCOMPARE(card.getSaves().size(), 30);
 
     const QString empty = QStringLiteral("Emplacement vide");
-    for (int row = 0; row < card.count(); ++row) {
+    for (int row = 0; row < card.getSaves().size(); ++row) {
         const QImage picture = renderSlot(*card.getSaves().at(row));
         QCOMPARE(holdsGameText(picture, 36, 43, empty), row > 2);
         QCOMPARE(holdsGameText(picture, 36, 43, invalidText), row == 2);

@@ -1,17 +1,13 @@
 #include "Config.h"
 #include "HeaderDialog.h"
-#include "LZS.h"
+#include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "SlotFixtures.h"
-#include "UiPrompts.h"
-#include "Window.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QEnterEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -100,15 +96,11 @@ private slots:
     void contextMenu();
     void properties_data();
     void properties();
-    void exportProposesName_data();
-    void exportProposesName();
-    void exportRemembersFolder();
-    void exportCancelledChangesNothing();
-    void exportFailureWarns();
+    void exportEntryAsksTheList();
 
 private:
     QTemporaryDir dir;
-    std::unique_ptr<UiPrompts> prompts;
+    std::unique_ptr<RecordingPrompts> prompts;
 };
 
 void TestSlotInteraction::initTestCase()
@@ -120,8 +112,7 @@ void TestSlotInteraction::initTestCase()
 void TestSlotInteraction::init()
 {
     Config::settings()->clear();
-    currentPath.clear();
-    prompts = std::make_unique<UiPrompts>();
+    prompts = std::make_unique<RecordingPrompts>();
 }
 
 void TestSlotInteraction::cleanup()
@@ -301,90 +292,19 @@ void TestSlotInteraction::properties()
     QCOMPARE(changed.count(), changes);
 }
 
-void TestSlotInteraction::exportProposesName_data()
+// "Exporter en sauv. PC..." leaves the writing to the list that shows the open file.
+void TestSlotInteraction::exportEntryAsksTheList()
 {
-    QTest::addColumn<QString>("openFile");
-    QTest::addColumn<QString>("savePath");
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("proposed");
-    QTest::newRow("ninth-slot-in-the-open-file's-folder")
-        << QStringLiteral("/cards/mine/card.mcr") << QString() << 8 << QStringLiteral("/cards/mine/save09");
-    QTest::newRow("remembered-folder") << QStringLiteral("/cards/mine/card.mcr") << QStringLiteral("/exports")
-                                       << 0 << QStringLiteral("/exports/save01");
-    QTest::newRow("open-file-without-folder")
-        << QStringLiteral("card.mcr") << QString() << 14 << QStringLiteral("save15");
-}
-
-void TestSlotInteraction::exportProposesName()
-{
-    QFETCH(QString, openFile);
-    QFETCH(QString, savePath);
-    QFETCH(int, id);
-    QFETCH(QString, proposed);
-    currentPath = openFile;
-    if (!savePath.isEmpty())
-        Config::setValue(QStringLiteral("savePath"), savePath);
-    auto save = makeSave(Kind::FF8, id);
-    SaveWidget widget(save.get());
-    prompts->menuChoice = exportText;
-    ::contextMenu(widget);
-    QCOMPARE(prompts->fileDialogs.size(), 1);
-    QCOMPARE(prompts->fileDialogs.at(0),
-        QStringList({ QStringLiteral("Enregistrer sous"), proposed, QStringLiteral("FF8 PC save (*)") }));
-    QCOMPARE(Config::stringValue(QStringLiteral("savePath")), savePath);
-}
-
-void TestSlotInteraction::exportRemembersFolder()
-{
-    currentPath = QStringLiteral("/cards/mine/card.mcr");
     auto save = makeSave(Kind::FF8, 8);
     SaveWidget widget(save.get());
-    const QString target = dir.filePath(QStringLiteral("pc/save09"));
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pc")));
-    prompts->chosenFileName = target;
-    widget.exportPC();
+    QSignalSpy asked(&widget, &SaveWidget::exportRequested);
+    prompts->menuChoice = exportText;
+    ::contextMenu(widget);
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.at(0).at(0).value<SaveData *>(), save.get());
+    QVERIFY(prompts->fileDialogs.isEmpty());
+    QVERIFY(prompts->dialogs.isEmpty());
     QVERIFY(prompts->warnings.isEmpty());
-    QCOMPARE(Config::stringValue(QStringLiteral("savePath")), dir.filePath(QStringLiteral("pc")));
-
-    // The file is a PC save of this slot: length, then the compressed block.
-    QFile file(target);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QCOMPARE(qsizetype(Bytes::u32(bytes, 0)), bytes.size() - 4);
-    QCOMPARE(LZS::decompress(bytes.mid(4), SaveData::BlockSize).left(SaveData::ReadSize),
-        save->save().left(SaveData::ReadSize));
-
-    widget.exportPC();
-    QCOMPARE(prompts->fileDialogs.size(), 2);
-    QCOMPARE(prompts->fileDialogs.at(1).at(1), dir.filePath(QStringLiteral("pc/save09")));
-}
-
-void TestSlotInteraction::exportCancelledChangesNothing()
-{
-    currentPath = dir.filePath(QStringLiteral("card.mcr"));
-    auto save = makeSave(Kind::FF8);
-    SaveWidget widget(save.get());
-    prompts->chosenFileName.clear();
-    widget.exportPC();
-    QCOMPARE(prompts->fileDialogs.size(), 1);
-    QVERIFY(!Config::settings()->contains(QStringLiteral("savePath")));
-    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("save01"))));
-    QVERIFY(prompts->warnings.isEmpty());
-}
-
-void TestSlotInteraction::exportFailureWarns()
-{
-    auto save = makeSave(Kind::FF8);
-    SaveWidget widget(save.get());
-    const QByteArray before = save->save();
-    prompts->chosenFileName = dir.filePath(QStringLiteral("missing-folder/save01"));
-    widget.exportPC();
-    QCOMPARE(prompts->warnings.size(), 1);
-    QCOMPARE(prompts->warnings.at(0).parent, &widget);
-    QCOMPARE(prompts->warnings.at(0).title, QStringLiteral("Échec"));
-    QCOMPARE(prompts->warnings.at(0).text,
-        QStringLiteral("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
-    QCOMPARE(save->save(), before);
 }
 
 QTEST_MAIN(TestSlotInteraction)

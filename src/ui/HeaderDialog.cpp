@@ -2,9 +2,10 @@
 
 #include "AtomicWrite.h"
 #include "Bytes.h"
-#include "Config.h"
+#include "IconAnimation.h"
 #include "Prompts.h"
 #include "SaveData.h"
+#include "Settings.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -45,13 +47,14 @@ QByteArray frameField(const QString &text, int length)
 
 } // namespace
 
-HeaderDialog::HeaderDialog(SaveData *saveData, QWidget *parent, Mode mode)
+HeaderDialog::HeaderDialog(SaveData *saveData, QWidget *parent, Mode mode, Settings *settings)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , saveData(saveData)
     , mode(mode)
+    , settings(settings)
 {
     setWindowTitle(tr("Propriétés"));
-    setWindowIcon(saveData->icon(false));
+    setWindowIcon(QPixmap::fromImage(saveData->icon(false)));
 
     memoryCardGroup = new QGroupBox(tr("Memory card header"), this);
     existsLabel = new QLabel(tr("Existe :"), memoryCardGroup);
@@ -220,15 +223,25 @@ void HeaderDialog::fillSlotHeader()
     if (!title.isEmpty())
         description->setText(title);
     blocks->setText(QString::number(Bytes::u8(saveData->getSlotHeader(), BlockCountOffset)));
-    icon->setPixmap(saveData->icon(false));
-    connect(saveData->getIcon(), &SaveIcon::nextIcon, icon, &QLabel::setPixmap);
+    icon->setPixmap(QPixmap::fromImage(saveData->icon(false)));
+    showIconFrame();
+    if (saveData->getIcon().frameCount() > 1)
+        connect(&IconAnimation::shared(), &IconAnimation::advanced, this, &HeaderDialog::showIconFrame);
     if (saveData->isFF8()) {
-        additionalIcon->setPixmap(saveData->icon(true));
+        additionalIcon->setPixmap(QPixmap::fromImage(saveData->icon(true)));
     } else {
         additionalIconLabel->hide();
         additionalIcon->hide();
         saveAdditionalIcon->hide();
     }
+}
+
+void HeaderDialog::showIconFrame()
+{
+    // A frame the bytes lack is skipped: the label keeps the frame it shows.
+    const QImage frame = IconAnimation::shared().frameOf(saveData->getIcon());
+    if (!frame.isNull())
+        icon->setPixmap(QPixmap::fromImage(frame));
 }
 
 QByteArray HeaderDialog::defaultIdentifier(quint8 regionByte) const
@@ -314,7 +327,7 @@ void HeaderDialog::saveIcon2()
 
 void HeaderDialog::exportIcon(bool additional)
 {
-    QString folder = Config::stringValue(QStringLiteral("savePathIcon"));
+    QString folder = settings ? settings->stringValue(QStringLiteral("savePathIcon")) : QString();
     if (!folder.isEmpty())
         folder += QLatin1Char('/');
     const QString proposed = folder
@@ -325,7 +338,8 @@ void HeaderDialog::exportIcon(bool additional)
         tr("Image PNG (*.png);;Image JPG (*.jpg *.jpeg);;Image BMP (*.bmp)"));
     if (chosen.isEmpty())
         return;
-    Config::setValue(QStringLiteral("savePathIcon"), Config::folderOf(chosen));
+    if (settings)
+        settings->setValue(QStringLiteral("savePathIcon"), Settings::folderOf(chosen));
     // The format comes from the file name's extension; none gives no format. The image is
     // encoded first and replaces the old file only once it is written whole: written straight
     // into the file, a full disk truncated the old image and still reported success.
@@ -333,8 +347,10 @@ void HeaderDialog::exportIcon(bool additional)
     QBuffer buffer(&image);
     buffer.open(QIODevice::WriteOnly);
     const QByteArray format = QFileInfo(chosen).suffix().toLower().toLatin1();
-    const bool written = saveData->icon(additional).save(&buffer, format.constData())
-        && writeAtomically(chosen, image) == WriteResult::Written;
+    const QImage shown
+        = additional ? saveData->icon(true) : IconAnimation::shared().frameOf(saveData->getIcon());
+    const bool written
+        = shown.save(&buffer, format.constData()) && writeAtomically(chosen, image) == WriteResult::Written;
     if (!written)
         Prompts::current().warning(this, tr("Erreur"), tr("Format incorrect."));
 }

@@ -1,4 +1,5 @@
 #include "Config.h"
+#include "ConfigSettings.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +11,8 @@ private slots:
     void init();
     void forcedFrameRate_data();
     void forcedFrameRate();
+    void folderOf_data();
+    void folderOf();
     void recentFilesMoveToFrontAndCap();
     void savingRecentFilesEmptiesTheRest();
 
@@ -49,7 +52,26 @@ void TestConfig::forcedFrameRate()
     if (stored.isValid())
         Config::setValue(QStringLiteral("freq"), stored);
     Config::setValue(QStringLiteral("freq_auto"), automatic);
-    QCOMPARE(Config::freq(saveFreq), expected);
+    const ConfigSettings settings;
+    QCOMPARE(settings.frameRate(saveFreq), expected);
+    QCOMPARE(settings.forcedFrameRate(), automatic ? 0u : expected);
+}
+
+void TestConfig::folderOf_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("file-in-folder") << QStringLiteral("/cards/pc/save01") << QStringLiteral("/cards/pc");
+    QTest::newRow("file-at-root") << QStringLiteral("/save01") << QString();
+    QTest::newRow("no-slash-kept-whole") << QStringLiteral("save01") << QStringLiteral("save01");
+    QTest::newRow("folder-with-trailing-slash") << QStringLiteral("/cards/") << QStringLiteral("/cards");
+}
+
+void TestConfig::folderOf()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QCOMPARE(Settings::folderOf(path), folder);
 }
 
 void TestConfig::recentFilesMoveToFrontAndCap()

@@ -1,6 +1,8 @@
 #include "CardFixtures.h"
 #include "Config.h"
+#include "ConfigSettings.h"
 #include "HeaderDialog.h"
+#include "IconAnimation.h"
 #include "RecordingPrompts.h"
 #include "SaveData.h"
 
@@ -359,10 +361,17 @@ void TestHeaderDialog::iconLabelFollowsTheAnimation()
 {
     SaveData save(0, otherGameBlock(1), cardFrame(0x51, "BASLUS-01040VAG1"));
     HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
-    QPixmap frame(16, 16);
-    frame.fill(Qt::red);
-    emit save.getIcon()->nextIcon(frame);
-    QCOMPARE(field<QLabel>(dialog, "icon")->pixmap().toImage(), frame.toImage());
+    const auto shown = [&] {
+        return field<QLabel>(dialog, "icon")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto current = [&] {
+        return IconAnimation::shared().frameOf(save.getIcon()).convertToFormat(QImage::Format_ARGB32);
+    };
+    QCOMPARE(shown(), current());
+    const QImage before = shown();
+    IconAnimation::shared().advance();
+    QCOMPARE(shown(), current());
+    QVERIFY(shown() != before);
 }
 
 void TestHeaderDialog::exportModeBuildsTheFrame_data()
@@ -508,7 +517,8 @@ void TestHeaderDialog::iconExport()
     prompts.chosenFileName = folder.filePath(chosen);
 
     SaveData save(3, ff8Block(), cardFrame(0x51, "BESLESP02080FF0803"));
-    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    ConfigSettings settings;
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties, &settings);
     if (additional)
         dialog.saveIcon2();
     else
@@ -532,7 +542,7 @@ void TestHeaderDialog::iconExport()
         QCOMPARE(image.size(), written);
         if (chosen.endsWith(QLatin1String(".png")))
             QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
-                save.icon(additional).toImage().convertToFormat(QImage::Format_ARGB32));
+                save.icon(additional).convertToFormat(QImage::Format_ARGB32));
     }
 }
 
@@ -541,7 +551,8 @@ void TestHeaderDialog::iconExportCancelled()
     Config::setValue(QStringLiteral("savePathIcon"), QStringLiteral("/kept"));
     RecordingPrompts prompts;
     SaveData save(0, ff8Block(), cardFrame(0x51, "BESLESP02080FF0800"));
-    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties);
+    ConfigSettings settings;
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties, &settings);
     dialog.saveIcon1();
     QCOMPARE(prompts.fileDialogs.size(), 1);
     QCOMPARE(Config::stringValue(QStringLiteral("savePathIcon")), QStringLiteral("/kept"));

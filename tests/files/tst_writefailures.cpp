@@ -223,7 +223,7 @@ public:
             return folder + QStringLiteral("/single.psv");
         if (writer == QLatin1String("savePCInFolder"))
             return folder + QStringLiteral("/save01");
-        if (writer == QLatin1String("sauver-as"))
+        if (writer == QLatin1String("sauver-as") || writer == QLatin1String("exportPC"))
             return home + QStringLiteral("/card.mcr");
         if (writer == QLatin1String("savePC"))
             return home + QStringLiteral("/save01");
@@ -249,7 +249,8 @@ public:
     {
         const QByteArray ff8 = rawFF8Block(7);
         QByteArray sourceBytes;
-        if (writer == QLatin1String("sauver-in-place") || writer == QLatin1String("sauver-as"))
+        if (writer == QLatin1String("sauver-in-place") || writer == QLatin1String("sauver-as")
+            || writer == QLatin1String("exportPC"))
             sourceBytes = cardImage();
         else if (writer == QLatin1String("sauver-psv-in-place") || writer == QLatin1String("exportCard"))
             sourceBytes = singleSave(ff8);
@@ -262,12 +263,12 @@ public:
         if (target() != source() && !writeAll(target(), randomBytes(5000, 9)))
             return false;
 
-        if (writer == QLatin1String("exportPC") || writer == QLatin1String("icon-export")) {
+        if (writer == QLatin1String("icon-export")) {
             save = std::make_unique<SaveData>(0, ff8, directoryFrame(0x51, "BESLESP02080FF0800").left(127));
             return true;
         }
-        card = writer == QLatin1String("savePCInFolder") ? std::make_unique<Savecard>(folder, nullptr, true)
-                                                         : std::make_unique<Savecard>(source());
+        card = writer == QLatin1String("savePCInFolder") ? std::make_unique<Savecard>(folder, prompts, true)
+                                                         : std::make_unique<Savecard>(source(), prompts);
         const SaveData *first = card->getSaves().value(0);
         return card->isOk() && first && first->isFF8() != writer.endsWith(QLatin1String("other-game"));
     }
@@ -286,7 +287,7 @@ public:
         if (writer.startsWith(QLatin1String("exportCard")))
             return card->exportCard({ 0 }, target());
         if (writer == QLatin1String("exportPC"))
-            return save->exportPC(target());
+            return card->exportPC(0, target());
         HeaderDialog dialog(save.get());
         prompts.chosenFileName = target();
         dialog.saveIcon1();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "FilePrompts.h"
+
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QDialog;
@@ -9,8 +13,9 @@ class QPoint;
 class QWidget;
 class SaveData;
 
-// The modal dialogs that stand in the middle of a reading or writing flow. By default the
-// real dialogs are shown; tests install prompts of their own, so that nothing blocks.
+// The modal dialogs that stand in the middle of a flow, over their parent widget. By
+// default the real dialogs are shown; tests install prompts of their own, so that nothing
+// blocks.
 class Prompts
 {
 public:
@@ -18,12 +23,12 @@ public:
 
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
     virtual void information(QWidget *parent, const QString &title, const QString &text);
-    // The comment of a GME card ("Commentaire"): the edited text; cancelled when the user
-    // cancels or closes the dialog.
-    virtual QString editComment(QWidget *parent, const QString &text, bool &cancelled);
+    // The comment of a GME card ("Commentaire"): the edited text; none when the user cancels
+    // or closes the dialog.
+    virtual std::optional<QString> editComment(QWidget *parent, const QString &comment);
     // The properties dialog in export mode, where the region and code of PC saves written
     // into a card are chosen; true when accepted.
-    virtual bool exportHeader(QWidget *parent, SaveData *saveData);
+    virtual bool exportHeader(QWidget *parent, SaveData &save);
     // A save-file dialog; empty when nothing was chosen.
     virtual QString saveFileName(
         QWidget *parent, const QString &caption, const QString &proposed, const QString &filter);
@@ -31,7 +36,7 @@ public:
     // The export dialog: a save-file dialog opening on selectedFilter (the first filter
     // when empty); empty when nothing was chosen.
     virtual QString exportFileName(QWidget *parent, const QString &caption, const QString &proposed,
-                                   const QString &filter, const QString &selectedFilter);
+        const QString &filter, const QString &selectedFilter);
 
     // The open-file dialog; empty when nothing was chosen.
     virtual QString openFileName(
@@ -47,4 +52,22 @@ public:
     static Prompts &current();
     // Puts prompts (not owned) in place of the real dialogs; nullptr brings the real ones back.
     static void install(Prompts *prompts);
+};
+
+// The open file's questions, asked with the dialogs of Prompts::current() over parent.
+class FilePromptDialogs : public FilePrompts
+{
+public:
+    explicit FilePromptDialogs(QWidget *parent)
+        : parent(parent)
+    {
+    }
+
+    void warning(const QString &title, const QString &text) override;
+    void information(const QString &title, const QString &text) override;
+    std::optional<QString> editComment(const QString &comment) override;
+    bool exportHeader(SaveData &save) override;
+
+private:
+    QWidget *parent;
 };

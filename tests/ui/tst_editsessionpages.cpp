@@ -216,15 +216,12 @@ void TestEditSessionPages::untouchedPagesGiveTheirBytesBack()
     QFETCH(QList<int>, sections);
     QFETCH(char, region);
     QFETCH(QVariant, forcedRate);
-    if (forcedRate.isValid()) {
-        Config::setValue(QStringLiteral("freq_auto"), false);
-        Config::setValue(QStringLiteral("freq"), forcedRate);
-    }
     for (quint32 seed = 101; seed <= 104; ++seed) {
         auto save = makeSave(CardFixtures::rawFF8Block(seed), region);
         const GameData gameData = save->getGameData();
         const SavePreview preview = save->getSavePreview();
         View view;
+        view.editor.setForcedFrameRate(forcedRate.toUInt());
         view.editor.setSave(save.get());
         for (int section : std::as_const(sections))
             view.lookThrough(section);

@@ -1,18 +1,12 @@
 #include "Bytes.h"
-#include "Config.h"
 #include "Data.h"
 #include "FF8Text.h"
-#include "FileSizeLimit.h"
-#include "LZS.h"
 #include "SaveData.h"
 #include "records/CharacterRecord.h"
 #include "records/MiscRecord.h"
 #include "records/PreviewRecord.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -136,21 +130,12 @@ private slots:
     void previewRefresh();
     void settersKeepBlockSizes();
     void otherIconSizeIsReported();
-    void exportPC();
-    void exportPCReplacesOldFile();
-    void exportPCFailureKeepsOldFile_data();
-    void exportPCFailureKeepsOldFile();
     void hostileInput_data();
     void hostileInput();
-
-private:
-    QTemporaryDir dir;
 };
 
 void TestSaveData::initTestCase()
 {
-    QVERIFY(dir.isValid());
-    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
     Data::names.clear();
     for (int i = 0; i < 16; ++i)
         Data::names << QStringLiteral("Name%1").arg(i);
@@ -260,8 +245,8 @@ void TestSaveData::classification()
     QCOMPARE(save.isJapanese(), japanese);
     QCOMPARE(save.hasMCHeader(), !frame.isEmpty());
     QCOMPARE(save.getMCHeader(), frame);
-    QCOMPARE(save.getIcon()->save().size(), iconSize);
-    QCOMPARE(save.getIcon()->save(), data.mid(SaveData::IconOffset, iconSize));
+    QCOMPARE(save.getIcon().save().size(), iconSize);
+    QCOMPARE(save.getIcon().save(), data.mid(SaveData::IconOffset, iconSize));
     const bool deletedFirstBlock = !frame.isEmpty() && quint8(frame.at(0)) == SaveData::StateDeleted;
     const bool hasHeader = ff8 || (!invalid && (!free || deletedFirstBlock));
     QCOMPARE(save.getSlotHeader(), hasHeader ? data.left(96) : QByteArray());
@@ -608,20 +593,34 @@ void TestSaveData::titleBytes_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<char>("region");
     QTest::addColumn<quint32>("counter");
+    QTest::addColumn<int>("frameRate"); // 0: the save's own
     QTest::addColumn<QByteArray>("title");
     QTest::newRow("100-hours-at-60-keeps-last-two-digits")
-        << 0 << 'A' << quint32(100 * 60 * 60)
+        << 0 << 'A' << quint32(100 * 60 * 60) << 0
         << QByteArray::fromHex("826582658257816d824f8250816e815e824f824f8146824f824f");
-    QTest::newRow("slot-15-at-12h34") << 14 << 'A' << quint32((12 * 60 + 34) * 60 + 59)
+    QTest::newRow("slot-15-at-12h34") << 14 << 'A' << quint32((12 * 60 + 34) * 60 + 59) << 0
                                       << QByteArray::fromHex("826582658257816d82508254816e815e825082518146"
                                                              "82528253");
     QTest::newRow("european-save-counts-50-per-second")
-        << 2 << 'E' << quint32(7200)
+        << 2 << 'E' << quint32(7200) << 0
         << QByteArray::fromHex("826582658257816d824f8252816e815e824f82518146"
                                "82518253");
-    QTest::newRow("largest-counter") << 0 << 'I' << quint32(0xFFFFFFFF)
+    QTest::newRow("largest-counter") << 0 << 'I' << quint32(0xFFFFFFFF) << 0
                                      << QByteArray::fromHex("826582658257816d824f8250816e815e825382558146"
                                                             "82518257");
+    // 7200 counts: 2 minutes 24 at 50 a second, 2 minutes at 60.
+    QTest::newRow("european-save-forced-to-60") << 2 << 'E' << quint32(7200) << 60
+                                                << QByteArray::fromHex("826582658257816d824f8252816e815e824f"
+                                                                       "82518146"
+                                                                       "824f824f");
+    QTest::newRow("american-save-forced-to-50") << 2 << 'A' << quint32(7200) << 50
+                                                << QByteArray::fromHex("826582658257816d824f8252816e815e824f"
+                                                                       "82518146"
+                                                                       "82518253");
+    QTest::newRow("european-save-at-its-own-50") << 2 << 'E' << quint32(7200) << 50
+                                                 << QByteArray::fromHex("826582658257816d824f8252816e815e824f"
+                                                                        "82518146"
+                                                                        "82518253");
 }
 
 void TestSaveData::titleBytes()
@@ -629,13 +628,14 @@ void TestSaveData::titleBytes()
     QFETCH(int, id);
     QFETCH(char, region);
     QFETCH(quint32, counter);
+    QFETCH(int, frameRate);
     QFETCH(QByteArray, title);
     const QByteArray block = ff8Block();
     SaveData save(id, block, cardFrame(0x51, region));
     GameData gameData = save.getGameData();
     Fields::write(gameData, MiscRecord::playTime(), counter);
     save.setGameData(gameData);
-    const QByteArray written = save.save();
+    const QByteArray written = save.save(frameRate);
     QCOMPARE(hex(written.mid(4, 26)), hex(title));
     QCOMPARE(written.mid(30, 66), block.mid(30, 66));
 }
@@ -705,110 +705,6 @@ void TestSaveData::otherIconSizeIsReported()
     QCOMPARE(save.save().size(), 8192 + 128);
 }
 
-static QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-static void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-void TestSaveData::exportPC()
-{
-    SaveData save(2, ff8Block(2), cardFrame(0x51));
-    const QString path = dir.filePath(QStringLiteral("save01"));
-    QVERIFY(save.exportPC(path));
-    const QByteArray file = readFile(path);
-    QVERIFY(file.size() > 4);
-    QCOMPARE(qsizetype(Bytes::u32(file, 0)), file.size() - 4);
-    const QByteArray block = save.save();
-    QVERIFY(file.mid(4) == LZS::compress(block));
-    QVERIFY(LZS::decompress(file.mid(4), 8192) == block);
-    const SaveData back(0, LZS::decompress(file.mid(4), 5408), QByteArray());
-    QVERIFY(back.isFF8());
-    QVERIFY(back.getGameData() == save.getGameData());
-}
-
-void TestSaveData::exportPCReplacesOldFile()
-{
-    const QString path = dir.filePath(QStringLiteral("save02"));
-    writeFile(path, QByteArray(100000, 'o'));
-    SaveData save(0, ff8Block(), cardFrame(0x51));
-    QVERIFY(save.exportPC(path));
-    const QByteArray file = readFile(path);
-    QCOMPARE(qsizetype(Bytes::u32(file, 0)) + 4, file.size());
-    QVERIFY(!file.contains("oooo"));
-}
-
-void TestSaveData::exportPCFailureKeepsOldFile_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("target-is-a-folder") << QStringLiteral("folder");
-    QTest::newRow("folder-missing") << QStringLiteral("missing");
-    QTest::newRow("parent-is-a-file") << QStringLiteral("file-parent");
-    QTest::newRow("read-only-folder") << QStringLiteral("read-only");
-    QTest::newRow("disk-full-while-writing") << QStringLiteral("disk-full");
-}
-
-void TestSaveData::exportPCFailureKeepsOldFile()
-{
-    QFETCH(QString, kind);
-    QTemporaryDir base;
-    QVERIFY(base.isValid());
-    SaveData save(0, ff8Block(), cardFrame(0x51));
-    const QByteArray oldBytes = QByteArrayLiteral("the player's old save");
-    QString target;
-    QString kept; // a file whose bytes must survive
-    if (kind == QStringLiteral("folder")) {
-        target = base.filePath(QStringLiteral("save03"));
-        QVERIFY(QDir(base.path()).mkdir(QStringLiteral("save03")));
-        kept = target + QStringLiteral("/inside");
-        writeFile(kept, oldBytes);
-    } else if (kind == QStringLiteral("missing")) {
-        target = base.filePath(QStringLiteral("nowhere/save03"));
-    } else if (kind == QStringLiteral("file-parent")) {
-        kept = base.filePath(QStringLiteral("plain"));
-        writeFile(kept, oldBytes);
-        target = kept + QStringLiteral("/save03");
-    } else if (kind == QStringLiteral("disk-full")) {
-        target = base.filePath(QStringLiteral("save03"));
-        kept = target;
-        writeFile(kept, oldBytes);
-        const FileSizeLimit limit(64);
-        QVERIFY(!save.exportPC(target));
-    } else {
-        target = base.filePath(QStringLiteral("save03"));
-        kept = target;
-        writeFile(kept, oldBytes);
-        QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::ExeOwner));
-        QFile probe(base.filePath(QStringLiteral("probe")));
-        const bool writable = probe.open(QIODevice::WriteOnly);
-        probe.remove();
-        if (writable) {
-            QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("This user writes into read-only folders (root)");
-        }
-    }
-    if (kind != QStringLiteral("disk-full"))
-        QVERIFY(!save.exportPC(target));
-    QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!kept.isEmpty())
-        QCOMPARE(readFile(kept), oldBytes);
-    if (kind == QStringLiteral("folder"))
-        QVERIFY(QFileInfo(target).isDir());
-    // No temporary file is left beside the target.
-    const QStringList entries = QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries)
-        QVERIFY2(entry == QStringLiteral("save03") || entry == QStringLiteral("plain"), qPrintable(entry));
-}
-
 void TestSaveData::hostileInput_data()
 {
     QTest::addColumn<QByteArray>("data");
@@ -856,7 +752,8 @@ void TestSaveData::hostileInput()
         save.perso(quint8(id));
     save.icon(false);
     save.icon(true);
-    save.getIcon()->nextFrame();
+    for (int f = 0; f < save.getIcon().frameCount(); ++f)
+        save.getIcon().frame(f);
     if (save.isFF8())
         QCOMPARE(save.save().size(), 8192);
     QByteArray copy = save.getMCHeader();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class SaveData;
+
+// What the open file asks the user while it reads or writes: the widget layer answers with
+// its dialogs, over a window it knows; tests answer without showing anything.
+class FilePrompts
+{
+public:
+    virtual ~FilePrompts() = default;
+
+    virtual void warning(const QString &title, const QString &text) = 0;
+    virtual void information(const QString &title, const QString &text) = 0;
+    // The comment of a GME card ("Commentaire"): the edited text, none when the user cancels.
+    virtual std::optional<QString> editComment(const QString &comment) = 0;
+    // The region and code of PC saves written into a card or a PSV, chosen in the properties
+    // dialog in export mode: they go into the frame of save, a copy apart from the open
+    // file's saves. True when accepted.
+    virtual bool exportHeader(SaveData &save) = 0;
+};
