@@ -49,10 +49,8 @@ private slots:
     void hexEditShowsOnItsPageAndIsSaved();
     void pageEditShowsInTheHexViewAndIsSaved_data();
     void pageEditShowsInTheHexViewAndIsSaved();
-    void previewWriteShowsOnItsPageAndIsSaved_data();
-    void previewWriteShowsOnItsPageAndIsSaved();
-    void typedNameReachesThePreviewAndIsSaved_data();
-    void typedNameReachesThePreviewAndIsSaved();
+    void previewNamesShowAndAreSaved_data();
+    void previewNamesShowAndAreSaved();
     void sharedFlagsEditedOnTwoPages_data();
     void sharedFlagsEditedOnTwoPages();
     void sharedFlagsWrittenInTheHexViewShowOnEveryPage();
@@ -450,7 +448,7 @@ void TestEditSessionPages::pageEditShowsInTheHexViewAndIsSaved()
     QCOMPARE(differingOffsets(save->getSavePreview(), preview), QList<int>());
 }
 
-void TestEditSessionPages::previewWriteShowsOnItsPageAndIsSaved_data()
+void TestEditSessionPages::previewNamesShowAndAreSaved_data()
 {
     QTest::addColumn<int>("section");
     QTest::addColumn<Choice>("choice");
@@ -468,8 +466,9 @@ void TestEditSessionPages::previewWriteShowsOnItsPageAndIsSaved_data()
 }
 
 // The hexadecimal view shows only the game state: a write into the session's preview, as a
-// view of it would make, shows at once on the page of the name and is saved.
-void TestEditSessionPages::previewWriteShowsOnItsPageAndIsSaved()
+// view of it would make, shows at once on the page of the name; a name typed there then
+// goes into the session at once and is saved.
+void TestEditSessionPages::previewNamesShowAndAreSaved()
 {
     QFETCH(int, section);
     QFETCH(Choice, choice);
@@ -481,41 +480,19 @@ void TestEditSessionPages::previewWriteShowsOnItsPageAndIsSaved()
 
     view.editor.setSave(save.get());
     view.show(section, choice);
-    const QByteArray name = NameField::encoded(QStringLiteral("Kiros"), false);
-    QVERIFY(view.session->write(GameBlock::Preview, field.offset, name));
-    QCOMPARE(shownValue(view.pageWidget(section, widget)), QVariant(QStringLiteral("Kiros")));
+    QWidget *nameField = view.pageWidget(section, widget);
+    QVERIFY(view.session->write(
+        GameBlock::Preview, field.offset, NameField::encoded(QStringLiteral("Kiros"), false)));
+    QCOMPARE(shownValue(nameField), QVariant(QStringLiteral("Kiros")));
+
+    QTest::keyClick(nameField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(nameField, QStringLiteral("Ward"));
+    const QByteArray typed = NameField::encoded(QStringLiteral("Ward"), false);
+    QCOMPARE(view.session->bytes(field), typed);
 
     view.saveButton->click();
     SavePreview expected(SavePreviewSize, '\0');
-    expected.replace(field.offset, field.size, name);
-    QCOMPARE(differingOffsets(save->getSavePreview(), expected), QList<int>());
-    QCOMPARE(differingOffsets(save->getGameData(), gameData), QList<int>());
-}
-
-void TestEditSessionPages::typedNameReachesThePreviewAndIsSaved_data()
-{
-    previewWriteShowsOnItsPageAndIsSaved_data();
-}
-
-void TestEditSessionPages::typedNameReachesThePreviewAndIsSaved()
-{
-    QFETCH(int, section);
-    QFETCH(Choice, choice);
-    QFETCH(QByteArray, widget);
-    QFETCH(ByteField, field);
-    View view;
-    auto save = startSave();
-    const GameData gameData = save->getGameData();
-
-    view.editor.setSave(save.get());
-    view.show(section, choice);
-    QTest::keyClicks(view.pageWidget(section, widget), QStringLiteral("Ward"));
-    const QByteArray name = NameField::encoded(QStringLiteral("Ward"), false);
-    QCOMPARE(view.session->bytes(field), name);
-
-    view.saveButton->click();
-    SavePreview expected(SavePreviewSize, '\0');
-    expected.replace(field.offset, field.size, name);
+    expected.replace(field.offset, field.size, typed);
     QCOMPARE(differingOffsets(save->getSavePreview(), expected), QList<int>());
     QCOMPARE(differingOffsets(save->getGameData(), gameData), QList<int>());
 }
