@@ -140,6 +140,13 @@ struct View
             }
         }
     }
+    // Clicks "&Sauver": the save then holds exactly the blocks given.
+    void saveAndVerify(const SaveData &save, const GameData &gameData, const SavePreview &preview)
+    {
+        saveButton->click();
+        QCOMPARE(differingOffsets(save.getGameData(), gameData), QList<int>());
+        QCOMPARE(differingOffsets(save.getSavePreview(), preview), QList<int>());
+    }
     // Shows the whole block in the hexadecimal view with the cursor on byte offset.
     void showHexByte(int offset)
     {
@@ -223,9 +230,7 @@ void TestEditSessionPages::untouchedPagesGiveTheirBytesBack()
         view.editor.setSave(save.get());
         for (int section : std::as_const(sections))
             view.lookThrough(section);
-        view.saveButton->click();
-        QCOMPARE(differingOffsets(save->getGameData(), gameData), QList<int>());
-        QCOMPARE(differingOffsets(save->getSavePreview(), preview), QList<int>());
+        view.saveAndVerify(*save, gameData, preview);
     }
 }
 
@@ -357,11 +362,9 @@ void TestEditSessionPages::hexEditShowsOnItsPageAndIsSaved()
     QTest::keyClicks(view.hexView(), QStringLiteral("%1").arg(typed, 2, 16, QLatin1Char('0')));
     QCOMPARE(shownValue(view.pageWidget(section, widget), entry), shown);
 
-    view.saveButton->click();
     GameData expected = before;
     Bytes::setU8(expected, offset, quint8(typed));
-    QCOMPARE(differingOffsets(save->getGameData(), expected), QList<int>());
-    QCOMPARE(differingOffsets(save->getSavePreview(), preview), QList<int>());
+    view.saveAndVerify(*save, expected, preview);
 }
 
 void TestEditSessionPages::pageEditShowsInTheHexViewAndIsSaved_data()
@@ -443,9 +446,7 @@ void TestEditSessionPages::pageEditShowsInTheHexViewAndIsSaved()
     for (int offset : differingOffsets(shown, before))
         QVERIFY2(field.contains({ field.block, offset, 1 }), qPrintable(QString::number(offset)));
 
-    view.saveButton->click();
-    QCOMPARE(differingOffsets(save->getGameData(), shown), QList<int>());
-    QCOMPARE(differingOffsets(save->getSavePreview(), preview), QList<int>());
+    view.saveAndVerify(*save, shown, preview);
 }
 
 void TestEditSessionPages::previewNamesShowAndAreSaved_data()
@@ -490,11 +491,9 @@ void TestEditSessionPages::previewNamesShowAndAreSaved()
     const QByteArray typed = NameField::encoded(QStringLiteral("Ward"), false);
     QCOMPARE(view.session->bytes(field), typed);
 
-    view.saveButton->click();
     SavePreview expected(SavePreviewSize, '\0');
     expected.replace(field.offset, field.size, typed);
-    QCOMPARE(differingOffsets(save->getSavePreview(), expected), QList<int>());
-    QCOMPARE(differingOffsets(save->getGameData(), gameData), QList<int>());
+    view.saveAndVerify(*save, gameData, expected);
 }
 
 namespace {
@@ -573,10 +572,8 @@ void TestEditSessionPages::sharedFlagsEditedOnTwoPages()
     view.show(first.section, first.choice);
     QCOMPARE(shownValue(view.pageWidget(first.section, first.widget)), QVariant(true));
 
-    view.saveButton->click();
     Fields::write(expected, MiscRecord::sharedFlags(), both);
-    QCOMPARE(differingOffsets(save->getGameData(), expected), QList<int>());
-    QCOMPARE(differingOffsets(save->getSavePreview(), preview), QList<int>());
+    view.saveAndVerify(*save, expected, preview);
 }
 
 // Every page that shows a bit of the byte shows a write of the whole byte at once.
@@ -584,6 +581,7 @@ void TestEditSessionPages::sharedFlagsWrittenInTheHexViewShowOnEveryPage()
 {
     View view;
     auto save = startSave();
+    const SavePreview preview = save->getSavePreview();
     view.editor.setSave(save.get());
     const QList<FlagBox> boxes
         = { odinBox(), phoenixBox(), gilgameshBox(), dreamBox(), angelBox(), canonisationBox() };
@@ -608,10 +606,9 @@ void TestEditSessionPages::sharedFlagsWrittenInTheHexViewShowOnEveryPage()
     QTest::keyClicks(view.hexView(), QStringLiteral("d2"));
     QCOMPARE(shownFlags(), quint8(0x12));
 
-    view.saveButton->click();
     GameData expected = startState();
     Fields::write(expected, MiscRecord::sharedFlags(), quint8(0xD2));
-    QCOMPARE(differingOffsets(save->getGameData(), expected), QList<int>());
+    view.saveAndVerify(*save, expected, preview);
 }
 
 QTEST_MAIN(TestEditSessionPages)
