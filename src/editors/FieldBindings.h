@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ByteField.h"
+#include "EditSession.h"
 
 #include <QList>
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-class EditSession;
 class IdComboBox;
 class QCheckBox;
 class QComboBox;
