@@ -1,5 +1,4 @@
 #include "CWEditor.h"
-#include "Config.h"
 #include "Data.h"
 #include "EditSession.h"
 #include "FF8Text.h"
@@ -8,7 +7,6 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -62,15 +60,10 @@ private slots:
     void gameDataIsNeverWritten();
     void sessionWritesShowAtOnce();
     void secondSessionTakesTheEdits();
-
-private:
-    QTemporaryDir dir;
 };
 
 void TestCWEditor::initTestCase()
 {
-    QVERIFY(dir.isValid());
-    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
     Data::fill();
 }
 
