@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
 {
     auto *app = new QApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.5.1"));
+    QCoreApplication::setApplicationVersion(Window::productVersion());
 
     quitOnTerminationSignals();
     Config::init();

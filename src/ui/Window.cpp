@@ -50,7 +50,7 @@ QString Window::productName()
 
 QString Window::productVersion()
 {
-    return QStringLiteral("1.5.1");
+    return QStringLiteral(ORVANE_VERSION);
 }
 
 void Window::setLanguageFolder(const QString &folder)
