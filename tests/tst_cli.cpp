@@ -165,6 +165,11 @@ private slots:
     void convertRoundTrips_data();
     void convertRoundTrips();
     void convertChosenSlotsToNewCard();
+    void convertKeepsOrSetsGmeComment();
+    void singleSavesAndPcFolders();
+    void pcSaveNeedsRegionForACard();
+    void insertKeepsContainerIntegrity_data();
+    void insertKeepsContainerIntegrity();
     void extractThenInsert_data();
     void extractThenInsert();
     void insertWithoutRoomWritesNothing_data();
@@ -418,6 +423,133 @@ void TestCli::convertChosenSlotsToNewCard()
         QStringLiteral("--slots"), QStringLiteral("1") });
     QCOMPARE(another.exitCode, 1);
     QVERIFY(!QFile::exists(path(QStringLiteral("other.vgs"))));
+}
+
+void TestCli::convertKeepsOrSetsGmeComment()
+{
+    const QString source = writeCard(QStringLiteral("comment.mcd"), ff8Image);
+    const QString first = path(QStringLiteral("comment-1.gme"));
+    const QString second = path(QStringLiteral("comment-2.gme"));
+    const QString third = path(QStringLiteral("comment-3.gme"));
+    for (const QString &file : { first, second, third })
+        QFile::remove(file);
+    QCOMPARE(runCli({ QStringLiteral("convert"), source, first, QStringLiteral("--comment"),
+                        QStringLiteral("Balamb") })
+                 .exitCode,
+        0);
+    QCOMPARE(CardImage::gmeComment(readAll(first)), QStringLiteral("Balamb"));
+    QCOMPARE(runCli({ QStringLiteral("convert"), first, second }).exitCode, 0);
+    QCOMPARE(readAll(second), readAll(first));
+    QCOMPARE(runCli({ QStringLiteral("convert"), second, third, QStringLiteral("--comment"),
+                        QStringLiteral("Esthar") })
+                 .exitCode,
+        0);
+    const QByteArray changed = readAll(third);
+    QCOMPARE(CardImage::gmeComment(changed), QStringLiteral("Esthar"));
+    QCOMPARE(changed.mid(CardImage::GmeHeaderSize), readAll(first).mid(CardImage::GmeHeaderSize));
+}
+
+void TestCli::singleSavesAndPcFolders()
+{
+    const QString source = writeCard(QStringLiteral("single.mcd"), ff8Image);
+    const QString psv = path(QStringLiteral("single.psv"));
+    QDir(path(QStringLiteral("Slot1"))).removeRecursively();
+    QVERIFY(QDir().mkpath(path(QStringLiteral("Slot1"))));
+    const QString pc = path(QStringLiteral("Slot1/save03"));
+    QFile::remove(psv);
+    QCOMPARE(runCli({ QStringLiteral("extract"), source, QStringLiteral("0"), psv }).exitCode, 0);
+    QCOMPARE(runCli({ QStringLiteral("extract"), source, QStringLiteral("0"), pc }).exitCode, 0);
+    QVERIFY(PsSignature::psvSignatureValid(readAll(psv)));
+
+    const Run run = runCli(
+        { QStringLiteral("info"), QStringLiteral("--json"), psv, pc, path(QStringLiteral("Slot1")) });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    const QJsonObject single = QJsonDocument::fromJson(lines.at(0).toUtf8()).object();
+    QCOMPARE(single.value(QStringLiteral("format")).toString(), QStringLiteral("psv"));
+    QCOMPARE(single.value(QStringLiteral("signature")).toString(), QStringLiteral("valid"));
+    const QJsonArray psvSlots = single.value(QStringLiteral("slots")).toArray();
+    QCOMPARE(psvSlots.size(), 1);
+    QCOMPARE(psvSlots.at(0)[QStringLiteral("name")].toString(), QStringLiteral("BESLES-02080FF0800"));
+    QVERIFY(psvSlots.at(0)[QStringLiteral("ff8save")][QStringLiteral("checksumOk")].toBool());
+
+    const QJsonObject pcFile = QJsonDocument::fromJson(lines.at(1).toUtf8()).object();
+    QCOMPARE(pcFile.value(QStringLiteral("format")).toString(), QStringLiteral("pc"));
+    QCOMPARE(pcFile.value(QStringLiteral("signature")).toString(), QStringLiteral("none"));
+    QVERIFY(pcFile.value(QStringLiteral("slots")).toArray().at(0)[QStringLiteral("ff8")].toBool());
+
+    const QJsonObject folder = QJsonDocument::fromJson(lines.at(2).toUtf8()).object();
+    QCOMPARE(folder.value(QStringLiteral("format")).toString(), QStringLiteral("pc-folder"));
+    const QJsonArray folderSlots = folder.value(QStringLiteral("slots")).toArray();
+    QCOMPARE(folderSlots.size(), CardImage::PcFolderSlots);
+    for (const QJsonValue &slot : folderSlots) {
+        const bool written = slot[QStringLiteral("index")].toInt() == 2;
+        QCOMPARE(slot[QStringLiteral("ff8")].toBool(), written);
+        QCOMPARE(slot[QStringLiteral("state")].toString(),
+            written ? QStringLiteral("used") : QStringLiteral("free"));
+    }
+}
+
+void TestCli::pcSaveNeedsRegionForACard()
+{
+    const QString source = writeCard(QStringLiteral("pc.mcd"), ff8Image);
+    const QString pc = path(QStringLiteral("save07"));
+    const QString card = path(QStringLiteral("from-pc.mcd"));
+    QFile::remove(pc);
+    QFile::remove(card);
+    QCOMPARE(runCli({ QStringLiteral("extract"), source, QStringLiteral("0"), pc }).exitCode, 0);
+
+    const Run withoutRegion = runCli({ QStringLiteral("convert"), pc, card });
+    QCOMPARE(withoutRegion.exitCode, 2);
+    QCOMPARE(withoutRegion.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(!QFile::exists(card));
+
+    const Run run
+        = runCli({ QStringLiteral("convert"), pc, card, QStringLiteral("--region"), QStringLiteral("U") });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QByteArray image = readAll(card);
+    QCOMPARE(Bytes::untilZero(frameOf(image, 0).mid(10, 20)), QByteArray("BASLUSP00892042600"));
+    QCOMPARE(gameDataOf(blockOf(image, 0)), gameDataOf(blockOf(ff8Image, 0)));
+    QCOMPARE(runCli({ QStringLiteral("verify"), card }).exitCode, 0);
+}
+
+void TestCli::insertKeepsContainerIntegrity_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("vmp") << QStringLiteral("vmp");
+    QTest::newRow("gme") << QStringLiteral("gme");
+}
+
+// A signed card is signed again, and a GME head's copy of the directory follows the frames.
+void TestCli::insertKeepsContainerIntegrity()
+{
+    QFETCH(QString, extension);
+    const QString source = writeCard(QStringLiteral("integrity.mcd"), ff8Image);
+    const QString single = path(QStringLiteral("integrity.psv"));
+    const QString card = path(QStringLiteral("integrity.") + extension);
+    QFile::remove(single);
+    QFile::remove(card);
+    QCOMPARE(runCli({ QStringLiteral("extract"), source, QStringLiteral("0"), single }).exitCode, 0);
+    QCOMPARE(
+        runCli({ QStringLiteral("convert"), cardsFolder + QStringLiteral("blank.mcd"), card }).exitCode, 0);
+    const QByteArray before = readAll(card);
+    const Run run
+        = runCli({ QStringLiteral("insert"), card, single, QStringLiteral("--slot"), QStringLiteral("2") });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(runCli({ QStringLiteral("verify"), card }).exitCode, 0);
+    const QByteArray after = readAll(card);
+    QCOMPARE(after.size(), before.size());
+    const int header = CardImage::headerSize(*CardImage::typeOfFileName(card));
+    QCOMPARE(blockOf(after.mid(header), 2), blockOf(ff8Image, 0));
+    if (extension == QLatin1String("gme")) {
+        QCOMPARE(quint8(after.at(22 + 2)), SaveData::StateInUse);
+        QCOMPARE(quint8(after.at(22 + 1)), SaveData::StateFree);
+    } else {
+        QVERIFY(PsSignature::vmpSignatureValid(after));
+        QVERIFY(after.mid(PsSignature::Vmp.signatureOffset, PsSignature::SignatureSize)
+            != before.mid(PsSignature::Vmp.signatureOffset, PsSignature::SignatureSize));
+    }
 }
 
 void TestCli::extractThenInsert_data()
