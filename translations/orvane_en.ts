@@ -248,6 +248,10 @@ Slots are counted from 0.</translation>
         <source>%1 : correct</source>
         <translation>%1: right</translation>
     </message>
+    <message>
+        <source>commande</source>
+        <translation>command</translation>
+    </message>
 </context>
 <context>
     <name>ConfigEditor</name>

@@ -343,7 +343,7 @@ int CliCommands::run(const QStringList &arguments)
     const QCommandLineOption slotOption(
         QStringLiteral("slot"), tr("insert : le premier bloc de la carte à occuper."), QStringLiteral("N"));
     parser.addOptions({ json, slotsOption, commentOption, regionOption, slotOption });
-    parser.addPositionalArgument(QStringLiteral("commande"), tr("info, convert, extract, insert ou verify"));
+    parser.addPositionalArgument(tr("commande"), tr("info, convert, extract, insert ou verify"));
 
     if (!parser.parse(arguments))
         return usage(parser.errorText());
