@@ -671,6 +671,16 @@ void TestCli::verifyFindsFaults()
     const QJsonObject report = QJsonDocument::fromJson(info.out.toUtf8()).object();
     QCOMPARE(report.value(QStringLiteral("signature")).toString(), QStringLiteral("invalid"));
     QCOMPARE(report.value(QStringLiteral("warnings")).toArray().size(), 1);
+
+    // Written again, the card is signed again; the warning of reading it goes to standard error.
+    const QString resigned = path(QStringLiteral("resigned.vmp"));
+    QFile::remove(resigned);
+    const Run convert = runCli({ QStringLiteral("convert"), vmp, resigned });
+    QCOMPARE(convert.exitCode, 0);
+    QCOMPARE(convert.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(convert.err.startsWith(vmp + QStringLiteral(": ")));
+    QCOMPARE(runCli({ QStringLiteral("verify"), resigned }).exitCode, 0);
+    QCOMPARE(readAll(resigned).mid(CardImage::VmpHeaderSize), altered.mid(CardImage::VmpHeaderSize));
 }
 
 void TestCli::badInput_data()

@@ -313,6 +313,12 @@ int CliCommands::fail(const QString &path, const QString &message)
     return Failed;
 }
 
+void CliCommands::tellWarnings(const QString &path, const CliPrompts &prompts)
+{
+    for (const QString &message : prompts.messages)
+        err << QStringLiteral("%1: %2").arg(path, oneLine(message)) << Qt::endl;
+}
+
 int CliCommands::usage(const QString &message)
 {
     err << QStringLiteral("orvane-cli: %1").arg(oneLine(message)) << Qt::endl;
@@ -492,8 +498,10 @@ int CliCommands::convert(
         else
             written = source == ContainerType::PcFile ? card.savePC(id, outPath) : card.exportPC(id, outPath);
     }
-    if (written)
+    if (written) {
+        tellWarnings(in, opened->prompts);
         return Success;
+    }
     if (opened->prompts.regionMissing)
         return usage(tr("Une sauvegarde PC n'a pas de région : donnez --region E, U ou I."));
     return fail(outPath, lastMessage(opened->prompts, tr("Échec de la sauvegarde.")));
@@ -541,6 +549,8 @@ int CliCommands::insert(const QString &cardPath, const QString &savePath, int sl
         return fail(cardPath, opened->error);
     if (!opened->card->insertSave(placed, slot))
         return fail(cardPath, lastMessage(opened->prompts, tr("Échec de la sauvegarde.")));
+    tellWarnings(savePath, saveFile->prompts);
+    tellWarnings(cardPath, opened->prompts);
     return Success;
 }
 

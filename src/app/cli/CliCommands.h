@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class CliPrompts;
 class QTextStream;
 class Savecard;
 
@@ -39,6 +40,8 @@ private:
     // One line on standard error naming the file; Failed.
     int fail(const QString &path, const QString &message);
     int usage(const QString &message);
+    // What the document said about a file on the way to a success, one line each.
+    void tellWarnings(const QString &path, const CliPrompts &prompts);
 
     QTextStream &out;
     QTextStream &err;
