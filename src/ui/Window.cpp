@@ -278,6 +278,7 @@ void Window::closeFile()
 {
     stackedLayout->setCurrentWidget(placeholder);
     editor->hide();
+    editor->closeSave();
     if (hasFile) {
         hasFile = false;
         // The rows show the file's saves: they go first.
