@@ -29,6 +29,231 @@
     </message>
 </context>
 <context>
+    <name>CliCommands</name>
+    <message>
+        <source>Fichier introuvable.</source>
+        <translation>File not found.</translation>
+    </message>
+    <message>
+        <source>C&apos;est un dossier : un fichier est attendu ici.</source>
+        <translation>This is a folder: a file is expected here.</translation>
+    </message>
+    <message>
+        <source>Fichier illisible.</source>
+        <translation>Unreadable file.</translation>
+    </message>
+    <message>
+        <source>utilisé</source>
+        <translation>used</translation>
+    </message>
+    <message>
+        <source>suite</source>
+        <translation>linked</translation>
+    </message>
+    <message>
+        <source>libre</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>effacé</source>
+        <translation>deleted</translation>
+    </message>
+    <message>
+        <source>invalide</source>
+        <translation>invalid</translation>
+    </message>
+    <message>
+        <source>valide</source>
+        <translation>valid</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Format : %1, signature : %2</source>
+        <translation>Format: %1, signature: %2</translation>
+    </message>
+    <message>
+        <source>Avertissement : %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Blocs</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>%1, NV %2, disque %3, %4 gils, %5:%6, équipe : %7, somme de contrôle %8</source>
+        <translation>%1, LV %2, disc %3, %4 gil, %5:%6, party: %7, checksum %8</translation>
+    </message>
+    <message>
+        <source>correcte</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>incorrecte</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>Examine, convertit, extrait, insère et vérifie des sauvegardes de Final Fantasy VIII.
+
+Commandes :
+  info FICHIER... [--json]
+  convert ENTRÉE SORTIE [--slots N,M...] [--comment TEXTE] [--region E|U|I]
+  extract ENTRÉE SLOT SORTIE [--region E|U|I]
+  insert CARTE SAUVEGARDE [--slot N] [--region E|U|I]
+  verify FICHIER...
+
+Les slots sont comptés à partir de 0.</source>
+        <translation>Inspects, converts, extracts, inserts and verifies Final Fantasy VIII saves.
+
+Commands:
+  info FILE... [--json]
+  convert IN OUT [--slots N,M...] [--comment TEXT] [--region E|U|I]
+  extract IN SLOT OUT [--region E|U|I]
+  insert CARD SAVEFILE [--slot N] [--region E|U|I]
+  verify FILE...
+
+Slots are counted from 0.</translation>
+    </message>
+    <message>
+        <source>info : un objet JSON par fichier.</source>
+        <translation>info: one JSON object per file.</translation>
+    </message>
+    <message>
+        <source>convert : les slots à écrire.</source>
+        <translation>convert: the slots to write.</translation>
+    </message>
+    <message>
+        <source>Le commentaire d&apos;une carte GME écrite.</source>
+        <translation>The comment of a GME card written.</translation>
+    </message>
+    <message>
+        <source>La région des sauvegardes PC placées sur une carte ou dans un PSV.</source>
+        <translation>The region of PC saves placed on a card or in a PSV.</translation>
+    </message>
+    <message>
+        <source>insert : le premier bloc de la carte à occuper.</source>
+        <translation>insert: the first block of the card to take.</translation>
+    </message>
+    <message>
+        <source>info, convert, extract, insert ou verify</source>
+        <translation>info, convert, extract, insert or verify</translation>
+    </message>
+    <message>
+        <source>Aucune commande : voyez orvane-cli --help.</source>
+        <translation>No command: see orvane-cli --help.</translation>
+    </message>
+    <message>
+        <source>L&apos;option --%1 ne s&apos;applique pas à la commande %2.</source>
+        <translation>The option --%1 does not apply to the command %2.</translation>
+    </message>
+    <message>
+        <source>La région est E, U ou I.</source>
+        <translation>The region is E, U or I.</translation>
+    </message>
+    <message>
+        <source>La commande %1 attend au moins un fichier.</source>
+        <translation>The command %1 expects at least one file.</translation>
+    </message>
+    <message>
+        <source>La commande convert attend une entrée et une sortie.</source>
+        <translation>The command convert expects an input and an output.</translation>
+    </message>
+    <message>
+        <source>Les slots sont des nombres séparés par des virgules.</source>
+        <translation>Slots are numbers separated by commas.</translation>
+    </message>
+    <message>
+        <source>La commande extract attend une entrée, un numéro de slot et une sortie.</source>
+        <translation>The command extract expects an input, a slot number and an output.</translation>
+    </message>
+    <message>
+        <source>La commande insert attend une carte et une sauvegarde.</source>
+        <translation>The command insert expects a card and a save.</translation>
+    </message>
+    <message>
+        <source>Le bloc de --slot va de 0 à 14.</source>
+        <translation>The block of --slot goes from 0 to 14.</translation>
+    </message>
+    <message>
+        <source>Commande inconnue : %1</source>
+        <translation>Unknown command: %1</translation>
+    </message>
+    <message>
+        <source>Fichier de type inconnu</source>
+        <translation>Unknown file type</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas de slot %1.</source>
+        <translation>The file has no slot %1.</translation>
+    </message>
+    <message>
+        <source>Le slot %1 ne contient pas de sauvegarde de Final Fantasy VIII.</source>
+        <translation>Slot %1 holds no Final Fantasy VIII save.</translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde de Final Fantasy VIII à écrire.</source>
+        <translation>No Final Fantasy VIII save to write.</translation>
+    </message>
+    <message>
+        <source>Un fichier %1 ne contient qu&apos;une sauvegarde : choisissez un seul slot avec --slots.</source>
+        <translation>A %1 file holds one save: choose a single slot with --slots.</translation>
+    </message>
+    <message>
+        <source>Une sauvegarde PC n&apos;a pas de région : donnez --region E, U ou I.</source>
+        <translation>A PC save has no region: give --region E, U or I.</translation>
+    </message>
+    <message>
+        <source>Échec de la sauvegarde.</source>
+        <translation>Saving failed.</translation>
+    </message>
+    <message>
+        <source>extract écrit une seule sauvegarde : un fichier .psv ou une sauvegarde PC (un nom sans extension).</source>
+        <translation>extract writes a single save: a .psv file or a PC save (a name without extension).</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une sauvegarde seule (un fichier PSV ou une sauvegarde PC).</source>
+        <translation>This is not a single save (a PSV file or a PC save).</translation>
+    </message>
+    <message>
+        <source>Fichier invalide</source>
+        <translation>Invalid file</translation>
+    </message>
+    <message>
+        <source>la signature ne correspond pas au contenu.</source>
+        <translation>the signature does not match the contents.</translation>
+    </message>
+    <message>
+        <source>slot %1 : la somme de contrôle est incorrecte.</source>
+        <translation>slot %1: the checksum is wrong.</translation>
+    </message>
+    <message>
+        <source>%1 : correct</source>
+        <translation>%1: right</translation>
+    </message>
+    <message>
+        <source>commande</source>
+        <translation>command</translation>
+    </message>
+</context>
+<context>
     <name>ConfigEditor</name>
     <message>
         <source>Fuite</source>
@@ -5089,6 +5314,14 @@ It will be computed again the next time the file is saved.</translation>
     <message>
         <source>Un fichier PSV ne contient qu&apos;une seule sauvegarde : exportez un seul slot.</source>
         <translation>A PSV file holds only one save: export a single slot.</translation>
+    </message>
+    <message>
+        <source>Seule une carte mémoire peut recevoir une sauvegarde.</source>
+        <translation>Only a memory card can take a save.</translation>
+    </message>
+    <message>
+        <source>La carte n&apos;a pas %1 blocs libres à la suite pour cette sauvegarde.</source>
+        <translation>The card has no %1 free blocks in a row for this save.</translation>
     </message>
 </context>
 <context>

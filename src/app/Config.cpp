@@ -66,8 +66,7 @@ QString Config::gamePath()
 {
     if (cachedGamePath.isEmpty()) {
         const QSettings nativeStore(QSettings::NativeFormat, QSettings::UserScope,
-                                    QStringLiteral("Square Soft, Inc"),
-                                    QStringLiteral("Final Fantasy VIII"));
+            QStringLiteral("Square Soft, Inc"), QStringLiteral("Final Fantasy VIII"));
         const QSettings &store = gamePathStore ? *gamePathStore : nativeStore;
         const QString found = store.value(QStringLiteral("1.00/AppPath")).toString();
         if (!found.isEmpty())
@@ -131,6 +130,5 @@ bool Config::loadTranslation(QTranslator *translator, const QString &lang, const
 
 bool Config::japaneseEncoding()
 {
-    return QCoreApplication::translate("QObject", "false", "Use Japanese Encoding")
-           == QLatin1String("true");
+    return QCoreApplication::translate("QObject", "false", "Use Japanese Encoding") == QLatin1String("true");
 }

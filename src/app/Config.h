@@ -36,8 +36,7 @@ public:
 
     // Loads "orvane_<lang>.qm" from the program's folder (or dir) into translator,
     // with the toolkit's fallback rules ("orvane_en_us" finds "orvane_en").
-    static bool loadTranslation(QTranslator *translator, const QString &lang,
-                                const QString &dir = QString());
+    static bool loadTranslation(QTranslator *translator, const QString &lang, const QString &dir = QString());
     // Whether the installed translation draws game text with the Japanese tables.
     static bool japaneseEncoding();
 

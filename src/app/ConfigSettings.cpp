@@ -53,7 +53,8 @@ QString ConfigSettings::languageInUse() const
     return Config::stringValue(QStringLiteral("lang"));
 }
 
-bool ConfigSettings::loadTranslation(QTranslator &translator, const QString &lang, const QString &folder) const
+bool ConfigSettings::loadTranslation(
+    QTranslator &translator, const QString &lang, const QString &folder) const
 {
     return Config::loadTranslation(&translator, lang, folder);
 }

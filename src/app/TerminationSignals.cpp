@@ -9,7 +9,7 @@
 
 namespace {
 
-int signalPipe[2] = {-1, -1};
+int signalPipe[2] = { -1, -1 };
 
 // Only async-signal-safe work here: the event loop reads the byte and quits.
 void onTerminationSignal(int)
@@ -35,6 +35,6 @@ void quitOnTerminationSignals()
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+    for (const int signalNumber : { SIGTERM, SIGINT, SIGHUP })
         sigaction(signalNumber, &action, nullptr);
 }

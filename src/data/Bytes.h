@@ -7,28 +7,44 @@
 // writing past the end does nothing, so a short or hostile buffer never overflows.
 namespace Bytes {
 
-template<typename T>
-T get(const QByteArray &data, qsizetype offset)
+template <typename T> T get(const QByteArray &data, qsizetype offset)
 {
     if (offset < 0 || offset + qsizetype(sizeof(T)) > data.size())
         return T(0);
     return qFromLittleEndian<T>(data.constData() + offset);
 }
 
-template<typename T>
-void set(QByteArray &data, qsizetype offset, T value)
+template <typename T> void set(QByteArray &data, qsizetype offset, T value)
 {
     if (offset < 0 || offset + qsizetype(sizeof(T)) > data.size())
         return;
     qToLittleEndian<T>(value, data.data() + offset);
 }
 
-inline quint8 u8(const QByteArray &data, qsizetype offset) { return get<quint8>(data, offset); }
-inline quint16 u16(const QByteArray &data, qsizetype offset) { return get<quint16>(data, offset); }
-inline quint32 u32(const QByteArray &data, qsizetype offset) { return get<quint32>(data, offset); }
-inline void setU8(QByteArray &data, qsizetype offset, quint8 v) { set<quint8>(data, offset, v); }
-inline void setU16(QByteArray &data, qsizetype offset, quint16 v) { set<quint16>(data, offset, v); }
-inline void setU32(QByteArray &data, qsizetype offset, quint32 v) { set<quint32>(data, offset, v); }
+inline quint8 u8(const QByteArray &data, qsizetype offset)
+{
+    return get<quint8>(data, offset);
+}
+inline quint16 u16(const QByteArray &data, qsizetype offset)
+{
+    return get<quint16>(data, offset);
+}
+inline quint32 u32(const QByteArray &data, qsizetype offset)
+{
+    return get<quint32>(data, offset);
+}
+inline void setU8(QByteArray &data, qsizetype offset, quint8 v)
+{
+    set<quint8>(data, offset, v);
+}
+inline void setU16(QByteArray &data, qsizetype offset, quint16 v)
+{
+    set<quint16>(data, offset, v);
+}
+inline void setU32(QByteArray &data, qsizetype offset, quint32 v)
+{
+    set<quint32>(data, offset, v);
+}
 
 inline bool bit(const QByteArray &data, qsizetype offset, int bitIndex)
 {

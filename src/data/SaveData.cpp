@@ -79,6 +79,7 @@ SaveData::SaveData(int id, const QByteArray &data, const QByteArray &MCHeader, S
         saveIcon.setIcon(data.mid(IconOffset, SaveIcon::FF8IconSize), 1);
         preview = data.mid(PreviewOffset, SavePreviewSize);
         gameData = data.mid(GameDataOffset, GameDataSize);
+        storedChecksum = Bytes::u16(data, ChecksumOffset);
         blockContent = Content::GameSave;
         return;
     }

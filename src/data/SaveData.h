@@ -91,6 +91,8 @@ public:
     bool isDeletedSave() const;
     // Game text of this save uses the Japanese tables.
     bool isJapanese() const;
+    // A Final Fantasy VIII save whose stored checksum is the one its game state gives.
+    bool checksumMatches() const { return isFF8() && storedChecksum == checksum(gameData); }
 
     QByteArray getMCHeader() const { return frame; }
     QByteArray getSlotHeader() const { return slotHeader; }
@@ -144,6 +146,7 @@ private:
     SaveIcon saveIcon;
     SavePreview preview;
     GameData gameData;
+    quint16 storedChecksum = 0;
     int saveFreq = 60;
     int slotId = 0;
     Source source = StoredSlot;

@@ -218,9 +218,11 @@ QByteArray containerHeader(
 {
     switch (target) {
     case ContainerType::VgsCard:
-        return ownHeader.isEmpty() ? vgsTemplate() : Bytes::fitted(ownHeader.left(VgsHeaderSize), VgsHeaderSize);
+        return ownHeader.isEmpty() ? vgsTemplate()
+                                   : Bytes::fitted(ownHeader.left(VgsHeaderSize), VgsHeaderSize);
     case ContainerType::VmpCard:
-        return ownHeader.isEmpty() ? vmpTemplate() : Bytes::fitted(ownHeader.left(VmpHeaderSize), VmpHeaderSize);
+        return ownHeader.isEmpty() ? vmpTemplate()
+                                   : Bytes::fitted(ownHeader.left(VmpHeaderSize), VmpHeaderSize);
     case ContainerType::GmeCard: {
         const QByteArray head
             = ownHeader.isEmpty() ? gmeTemplate() : Bytes::fitted(ownHeader.left(GmeHeadSize), GmeHeadSize);

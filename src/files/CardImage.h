@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaveData.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -25,10 +27,10 @@ struct ContainerType
 // PlayStation Network single save and the PC save file.
 namespace CardImage {
 
-constexpr int FrameSize = 128; // one directory frame
-constexpr int StoredFrameSize = 127; // a frame without its check byte, as a slot keeps it
+constexpr int FrameSize = SaveData::FrameSize; // one directory frame
+constexpr int StoredFrameSize = SaveData::FrameDataSize; // without its check byte, as a slot keeps it
 constexpr int SlotCount = 15;
-constexpr int BlockSize = 8192;
+constexpr int BlockSize = SaveData::BlockSize;
 constexpr int CardSize = 16 * BlockSize; // block 0 holds the directory, blocks 1 to 15 the saves
 constexpr int DirectoryOffset = FrameSize; // frames 1 to 15 follow the card header frame
 constexpr int Block0TailOffset = DirectoryOffset + SlotCount * FrameSize;

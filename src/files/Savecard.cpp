@@ -1,6 +1,7 @@
 #include "Savecard.h"
 
 #include "AtomicWrite.h"
+#include "Bytes.h"
 #include "PsSignature.h"
 #include "PsvFile.h"
 #include "RegularFile.h"
@@ -414,6 +415,56 @@ bool Savecard::exportPsv(int id, const QString &path)
         return false;
     return replaceContainer(
         path, PsvSave, PsvFile::oneBlockHeader(asked->getMCHeader()) + asked->save(frameRate));
+}
+
+bool Savecard::insertSave(const CardImage::NewCardSave &save, int first)
+{
+    if (fileType != PsCard && fileType != VgsCard && fileType != GmeCard && fileType != VmpCard) {
+        warn(tr("Seule une carte mémoire peut recevoir une sauvegarde."));
+        return false;
+    }
+    const int count = int(save.blocks.size());
+    if (count == 0 || count > CardImage::SlotCount) {
+        warn(tooLargeForACard());
+        return false;
+    }
+    if (first < 0) {
+        for (int start = 0; start + count <= CardImage::SlotCount && first < 0; ++start) {
+            if (blocksFree(start, count))
+                first = start;
+        }
+    }
+    if (first < 0 || !blocksFree(first, count)) {
+        warn(tr("La carte n'a pas %1 blocs libres à la suite pour cette sauvegarde.").arg(count));
+        return false;
+    }
+    const std::optional<QByteArray> source = sourceBytes(headerSize + CardImage::CardSize);
+    if (!source)
+        return false;
+    QList<std::optional<QByteArray>> frames(CardImage::SlotCount);
+    QList<std::optional<QByteArray>> blocks(CardImage::SlotCount);
+    const QList<QByteArray> placed = CardImage::saveFrames(save.frame, first, count, save.numbered);
+    for (int k = 0; k < count; ++k) {
+        frames[first + k] = placed.at(k);
+        blocks[first + k] = Bytes::fitted(save.blocks.at(k), CardImage::BlockSize);
+    }
+    const std::optional<QByteArray> image = CardImage::rebuildCardImage(*source, headerSize, frames, blocks);
+    if (!image) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    return replaceContainer(filePath(), fileType, source->left(headerSize) + *image);
+}
+
+bool Savecard::blocksFree(int first, int count) const
+{
+    for (int id = first; id < first + count; ++id) {
+        const SaveData *slot = saves.value(id);
+        if (!slot || !slot->hasDirectoryState()
+            || Bytes::u8(slot->getMCHeader(), SaveData::FrameState) != SaveData::StateFree)
+            return false;
+    }
+    return true;
 }
 
 std::unique_ptr<SaveData> Savecard::copyUnderFrame(SaveData &save, const QByteArray &frame) const

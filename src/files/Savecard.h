@@ -56,6 +56,10 @@ public:
     // Writes the Final Fantasy VIII save of slot id as a PC save file to path, where the user
     // chose to export it; the caller tells the user about a failure. True when written.
     bool exportPC(int id, const QString &path);
+    // Writes save into free blocks of the open card, in place: from block index first (0 to 14)
+    // on, or the first run of free blocks long enough when first is -1. Every other byte of
+    // the file stays as it is; the open slots stay as they were read. True when written.
+    bool insertSave(const CardImage::NewCardSave &save, int first = -1);
     // A change of a slot's directory frame, by its properties or a repair: a card or a single
     // save is written in place at once; a PC save keeps it until the slot is next written.
     void writeFrameChange();
@@ -92,6 +96,8 @@ private:
     std::unique_ptr<SaveData> copyUnderFrame(SaveData &save, const QByteArray &frame) const;
     std::optional<QList<QByteArray>> psvBlocksForCard();
     static QString tooLargeForACard();
+    // Whether the count blocks from first on are all free (never used since formatting).
+    bool blocksFree(int first, int count) const;
     bool signatureMatches();
     bool psvTargetRefused(const QString &target);
     bool replaceContainer(const QString &target, Type container, QByteArray contents);

@@ -110,7 +110,15 @@ void Editor::updateMode(bool on)
 
 quint32 Editor::frameRate() const
 {
-    return forcedFrameRate != 0 ? forcedFrameRate : quint32(saveData->freq());
+    if (forcedFrameRate != 0 || !saveData)
+        return forcedFrameRate;
+    return quint32(saveData->freq());
+}
+
+void Editor::closeSave()
+{
+    saveData = nullptr;
+    loaded = false;
 }
 
 void Editor::setForcedFrameRate(quint32 rate)

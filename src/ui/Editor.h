@@ -43,6 +43,8 @@ public:
     // Loads the save's blocks into the session and shows them on every page; the current
     // section stays.
     void setSave(SaveData *saveData);
+    // Forgets the save, whose file is about to close.
+    void closeSave();
     // Shows "HexaEdit" and the pages' advanced fields only in advanced mode, from now on and
     // for the saves opened next.
     void updateMode(bool advanced);

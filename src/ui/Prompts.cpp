@@ -46,15 +46,15 @@ QString Prompts::saveFileName(
 }
 
 QString Prompts::exportFileName(QWidget *parent, const QString &caption, const QString &proposed,
-                                const QString &filter, const QString &selectedFilter)
+    const QString &filter, const QString &selectedFilter)
 {
     QString selected = selectedFilter;
     return QFileDialog::getSaveFileName(
         parent, caption, proposed, filter, selectedFilter.isEmpty() ? nullptr : &selected);
 }
 
-QString Prompts::openFileName(QWidget *parent, const QString &caption, const QString &folder,
-                              const QString &filter)
+QString Prompts::openFileName(
+    QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }

@@ -31,7 +31,8 @@ public:
     // Whether the interface's translation draws game text with the Japanese tables.
     virtual bool japaneseText() const = 0;
     // Loads the translation of lang from folder into translator.
-    virtual bool loadTranslation(QTranslator &translator, const QString &lang, const QString &folder) const = 0;
+    virtual bool loadTranslation(
+        QTranslator &translator, const QString &lang, const QString &folder) const = 0;
 
     QString stringValue(const QString &key, const QString &fallback = QString()) const;
     bool advancedMode() const;

@@ -164,8 +164,8 @@ void Window::fillLanguageMenu()
     action->setChecked(lang == QLatin1String("fr"));
 
     const QDir folder(languageFolder());
-    const QStringList files
-        = folder.entryList({ Settings::translationFilePrefix() + QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
+    const QStringList files = folder.entryList(
+        { Settings::translationFilePrefix() + QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
     for (const QString &file : files) {
         const QString code = Settings::languageOfTranslationFile(file);
         QTranslator translation;
@@ -278,6 +278,7 @@ void Window::closeFile()
 {
     stackedLayout->setCurrentWidget(placeholder);
     editor->hide();
+    editor->closeSave();
     if (hasFile) {
         hasFile = false;
         // The rows show the file's saves: they go first.
@@ -368,8 +369,8 @@ void Window::change_language(QAction *action)
     QTranslator chosen;
     if (settings.loadTranslation(chosen, lang, languageFolder())) {
         const QString translatedTitle = chosen.translate("Window", "Paramètres modifiés");
-        const QString translatedText = chosen.translate(
-            "Window", "Relancez le programme pour que les paramètres prennent effet.");
+        const QString translatedText
+            = chosen.translate("Window", "Relancez le programme pour que les paramètres prennent effet.");
         // A text the translation leaves out stays in French.
         if (!translatedTitle.isEmpty())
             title = translatedTitle;

@@ -101,7 +101,8 @@ void TestConfig::savingRecentFilesEmptiesTheRest()
     QCOMPARE(ini.value(QStringLiteral("recentFile0")).toString(), QStringLiteral("/a"));
     QCOMPARE(ini.value(QStringLiteral("recentFile2")).toString(), QStringLiteral("/c"));
     for (int i = 3; i < 20; ++i)
-        QVERIFY2(ini.value(QStringLiteral("recentFile%1").arg(i)).toString().isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY2(ini.value(QStringLiteral("recentFile%1").arg(i)).toString().isEmpty(),
+            qPrintable(QString::number(i)));
 
     Config::clearRecentFiles();
     Config::loadRecentFiles();

@@ -47,7 +47,7 @@ void TestStartup::runUntilShown(const QTemporaryDir &dir, const QStringList &arg
         QTest::qWait(50);
     QVERIFY2(QFile::exists(iniPath), "the program never wrote its settings");
     QCOMPARE(QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("lang")).toString(),
-             QStringLiteral("fr"));
+        QStringLiteral("fr"));
 
     QTest::qWait(settleMs);
     ::kill(pid_t(process.processId()), SIGTERM);

@@ -174,8 +174,8 @@ void TestTranslations::sourcesHaveFinishedTranslations()
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(ORVANE_LUPDATE),
-                  { QStringLiteral("-locations"), QStringLiteral("none"),
-                    QStringLiteral(ORVANE_SOURCE_DIR "/src"), QStringLiteral("-ts"), copy });
+        { QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral(ORVANE_SOURCE_DIR "/src"),
+            QStringLiteral("-ts"), copy });
     QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
     const QString output = QString::fromLocal8Bit(lupdate.readAll());
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, qPrintable(output));
@@ -195,7 +195,8 @@ void TestTranslations::sourcesHaveFinishedTranslations()
     }
     for (const QString &problem : std::as_const(problems))
         qWarning().noquote() << problem;
-    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 messages, listed above").arg(problems.size())));
+    QVERIFY2(
+        problems.isEmpty(), qPrintable(QStringLiteral("%1 messages, listed above").arg(problems.size())));
 }
 
 void TestTranslations::translationsKeepMarkers()
@@ -214,7 +215,8 @@ void TestTranslations::translationsKeepMarkers()
     }
     for (const QString &problem : std::as_const(problems))
         qWarning().noquote() << problem;
-    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 messages, listed above").arg(problems.size())));
+    QVERIFY2(
+        problems.isEmpty(), qPrintable(QStringLiteral("%1 messages, listed above").arg(problems.size())));
 }
 
 void TestTranslations::nameTables_data()
@@ -296,8 +298,9 @@ void TestTranslations::windowAndEditorInEnglish()
     QStringList titles;
     for (QAction *action : bar->actions())
         titles.append(action->text());
-    QCOMPARE(titles, QStringList({ QStringLiteral("&File"), QStringLiteral("Slot &1"), QStringLiteral("Slot &2"),
-                                   QStringLiteral("&Settings"), QStringLiteral("?") }));
+    QCOMPARE(titles,
+        QStringList({ QStringLiteral("&File"), QStringLiteral("Slot &1"), QStringLiteral("Slot &2"),
+            QStringLiteral("&Settings"), QStringLiteral("?") }));
 
     Editor editor;
     QListWidget *sections = editor.findChild<QListWidget *>(QStringLiteral("sections"));
@@ -305,10 +308,10 @@ void TestTranslations::windowAndEditorInEnglish()
     QStringList shown;
     for (int i = 0; i < sections->count(); ++i)
         shown.append(sections->item(i)->text());
-    QCOMPARE(shown, QStringList({ QStringLiteral("GF"), QStringLiteral("Characters"), QStringLiteral("Items"),
-                                  QStringLiteral("Triple Triad"), QStringLiteral("Chocobo World"),
-                                  QStringLiteral("Miscellaneous"), QStringLiteral("Config"),
-                                  QStringLiteral("HexaEdit") }));
+    QCOMPARE(shown,
+        QStringList({ QStringLiteral("GF"), QStringLiteral("Characters"), QStringLiteral("Items"),
+            QStringLiteral("Triple Triad"), QStringLiteral("Chocobo World"), QStringLiteral("Miscellaneous"),
+            QStringLiteral("Config"), QStringLiteral("HexaEdit") }));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -121,6 +121,8 @@ private slots:
     void perso();
     void checksum_data();
     void checksum();
+    void checksumMatches_data();
+    void checksumMatches();
     void untouchedSaveGivesSameBytes();
     void blockLayout();
     void zeroGameDataChecksum();
@@ -547,6 +549,30 @@ void TestSaveData::checksum()
     QFETCH(QByteArray, data);
     QFETCH(int, sum);
     QCOMPARE(int(SaveData::checksum(data)), sum);
+}
+
+void TestSaveData::checksumMatches_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<bool>("matches");
+    const QByteArray written = ff8Block();
+    QTest::newRow("as-written") << written << true;
+    QByteArray flipped = written;
+    flipped[SaveData::GameDataOffset + 100] = char(flipped.at(SaveData::GameDataOffset + 100) ^ 0x01);
+    QTest::newRow("game-state-byte-flipped") << flipped << false;
+    QByteArray stale = written;
+    stale[SaveData::ChecksumOffset + 1] = char(stale.at(SaveData::ChecksumOffset + 1) ^ 0x80);
+    QTest::newRow("stored-checksum-altered") << stale << false;
+    QByteArray other = written;
+    Bytes::setU16(other, SaveData::MarkerOffset, 0x1234);
+    QTest::newRow("another-game") << other << false;
+}
+
+void TestSaveData::checksumMatches()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(bool, matches);
+    QCOMPARE(SaveData(0, block, cardFrame(0x51)).checksumMatches(), matches);
 }
 
 void TestSaveData::untouchedSaveGivesSameBytes()

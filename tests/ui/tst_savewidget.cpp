@@ -560,7 +560,8 @@ void TestSaveWidget::gameText()
     QPainter copier(&expected);
     int x = 5;
     for (const int glyph : glyphs) {
-        copier.drawImage(QPoint(x, 0), GameFont::fontSheet(), QRect((glyph % 21) * 24, (glyph / 21) * 24, 24, 24));
+        copier.drawImage(
+            QPoint(x, 0), GameFont::fontSheet(), QRect((glyph % 21) * 24, (glyph / 21) * 24, 24, 24));
         x += 2 * glyphWidths[0][glyph];
     }
     copier.end();

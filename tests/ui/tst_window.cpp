@@ -85,9 +85,9 @@ void clickSlot(Window &window, int row)
 class DropTarget : public Window
 {
 public:
-    using Window::Window;
     using Window::dragEnterEvent;
     using Window::dropEvent;
+    using Window::Window;
 };
 
 // A drop of URLs on the window; whether the event was accepted.

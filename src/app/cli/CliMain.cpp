@@ -1,0 +1,28 @@
+#include "CliCommands.h"
+#include "Data.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvane-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+
+    // The translation of the locale, beside the program as the window's are.
+    QTranslator translator;
+    if (translator.load(
+            QLocale(), QStringLiteral("orvane"), QStringLiteral("_"), QCoreApplication::applicationDirPath()))
+        QCoreApplication::installTranslator(&translator);
+    Data::fill();
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    CliCommands commands(out, err);
+    return commands.run(QCoreApplication::arguments());
+}

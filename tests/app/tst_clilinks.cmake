@@ -1,0 +1,2 @@
+add_dependencies(tst_clilinks orvane-cli)
+target_compile_definitions(tst_clilinks PRIVATE ORVANE_CLI="$<TARGET_FILE:orvane-cli>")

@@ -1,0 +1,25 @@
+#include <QProcess>
+#include <QtTest>
+
+// orvane-cli runs where no display is: it must not load the widget library.
+class TestCliLinks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadsNoWidgetLibrary();
+};
+
+void TestCliLinks::loadsNoWidgetLibrary()
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), { QStringLiteral(ORVANE_CLI) });
+    QVERIFY(ldd.waitForFinished(30000));
+    QCOMPARE(ldd.exitCode(), 0);
+    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    QVERIFY2(libraries.contains(QLatin1String("libQt6Core")), qPrintable(libraries));
+    QVERIFY2(!libraries.contains(QLatin1String("libQt6Widgets")), qPrintable(libraries));
+}
+
+QTEST_GUILESS_MAIN(TestCliLinks)
+#include "tst_clilinks.moc"
