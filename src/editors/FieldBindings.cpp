@@ -40,12 +40,12 @@ void FieldBindings::showAll()
     });
 }
 
-void FieldBindings::show(const Show &show)
+void FieldBindings::show(const Show &view)
 {
     if (!current)
         return;
     const QScopedValueRollback<bool> guard(showing, true);
-    show();
+    view();
 }
 
 void FieldBindings::showChanged(GameBlock block, int offset, int length)

@@ -38,8 +38,8 @@ public:
 
     // Shows every view; meanwhile the widgets' signals write nothing.
     void showAll();
-    // Shows what show shows in the same way, for a page that chose another entry to show.
-    void show(const Show &show);
+    // Shows one view in the same way, for a page that chose another entry to show.
+    void show(const Show &view);
     bool isShowing() const { return showing; }
     // Writes a user's edit into the session; nothing while the views are being shown.
     void edit(const Write &write);
