@@ -77,6 +77,11 @@ std::optional<ContainerType::Type> typeOfFileName(const QString &fileName)
         QStringLiteral("mci"),
         QStringLiteral("ps"),
         QStringLiteral("psm"),
+        QStringLiteral("srm"), // RetroArch and other libretro cores
+        QStringLiteral("bin"), // pSX
+        QStringLiteral("vm1"), // PS3 virtual memory card
+        QStringLiteral("vmc"), // POPStarter
+        QStringLiteral("sav"), // MiSTer
     };
     if (rawCards.contains(ext))
         return ContainerType::PsCard;

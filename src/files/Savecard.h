@@ -88,8 +88,12 @@ private:
     bool readPcFile();
     void readPcFolder();
     void watch(const QString &path);
-    // The header of a card written with extension ext; none when the user cancels the comment.
-    std::optional<QByteArray> containerHeader(const QByteArray &source, const QString &ext, bool askComment);
+    // The header of a card written in container target; none when the user cancels the comment.
+    std::optional<QByteArray> containerHeader(const QByteArray &source, Type target, bool askComment);
+    // The open file's bytes for recognising its container: empty when it cannot be read or is
+    // larger than any container.
+    QByteArray contentForSniffing() const;
+    static QString typeDescription(Type type);
     std::optional<QByteArray> editComment(const QByteArray &ownHeader);
     std::optional<QByteArray> sourceBytes(int size);
     // A save as a new slot under frame, apart from the open one.
@@ -113,6 +117,7 @@ private:
     bool ok = true;
     Type fileType = PcFile;
     int headerSize = 0;
+    bool headerDamaged = false; // the card's header lost its magic: a template replaces it
     int frameRate = 0;
     QFileSystemWatcher watcher;
     QList<SaveData *> saves;

@@ -91,6 +91,11 @@ void TestCardImage::typeOfFileName_data()
     QTest::newRow("mci") << "card.mci" << int(ContainerType::PsCard);
     QTest::newRow("ps") << "card.ps" << int(ContainerType::PsCard);
     QTest::newRow("psm") << "card.psm" << int(ContainerType::PsCard);
+    QTest::newRow("srm") << "card.srm" << int(ContainerType::PsCard);
+    QTest::newRow("bin") << "card.bin" << int(ContainerType::PsCard);
+    QTest::newRow("vm1") << "card.VM1" << int(ContainerType::PsCard);
+    QTest::newRow("vmc") << "card.vmc" << int(ContainerType::PsCard);
+    QTest::newRow("sav") << "card.sav" << int(ContainerType::PsCard);
     QTest::newRow("mem") << "card.Mem" << int(ContainerType::VgsCard);
     QTest::newRow("vgs") << "card.vgs" << int(ContainerType::VgsCard);
     QTest::newRow("gme") << "card.gme" << int(ContainerType::GmeCard);

@@ -83,9 +83,15 @@ struct MixedCard
 
 QByteArray ownHeader(const QString &ext)
 {
-    const int size = headerSize(cardTypeOfExtension(ext));
-    QByteArray header = randomBytes(size, 55);
-    if (size == GmeHeaderSize) {
+    const Savecard::Type type = cardTypeOfExtension(ext);
+    QByteArray header = randomBytes(headerSize(type), 55);
+    // The magic that names the container; every other byte is one the program must keep.
+    const QByteArray magic = type == Savecard::VgsCard ? QByteArray("VgsM")
+        : type == Savecard::GmeCard                    ? QByteArray("123-456-STD")
+        : type == Savecard::VmpCard                    ? QByteArray("\0PMV", 4)
+                                                       : QByteArray();
+    header.replace(0, magic.size(), magic);
+    if (type == Savecard::GmeCard) {
         header.replace(GmeHeadSize, GmeCommentSize,
             gmeCommentArea(QStringLiteral("Mon commentaire")).replace(20, 10, "not shown!"));
         header = withGmeDirectory(header, MixedCard().image());
@@ -436,6 +442,11 @@ void TestSavecard::containersReadAndRewriteInPlace_data()
     QTest::newRow("raw-upper-case-SAVE.MCR") << "SAVE.MCR" << int(Savecard::PsCard);
     QTest::newRow("raw-ddf") << "card.ddf" << int(Savecard::PsCard);
     QTest::newRow("raw-psm") << "card.psm" << int(Savecard::PsCard);
+    QTest::newRow("raw-srm") << "card.srm" << int(Savecard::PsCard);
+    QTest::newRow("raw-bin") << "card.bin" << int(Savecard::PsCard);
+    QTest::newRow("raw-vm1") << "card.vm1" << int(Savecard::PsCard);
+    QTest::newRow("raw-vmc") << "card.vmc" << int(Savecard::PsCard);
+    QTest::newRow("raw-sav") << "card.sav" << int(Savecard::PsCard);
     QTest::newRow("vgs") << "card.vgs" << int(Savecard::VgsCard);
     QTest::newRow("mem") << "card.mem" << int(Savecard::VgsCard);
     QTest::newRow("gme") << "card.gme" << int(Savecard::GmeCard);
@@ -1111,7 +1122,8 @@ void TestSavecard::gmeUnderAnotherNameKeepsEveryBlockComment()
     RecordingPrompts prompts;
     prompts.commentAnswer = QStringLiteral("Fin du CD 2");
     const MixedCard mixed;
-    const QByteArray original = withGmeDirectory(randomBytes(GmeHeadSize, 56), mixed.image())
+    const QByteArray original
+        = withGmeDirectory(randomBytes(GmeHeadSize, 56).replace(0, 11, "123-456-STD"), mixed.image())
         + commentOfEveryBlock() + mixed.image();
     QVERIFY(writeAll(path(QStringLiteral("a.gme")), original));
     Savecard card(path(QStringLiteral("a.gme")), prompts);
