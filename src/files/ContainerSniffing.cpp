@@ -2,14 +2,11 @@
 
 #include "Bytes.h"
 #include "LZS.h"
+#include "PsvFile.h"
 
 namespace ContainerSniffing {
 
 namespace {
-
-constexpr int PsvTypeOffset = 0x3C;
-constexpr quint32 PsvPs1Save = 1;
-constexpr quint32 PsvPs2Save = 2;
 
 bool startsWith(const QByteArray &file, qsizetype offset, const char *magic)
 {
@@ -33,8 +30,9 @@ bool isPcSave(const QByteArray &file)
     if (file.size() < CardImage::PcLengthSize
         || Bytes::u32(file, 0) != quint64(file.size()) - CardImage::PcLengthSize)
         return false;
-    return LZS::decompress(file.mid(CardImage::PcLengthSize), CardImage::PcExpandedSize).size()
-        == CardImage::PcExpandedSize;
+    // The decoder fills what the stream does not give with zeros: a save block is told by
+    // the "SC" that starts every save header.
+    return LZS::decompress(file.mid(CardImage::PcLengthSize), CardImage::PcExpandedSize).startsWith("SC");
 }
 
 Content container(ContainerType::Type type)
@@ -48,11 +46,11 @@ Content sniff(const QByteArray &file)
 {
     if (startsWithZeroThen(file, "PMV") && file.size() == CardImage::VmpHeaderSize + CardImage::CardSize)
         return container(ContainerType::VmpCard);
-    if (startsWithZeroThen(file, "VSP") && file.size() >= PsvTypeOffset + 4) {
-        const quint32 saveType = Bytes::u32(file, PsvTypeOffset);
-        if (saveType == PsvPs1Save)
+    if (startsWithZeroThen(file, "VSP") && file.size() >= PsvFile::SaveTypeOffset + 4) {
+        const quint32 saveType = Bytes::u32(file, PsvFile::SaveTypeOffset);
+        if (saveType == PsvFile::PlayStationSave)
             return container(ContainerType::PsvSave);
-        if (saveType == PsvPs2Save)
+        if (saveType == PsvFile::PlayStation2Save)
             return { Finding::Ps2Save, ContainerType::PsvSave };
     }
     if (startsWith(file, 0, "VgsM"))

@@ -280,6 +280,9 @@ std::optional<QByteArray> Savecard::containerHeader(const QByteArray &source, Ty
     const QByteArray ownHeader
         = target == fileType && !headerDamaged ? source.left(CardImage::headerSize(target)) : QByteArray();
     std::optional<QByteArray> comment;
+    // A damaged GME keeps its comments behind the new head.
+    if (target == GmeCard && target == fileType && headerDamaged)
+        comment = source.mid(CardImage::GmeHeadSize, CardImage::GmeCommentSize);
     if (target == GmeCard && askComment) {
         comment = editComment(ownHeader);
         if (!comment)

@@ -297,6 +297,10 @@ private slots:
     void continuationBlockIsNeverAnFF8Save();
     void readingMessages_data();
     void readingMessages();
+    void contentWinsOverName_data();
+    void contentWinsOverName();
+    void damagedHeaderOpensAndIsRewrittenSound_data();
+    void damagedHeaderOpensAndIsRewrittenSound();
     void unsignedFilesWarnOnOpening_data();
     void unsignedFilesWarnOnOpening();
 
@@ -625,6 +629,115 @@ void TestSavecard::readingMessages_data()
     QTest::newRow("psv-8323-bytes") << "short.psv" << QByteArray(8323, '\0') << "Fichier invalide";
     QTest::newRow("save.gme.bak") << "save.gme.bak" << QByteArray(3904 + 131072, '\0')
                                   << "Fichier de type inconnu";
+    QByteArray ps2Psv(PsvFileSize, '\0');
+    ps2Psv.replace(0, 4, QByteArray("\0VSP", 4));
+    Bytes::setU32(ps2Psv, 0x3C, 2);
+    const QString ps2Refused = QStringLiteral(
+        "Ce fichier PSV contient une sauvegarde PlayStation 2 : seules les sauvegardes PlayStation peuvent "
+        "être ouvertes.");
+    QTest::newRow("ps2-psv") << "BASLUS-00001.psv" << ps2Psv << ps2Refused;
+    QTest::newRow("ps2-psv-named-as-a-card") << "card.mcr" << ps2Psv << ps2Refused;
+    // Single saves of other tools are not read yet.
+    QTest::newRow("mcs-single-save") << "save.mcs" << QByteArray(128 + 8192, 'Q')
+                                     << "Fichier de type inconnu";
+}
+
+void TestSavecard::contentWinsOverName_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("warning"); // empty: none
+    const QByteArray raw = MixedCard().image();
+    const QByteArray gme = ownHeader(QStringLiteral("gme")) + raw;
+    const QString named = QStringLiteral("Malgré son extension, ce fichier est %1 : il est ouvert et sera "
+                                         "enregistré comme tel, sous son nom.");
+    QTest::newRow("raw-named-gme") << "card.gme" << raw << int(Savecard::PsCard)
+                                   << named.arg(QStringLiteral("une carte mémoire brute"));
+    QTest::newRow("gme-named-mcr") << "card.mcr" << gme << int(Savecard::GmeCard)
+                                   << named.arg(QStringLiteral("une carte mémoire GME (DexDrive)"));
+    QTest::newRow("gme-named-srm") << "card.srm" << gme << int(Savecard::GmeCard)
+                                   << named.arg(QStringLiteral("une carte mémoire GME (DexDrive)"));
+    QTest::newRow("raw-named-xyz") << "card.xyz" << raw << int(Savecard::PsCard) << QString();
+    QTest::newRow("raw-without-extension") << "card" << raw << int(Savecard::PsCard) << QString();
+}
+
+void TestSavecard::contentWinsOverName()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, type);
+    QFETCH(QString, warning);
+    RecordingPrompts prompts;
+    QVERIFY(writeAll(path(file), contents));
+
+    Savecard card(path(file), prompts);
+    QVERIFY(card.isOk());
+    QCOMPARE(int(card.type()), type);
+    QCOMPARE(kinds(card.getSaves()), MixedCard::expectedKinds());
+    QCOMPARE(prompts.warningTexts(), warning.isEmpty() ? QStringList() : QStringList(warning));
+
+    // Saved in place, the file stays the container it is, under its own name.
+    QVERIFY(card.sauver());
+    QCOMPARE(readAll(path(file)), contents);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList(file));
+}
+
+void TestSavecard::damagedHeaderOpensAndIsRewrittenSound_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("described");
+    QTest::newRow("gme") << "card.gme" << int(Savecard::GmeCard) << "une carte mémoire GME (DexDrive)";
+    QTest::newRow("vgs") << "card.vgs" << int(Savecard::VgsCard) << "une carte mémoire VGS";
+    QTest::newRow("vmp") << "card.vmp" << int(Savecard::VmpCard) << "une carte mémoire VMP (PSP, PS Vita)";
+    QTest::newRow("gme-named-raw") << "card.mcr" << int(Savecard::GmeCard)
+                                   << "une carte mémoire GME (DexDrive)";
+}
+
+void TestSavecard::damagedHeaderOpensAndIsRewrittenSound()
+{
+    QFETCH(QString, file);
+    QFETCH(int, type);
+    QFETCH(QString, described);
+    const Savecard::Type container = Savecard::Type(type);
+    const int size = headerSize(container);
+    RecordingPrompts prompts;
+    const MixedCard mixed;
+    // Its magic gone, the rest of the header as garbled as the magic.
+    QByteArray header = randomBytes(size, 71);
+    header.replace(0, 2, "xx");
+    const QByteArray comments = gmeCommentArea(QStringLiteral("Mon commentaire"));
+    if (container == Savecard::GmeCard)
+        header.replace(GmeHeadSize, GmeCommentSize, comments);
+    QVERIFY(writeAll(path(file), header + mixed.image()));
+
+    Savecard card(path(file), prompts);
+    QVERIFY(card.isOk());
+    QCOMPARE(int(card.type()), type);
+    QCOMPARE(kinds(card.getSaves()), MixedCard::expectedKinds());
+    QVERIFY(prompts.warningTexts().contains(
+        QStringLiteral("L'en-tête de %1 est endommagé : la carte qu'il contient est ouverte, et un en-tête "
+                       "sain sera écrit au prochain enregistrement.")
+            .arg(described)));
+
+    QVERIFY(card.sauver());
+    const QByteArray written = readAll(path(file));
+    QCOMPARE(written.size(), header.size() + CardSize);
+    QCOMPARE(written.mid(size), mixed.image());
+    QVERIFY(signedIfItMustBe(written, container));
+    QByteArray sound = CardImage::containerHeader(container, QByteArray(), comments) + mixed.image();
+    if (container == Savecard::GmeCard)
+        setGmeDirectory(sound);
+    QCOMPARE(withoutSignature(written, container), withoutSignature(sound, container));
+
+    prompts.warnings.clear();
+    Savecard reopened(path(file), prompts);
+    QVERIFY(reopened.isOk());
+    // Sound now; a GME under a raw card's name still says what it is.
+    for (const RecordingPrompts::Box &box : std::as_const(prompts.warnings))
+        QVERIFY(box.title != QStringLiteral("En-tête endommagé"));
+    QCOMPARE(prompts.warnings.size(), extension(file) == QLatin1String("mcr") ? 1 : 0);
 }
 
 void TestSavecard::readingMessages()
