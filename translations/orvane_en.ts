@@ -5218,6 +5218,14 @@ Slots are counted from 0.</translation>
 <context>
     <name>Savecard</name>
     <message>
+        <source>Fichier tronqué</source>
+        <translation>Truncated file</translation>
+    </message>
+    <message>
+        <source>Le fichier s&apos;arrête avant la fin des sauvegardes des blocs %1 : elles sont incomplètes et ne peuvent pas être enregistrées.</source>
+        <translation>The file ends before the end of the saves of blocks %1: they are incomplete and cannot be saved.</translation>
+    </message>
+    <message>
         <source>Ce fichier PSV contient une sauvegarde PlayStation 2 : seules les sauvegardes PlayStation peuvent être ouvertes.</source>
         <translation>This PSV file holds a PlayStation 2 save: only PlayStation saves can be opened.</translation>
     </message>

@@ -168,17 +168,44 @@ bool Savecard::readCard()
     QFile file;
     if (!openSource(file, tr("Le fichier est protégé en lecture.")))
         return false;
+    const std::optional<QByteArray> bytes = withMissingBlocks(file.read(headerSize + CardImage::CardSize));
     const QList<CardImage::Slot> parts
-        = CardImage::cardSlots(file.read(headerSize + CardImage::CardSize), headerSize);
+        = bytes ? CardImage::cardSlots(*bytes, headerSize) : QList<CardImage::Slot>();
     if (parts.isEmpty()) {
         warn(tr("Fichier trop court"));
         return false;
     }
-    for (const CardImage::Slot &slot : parts)
-        addSave(slot.block, slot.frame);
+    cut = CardImage::cutSlots(bytes->mid(headerSize), heldBlocks);
+    for (int k = 0; k < parts.size(); ++k)
+        addSave(cut.contains(k) ? QByteArray() : parts.at(k).block, parts.at(k).frame);
     SaveData::linkBlocks(saves);
+    if (!cut.isEmpty())
+        prompts.warning(tr("Fichier tronqué"), cutText());
     watch(filePath());
     return true;
+}
+
+std::optional<QByteArray> Savecard::withMissingBlocks(const QByteArray &bytes)
+{
+    const qsizetype full = qsizetype(headerSize) + CardImage::CardSize;
+    if (fileType != GmeCard || bytes.size() >= full)
+        return bytes;
+    const std::optional<int> held = CardImage::heldGmeBlocks(bytes.size());
+    if (!held)
+        return std::nullopt;
+    // The blocks after the last the file holds read as free: zeros, as on a formatted card.
+    heldBlocks = *held;
+    return Bytes::fitted(bytes, full);
+}
+
+QString Savecard::cutText() const
+{
+    QStringList numbers;
+    for (int k : cut)
+        numbers.append(QString::number(k + 1));
+    return tr("Le fichier s'arrête avant la fin des sauvegardes des blocs %1 : elles sont incomplètes et "
+              "ne peuvent pas être enregistrées.")
+        .arg(numbers.join(QStringLiteral(", ")));
 }
 
 bool Savecard::readPsv()
@@ -296,7 +323,20 @@ std::optional<QByteArray> Savecard::sourceBytes(int size)
     QFile file;
     if (!openSource(file, tr("Le fichier est protégé en lecture.\n%1").arg(filePath())))
         return std::nullopt;
-    return file.read(size);
+    const QByteArray bytes = file.read(size);
+    // A GME cut after its last used block is written back whole; one that shrank since it
+    // was read is not.
+    if (heldBlocks < CardImage::SlotCount + 1 && CardImage::heldGmeBlocks(bytes.size()) == heldBlocks)
+        return Bytes::fitted(bytes, size);
+    return bytes;
+}
+
+bool Savecard::cutSlotsRefused()
+{
+    if (cut.isEmpty())
+        return false;
+    warn(cutText());
+    return true;
 }
 
 bool Savecard::sauver()
@@ -310,7 +350,7 @@ bool Savecard::sauver(const QString &saveAs)
     if (fileType == PcFile || fileType == PcFolder)
         return false;
     const QString target = saveAs.isEmpty() ? filePath() : saveAs;
-    if (fileType != PsvSave && psvTargetRefused(target))
+    if ((fileType != PsvSave && psvTargetRefused(target)) || cutSlotsRefused())
         return false;
     // A single save is rewritten whole, every block of a longer save of another game kept.
     const std::optional<QByteArray> source
@@ -490,6 +530,8 @@ bool Savecard::insertSave(const CardImage::NewCardSave &save, int first)
                 first = start;
         }
     }
+    if (cutSlotsRefused())
+        return false;
     if (first < 0 || !blocksFree(first, count)) {
         warn(tr("La carte n'a pas %1 blocs libres à la suite pour cette sauvegarde.").arg(count));
         return false;

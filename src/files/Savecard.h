@@ -82,6 +82,12 @@ private:
     QString notRegularText() const;
     bool openSource(QFile &file, const QString &protectedText);
     bool readCard();
+    // The card of a GME cut after its last used block, its missing blocks zero; the bytes as
+    // they are for any other full card; none for a GME cut anywhere else.
+    std::optional<QByteArray> withMissingBlocks(const QByteArray &bytes);
+    QString cutText() const;
+    // A card whose file lacks blocks of its saves is never written: it would hold them half.
+    bool cutSlotsRefused();
     bool readPsv();
     // Reads the PC save at filePath() into a new slot, an empty one when it holds no save.
     // False, without a slot, when filePath() names a pipe, a device or a socket.
@@ -117,6 +123,8 @@ private:
     bool ok = true;
     Type fileType = PcFile;
     int headerSize = 0;
+    int heldBlocks = CardImage::SlotCount + 1; // fewer in a GME cut after its last used block
+    QList<int> cut; // slots whose save reaches blocks the file does not hold
     bool headerDamaged = false; // the card's header lost its magic: a template replaces it
     int frameRate = 0;
     QFileSystemWatcher watcher;

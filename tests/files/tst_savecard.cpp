@@ -297,6 +297,9 @@ private slots:
     void continuationBlockIsNeverAnFF8Save();
     void readingMessages_data();
     void readingMessages();
+    void gmeCutAfterItsLastUsedBlock_data();
+    void gmeCutAfterItsLastUsedBlock();
+    void gmeCutInsideItsSaves();
     void contentWinsOverName_data();
     void contentWinsOverName();
     void damagedHeaderOpensAndIsRewrittenSound_data();
@@ -625,6 +628,9 @@ void TestSavecard::readingMessages_data()
                                      << "Le fichier est protégé en lecture.";
     QTest::newRow("gme-one-byte-short")
         << "short.gme" << QByteArray(3904 + 131072 - 1, '\0') << "Fichier trop court";
+    QTest::newRow("gme-header-only") << "short.gme" << QByteArray(3904, '\0') << "Fichier trop court";
+    QTest::newRow("gme-cut-inside-a-block")
+        << "short.gme" << QByteArray(3904 + 3 * 8192 + 100, '\0') << "Fichier trop court";
     QTest::newRow("raw-empty") << "empty.mcr" << QByteArray("") << "Fichier trop court";
     QTest::newRow("psv-8323-bytes") << "short.psv" << QByteArray(8323, '\0') << "Fichier invalide";
     QTest::newRow("save.gme.bak") << "save.gme.bak" << QByteArray(3904 + 131072, '\0')
@@ -640,6 +646,75 @@ void TestSavecard::readingMessages_data()
     // Single saves of other tools are not read yet.
     QTest::newRow("mcs-single-save") << "save.mcs" << QByteArray(128 + 8192, 'Q')
                                      << "Fichier de type inconnu";
+}
+
+void TestSavecard::gmeCutAfterItsLastUsedBlock_data()
+{
+    QTest::addColumn<int>("heldBlocks"); // block 0 included
+    QTest::addColumn<QString>("kinds");
+    QTest::newRow("empty-card") << 1 << "FFFFFFFFFFFFFFF";
+    QTest::newRow("one-block-save") << 2 << "SFFFFFFFFFFFFFF";
+    QTest::newRow("mixed-card") << 7 << "SOLFDOFFFFFFFFF";
+}
+
+void TestSavecard::gmeCutAfterItsLastUsedBlock()
+{
+    QFETCH(int, heldBlocks);
+    QFETCH(QString, kinds);
+    RecordingPrompts prompts;
+    MixedCard mixed;
+    if (kinds.startsWith(QLatin1Char('F')))
+        mixed.frames[0] = directoryFrame(0xA0);
+    if (heldBlocks <= 2) {
+        for (int k = 1; k < 15; ++k)
+            mixed.frames[k] = directoryFrame(0xA0);
+    }
+    const QByteArray image = mixed.image();
+    const QByteArray header = ownHeader(QStringLiteral("gme"));
+    const QByteArray held = header + image.left(heldBlocks * BlockSize);
+    QVERIFY(writeAll(path(QStringLiteral("short.gme")), held));
+
+    Savecard card(path(QStringLiteral("short.gme")), prompts);
+    QVERIFY(card.isOk());
+    QVERIFY(prompts.warnings.isEmpty());
+    QCOMPARE(::kinds(card.getSaves()), kinds);
+    // A missing block reads as a free one: zeros.
+    QCOMPARE(card.getSaves().at(14)->isFree(), true);
+
+    QVERIFY(card.sauver());
+    QByteArray full = header + image.left(heldBlocks * BlockSize);
+    full.resize(GmeHeaderSize + CardSize, '\0');
+    setGmeDirectory(full);
+    QCOMPARE(readAll(path(QStringLiteral("short.gme"))), full);
+}
+
+void TestSavecard::gmeCutInsideItsSaves()
+{
+    RecordingPrompts prompts;
+    const MixedCard mixed;
+    // Blocks 0 to 2: the two-block save of slots 2 and 3 loses its second block, the save of
+    // slot 6 its only one.
+    const QByteArray held = ownHeader(QStringLiteral("gme")) + mixed.image().left(3 * BlockSize);
+    QVERIFY(writeAll(path(QStringLiteral("cut.gme")), held));
+
+    Savecard card(path(QStringLiteral("cut.gme")), prompts);
+    QVERIFY(card.isOk());
+    const QString cutText = QStringLiteral(
+        "Le fichier s'arrête avant la fin des sauvegardes des blocs 2, 3, 6 : elles sont incomplètes et ne "
+        "peuvent pas être enregistrées.");
+    QCOMPARE(prompts.warningTexts(), QStringList(cutText));
+    // The continuation of the cut save is shown as its linked block.
+    QCOMPARE(::kinds(card.getSaves()).left(3), QStringLiteral("SIL"));
+    QCOMPARE(::kinds(card.getSaves()).at(5), QLatin1Char('I'));
+    QCOMPARE(card.getSaves().at(0)->getGameData(), gameDataOf(mixed.blocks[0]));
+
+    // Never written back half: the file stays as it is.
+    prompts.warnings.clear();
+    QVERIFY(!card.sauver());
+    QVERIFY(!card.sauver(path(QStringLiteral("whole.gme"))));
+    QCOMPARE(prompts.warningTexts(), QStringList({ cutText, cutText }));
+    QCOMPARE(readAll(path(QStringLiteral("cut.gme"))), held);
+    QVERIFY(!QFile::exists(path(QStringLiteral("whole.gme"))));
 }
 
 void TestSavecard::contentWinsOverName_data()

@@ -430,7 +430,23 @@ QString cardVgs(const QByteArray &input)
 
 QString cardGme(const QByteArray &input)
 {
-    return card(input, ContainerType::GmeCard);
+    const QString whole = card(input, ContainerType::GmeCard);
+    if (!whole.isEmpty())
+        return whole;
+    // A GME cut after a block: what it holds is read, the rest as zeros.
+    Checks checks;
+    const std::optional<int> held = CardImage::heldGmeBlocks(input.size());
+    checks.expect(!held || (*held >= 1 && *held <= CardImage::SlotCount), "heldGmeBlocks: 1 to 15 blocks");
+    const int heldBlocks = held.value_or(CardImage::SlotCount + 1);
+    const QList<int> cut = CardImage::cutSlots(
+        Bytes::fitted(input.mid(CardImage::GmeHeaderSize), CardImage::CardSize), heldBlocks);
+    bool ordered = true;
+    for (qsizetype k = 0; k < cut.size(); ++k)
+        ordered = ordered && cut.at(k) >= 0 && cut.at(k) < CardImage::SlotCount
+            && (k == 0 || cut.at(k - 1) < cut.at(k));
+    checks.expect(ordered, "cutSlots: slots of the card, in order, once each");
+    checks.expect(held || cut.isEmpty(), "cutSlots: a card that holds every block cuts nothing");
+    return checks.result();
 }
 
 QString cardVmp(const QByteArray &input)
