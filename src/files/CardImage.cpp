@@ -70,13 +70,8 @@ std::optional<ContainerType::Type> typeOfFileName(const QString &fileName)
         return ContainerType::PcFile;
     const QString ext = extension(name);
     static const QStringList rawCards = {
-        QStringLiteral("mcr"),
-        QStringLiteral("ddf"),
-        QStringLiteral("mc"),
-        QStringLiteral("mcd"),
-        QStringLiteral("mci"),
-        QStringLiteral("ps"),
-        QStringLiteral("psm"),
+        QStringLiteral("mcr"), QStringLiteral("ddf"), QStringLiteral("mc"), QStringLiteral("mcd"),
+        QStringLiteral("mci"), QStringLiteral("ps"), QStringLiteral("psm"),
         QStringLiteral("srm"), // RetroArch and other libretro cores
         QStringLiteral("bin"), // pSX
         QStringLiteral("vm1"), // PS3 virtual memory card
