@@ -5218,6 +5218,62 @@ Slots are counted from 0.</translation>
 <context>
     <name>Savecard</name>
     <message>
+        <source>Fichier tronqué</source>
+        <translation>Truncated file</translation>
+    </message>
+    <message>
+        <source>Le fichier s&apos;arrête avant la fin des sauvegardes des blocs %1 : elles sont incomplètes et ne peuvent pas être enregistrées.</source>
+        <translation>The file ends before the end of the saves of blocks %1: they are incomplete and cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Ce fichier PSV contient une sauvegarde PlayStation 2 : seules les sauvegardes PlayStation peuvent être ouvertes.</source>
+        <translation>This PSV file holds a PlayStation 2 save: only PlayStation saves can be opened.</translation>
+    </message>
+    <message>
+        <source>Type de fichier</source>
+        <translation>File type</translation>
+    </message>
+    <message>
+        <source>Malgré son extension, ce fichier est %1 : il est ouvert et sera enregistré comme tel, sous son nom.</source>
+        <translation>Despite its extension, this file is %1: it is opened and will be saved as such, under its own name.</translation>
+    </message>
+    <message>
+        <source>En-tête endommagé</source>
+        <translation>Damaged header</translation>
+    </message>
+    <message>
+        <source>L&apos;en-tête de %1 est endommagé : la carte qu&apos;il contient est ouverte, et un en-tête sain sera écrit au prochain enregistrement.</source>
+        <translation>The header of %1 is damaged: the card it holds is opened, and a sound header will be written on the next save.</translation>
+    </message>
+    <message>
+        <source>une sauvegarde PC</source>
+        <translation>a PC save</translation>
+    </message>
+    <message>
+        <source>une carte mémoire brute</source>
+        <translation>a raw memory card</translation>
+    </message>
+    <message>
+        <source>une carte mémoire VGS</source>
+        <translation>a VGS memory card</translation>
+    </message>
+    <message>
+        <source>une carte mémoire GME (DexDrive)</source>
+        <translation>a GME memory card (DexDrive)</translation>
+    </message>
+    <message>
+        <source>une carte mémoire VMP (PSP, PS Vita)</source>
+        <translation>a VMP memory card (PSP, PS Vita)</translation>
+    </message>
+    <message>
+        <source>une sauvegarde PSV (PS3)</source>
+        <translation>a PSV save (PS3)</translation>
+    </message>
+    <message>
+        <source>un dossier de sauvegardes PC</source>
+        <translation>a folder of PC saves</translation>
+    </message>
+    <message>
         <source>Commentaire</source>
         <translation>Comment</translation>
     </message>
@@ -5653,8 +5709,8 @@ It will be computed again the next time the file is saved.</translation>
         <translation>Open</translation>
     </message>
     <message>
-        <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.psv save?? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm);;FF8 PC save (save??);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)</source>
-        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.psv save?? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm);;FF8 PC save (save??);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;All files (*)</translation>
+        <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save??);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)</source>
+        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save??);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;All files (*)</translation>
     </message>
     <message>
         <source>Paramètres modifiés</source>
@@ -5677,8 +5733,8 @@ It will be computed again the next time the file is saved.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm)</source>
-        <translation>PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm)</translation>
+        <source>PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav)</source>
+        <translation>PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav)</translation>
     </message>
     <message>
         <source>VGS memorycard (*.vgs *.mem)</source>

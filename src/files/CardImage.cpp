@@ -70,13 +70,13 @@ std::optional<ContainerType::Type> typeOfFileName(const QString &fileName)
         return ContainerType::PcFile;
     const QString ext = extension(name);
     static const QStringList rawCards = {
-        QStringLiteral("mcr"),
-        QStringLiteral("ddf"),
-        QStringLiteral("mc"),
-        QStringLiteral("mcd"),
-        QStringLiteral("mci"),
-        QStringLiteral("ps"),
-        QStringLiteral("psm"),
+        QStringLiteral("mcr"), QStringLiteral("ddf"), QStringLiteral("mc"), QStringLiteral("mcd"),
+        QStringLiteral("mci"), QStringLiteral("ps"), QStringLiteral("psm"),
+        QStringLiteral("srm"), // RetroArch and other libretro cores
+        QStringLiteral("bin"), // pSX
+        QStringLiteral("vm1"), // PS3 virtual memory card
+        QStringLiteral("vmc"), // POPStarter
+        QStringLiteral("sav"), // MiSTer
     };
     if (rawCards.contains(ext))
         return ContainerType::PsCard;
@@ -131,6 +131,53 @@ QList<Slot> cardSlots(const QByteArray &file, int headerSize)
         parts.append({ file.mid(frame, StoredFrameSize), file.mid(block, BlockSize) });
     }
     return parts;
+}
+
+std::optional<int> heldGmeBlocks(qsizetype fileSize)
+{
+    const qsizetype image = fileSize - GmeHeaderSize;
+    if (image < BlockSize || image >= CardSize || image % BlockSize != 0)
+        return std::nullopt;
+    return int(image / BlockSize);
+}
+
+QList<int> cutSlots(const QByteArray &image, int heldBlocks)
+{
+    const auto frameByte
+        = [&image](int k, int offset) { return Bytes::u8(image, DirectoryOffset + k * FrameSize + offset); };
+    const auto inUse = [&frameByte](int k) {
+        const quint8 state = frameByte(k, SaveData::FrameState);
+        return state == SaveData::StateInUse || state == SaveData::StateLinked
+            || state == SaveData::StateLinkedLast;
+    };
+    QList<bool> cut(SlotCount, false);
+    for (int k = 0; k < SlotCount; ++k)
+        cut[k] = inUse(k) && k + 1 >= heldBlocks;
+    for (int first = 0; first < SlotCount; ++first) {
+        if (frameByte(first, SaveData::FrameState) != SaveData::StateInUse)
+            continue;
+        // A chain is at most as long as the card; a link out of it, or a loop, ends it.
+        QList<int> chain { first };
+        bool reachesCut = cut[first];
+        for (int step = 0; step < SlotCount; ++step) {
+            const quint16 next
+                = Bytes::u16(image, DirectoryOffset + chain.last() * FrameSize + SaveData::FrameNextBlock);
+            if (next >= SlotCount || chain.contains(next))
+                break;
+            chain.append(next);
+            reachesCut = reachesCut || cut[next];
+        }
+        if (reachesCut) {
+            for (int k : std::as_const(chain))
+                cut[k] = cut[k] || inUse(k);
+        }
+    }
+    QList<int> found;
+    for (int k = 0; k < SlotCount; ++k) {
+        if (cut[k])
+            found.append(k);
+    }
+    return found;
 }
 
 std::optional<Slot> psvSlot(const QByteArray &file)

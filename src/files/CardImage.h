@@ -77,6 +77,12 @@ struct Slot
 // The 15 slots of a card image behind headerSize bytes; none when the file is shorter than
 // header and image. Bytes after the image are ignored.
 QList<Slot> cardSlots(const QByteArray &file, int headerSize);
+// The blocks, block 0 included, that a GME cut after its last used block holds: 1 to 15
+// when the card image behind its header stops on a block boundary; none for any other size.
+std::optional<int> heldGmeBlocks(qsizetype fileSize);
+// The slots (0 to 14) of a card image whose save reaches a block past the heldBlocks that
+// the file holds: the slot itself in use there, or a slot of the same chain of links.
+QList<int> cutSlots(const QByteArray &image, int heldBlocks);
 // The one slot of a PlayStation Network single save; none when the file is shorter than 8324 bytes.
 std::optional<Slot> psvSlot(const QByteArray &file);
 // Every block of a single save, in order; none unless the file is its header and 1 to 15

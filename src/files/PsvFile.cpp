@@ -11,8 +11,6 @@ namespace {
 const QByteArray Magic("\0VSP", 4);
 constexpr int SaveTypeHeaderOffset = 0x38;
 constexpr quint32 SaveTypeHeaderSize = 0x14;
-constexpr int SaveTypeOffset = 0x3C;
-constexpr quint32 PlayStationSave = 1;
 constexpr int SaveSizeOffset = 0x40;
 constexpr int DataOffsetOffset = 0x44;
 constexpr int FixedWordOffset = 0x48; // 0x200 in every save a PS3 writes

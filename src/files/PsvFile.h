@@ -9,6 +9,9 @@
 // writes it for a PlayStation game.
 namespace PsvFile {
 
+constexpr int SaveTypeOffset = 0x3C; // the console the save is for
+constexpr quint32 PlayStationSave = 1;
+constexpr quint32 PlayStation2Save = 2;
 constexpr int DirectoryNameOffset = 0x64;
 constexpr int DirectoryNameSize = 20; // bytes 10 to 29 of the directory frame
 // A save of up to 15 blocks, the most a memory card holds.

@@ -2,6 +2,7 @@
 
 #include "AtomicWrite.h"
 #include "Bytes.h"
+#include "ContainerSniffing.h"
 #include "PsSignature.h"
 #include "PsvFile.h"
 #include "RegularFile.h"
@@ -35,13 +36,20 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
     folder = path.left(slash + 1);
     fileName = path.mid(slash + 1);
 
-    const std::optional<Type> recognised = CardImage::typeOfFileName(fileName);
-    if (!recognised) {
+    const ContainerSniffing::Identity identity = ContainerSniffing::identify(contentForSniffing(), fileName);
+    if (identity.finding == ContainerSniffing::Finding::Ps2Save) {
+        warn(tr("Ce fichier PSV contient une sauvegarde PlayStation 2 : seules les sauvegardes PlayStation "
+                "peuvent être ouvertes."));
+        ok = false;
+        return;
+    }
+    if (!identity.type) {
         warn(tr("Fichier de type inconnu"));
         ok = false;
         return;
     }
-    fileType = *recognised;
+    fileType = *identity.type;
+    headerDamaged = identity.finding == ContainerSniffing::Finding::DamagedHeader;
     headerSize = CardImage::headerSize(fileType);
     switch (fileType) {
     case PcFile:
@@ -63,6 +71,17 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
         break;
     }
 
+    if (ok && identity.contradictsName)
+        prompts.warning(tr("Type de fichier"),
+            tr("Malgré son extension, ce fichier est %1 : il est ouvert et sera enregistré comme tel, sous "
+               "son nom.")
+                .arg(typeDescription(fileType)));
+    if (ok && headerDamaged)
+        prompts.warning(tr("En-tête endommagé"),
+            tr("L'en-tête de %1 est endommagé : la carte qu'il contient est ouverte, et un en-tête sain "
+               "sera écrit au prochain enregistrement.")
+                .arg(typeDescription(fileType)));
+
     // Every VMP and PSV the program writes is signed; a file that is not would be refused by
     // the console until it is written again.
     if (ok && (fileType == PsvSave || fileType == VmpCard) && !signatureMatches()) {
@@ -81,6 +100,37 @@ Savecard::~Savecard()
 void Savecard::addSave(const QByteArray &data, const QByteArray &frame, SaveData::Source source)
 {
     saves.append(new SaveData(int(saves.size()), data, frame, source));
+}
+
+QByteArray Savecard::contentForSniffing() const
+{
+    // A file that cannot be read, or is larger than any container, is named by its extension
+    // alone; opening it then says what is wrong.
+    QFile file;
+    if (RegularFile::open(file, filePath()) != RegularFile::Opened::Yes)
+        return QByteArray();
+    return RegularFile::readAtMost(file, CardImage::PcFileSizeLimit).value_or(QByteArray());
+}
+
+QString Savecard::typeDescription(Type type)
+{
+    switch (type) {
+    case PcFile:
+        return tr("une sauvegarde PC");
+    case PsCard:
+        return tr("une carte mémoire brute");
+    case VgsCard:
+        return tr("une carte mémoire VGS");
+    case GmeCard:
+        return tr("une carte mémoire GME (DexDrive)");
+    case VmpCard:
+        return tr("une carte mémoire VMP (PSP, PS Vita)");
+    case PsvSave:
+        return tr("une sauvegarde PSV (PS3)");
+    case PcFolder:
+        break;
+    }
+    return tr("un dossier de sauvegardes PC");
 }
 
 void Savecard::warn(const QString &text)
@@ -118,17 +168,44 @@ bool Savecard::readCard()
     QFile file;
     if (!openSource(file, tr("Le fichier est protégé en lecture.")))
         return false;
+    const std::optional<QByteArray> bytes = withMissingBlocks(file.read(headerSize + CardImage::CardSize));
     const QList<CardImage::Slot> parts
-        = CardImage::cardSlots(file.read(headerSize + CardImage::CardSize), headerSize);
+        = bytes ? CardImage::cardSlots(*bytes, headerSize) : QList<CardImage::Slot>();
     if (parts.isEmpty()) {
         warn(tr("Fichier trop court"));
         return false;
     }
-    for (const CardImage::Slot &slot : parts)
-        addSave(slot.block, slot.frame);
+    cut = CardImage::cutSlots(bytes->mid(headerSize), heldBlocks);
+    for (int k = 0; k < parts.size(); ++k)
+        addSave(cut.contains(k) ? QByteArray() : parts.at(k).block, parts.at(k).frame);
     SaveData::linkBlocks(saves);
+    if (!cut.isEmpty())
+        prompts.warning(tr("Fichier tronqué"), cutText());
     watch(filePath());
     return true;
+}
+
+std::optional<QByteArray> Savecard::withMissingBlocks(const QByteArray &bytes)
+{
+    const qsizetype full = qsizetype(headerSize) + CardImage::CardSize;
+    if (fileType != GmeCard || bytes.size() >= full)
+        return bytes;
+    const std::optional<int> held = CardImage::heldGmeBlocks(bytes.size());
+    if (!held)
+        return std::nullopt;
+    // The blocks after the last the file holds read as free: zeros, as on a formatted card.
+    heldBlocks = *held;
+    return Bytes::fitted(bytes, full);
+}
+
+QString Savecard::cutText() const
+{
+    QStringList numbers;
+    for (int k : cut)
+        numbers.append(QString::number(k + 1));
+    return tr("Le fichier s'arrête avant la fin des sauvegardes des blocs %1 : elles sont incomplètes et "
+              "ne peuvent pas être enregistrées.")
+        .arg(numbers.join(QStringLiteral(", ")));
 }
 
 bool Savecard::readPsv()
@@ -223,15 +300,16 @@ std::optional<QByteArray> Savecard::editComment(const QByteArray &ownHeader)
     return CardImage::gmeCommentArea(*edited, ownHeader.mid(CardImage::GmeHeadSize));
 }
 
-std::optional<QByteArray> Savecard::containerHeader(
-    const QByteArray &source, const QString &ext, bool askComment)
+std::optional<QByteArray> Savecard::containerHeader(const QByteArray &source, Type target, bool askComment)
 {
-    const Type target = CardImage::cardTypeOfExtension(ext);
     // The source starts with a header of the target's format only when the open file has
-    // that container.
+    // that container; a damaged one is replaced by the template.
     const QByteArray ownHeader
-        = target == fileType ? source.left(CardImage::headerSize(target)) : QByteArray();
+        = target == fileType && !headerDamaged ? source.left(CardImage::headerSize(target)) : QByteArray();
     std::optional<QByteArray> comment;
+    // A damaged GME keeps its comments behind the new head.
+    if (target == GmeCard && target == fileType && headerDamaged)
+        comment = source.mid(CardImage::GmeHeadSize, CardImage::GmeCommentSize);
     if (target == GmeCard && askComment) {
         comment = editComment(ownHeader);
         if (!comment)
@@ -245,7 +323,20 @@ std::optional<QByteArray> Savecard::sourceBytes(int size)
     QFile file;
     if (!openSource(file, tr("Le fichier est protégé en lecture.\n%1").arg(filePath())))
         return std::nullopt;
-    return file.read(size);
+    const QByteArray bytes = file.read(size);
+    // A GME cut after its last used block is written back whole; one that shrank since it
+    // was read is not.
+    if (heldBlocks < CardImage::SlotCount + 1 && CardImage::heldGmeBlocks(bytes.size()) == heldBlocks)
+        return Bytes::fitted(bytes, size);
+    return bytes;
+}
+
+bool Savecard::cutSlotsRefused()
+{
+    if (cut.isEmpty())
+        return false;
+    warn(cutText());
+    return true;
 }
 
 bool Savecard::sauver()
@@ -259,7 +350,7 @@ bool Savecard::sauver(const QString &saveAs)
     if (fileType == PcFile || fileType == PcFolder)
         return false;
     const QString target = saveAs.isEmpty() ? filePath() : saveAs;
-    if (fileType != PsvSave && psvTargetRefused(target))
+    if ((fileType != PsvSave && psvTargetRefused(target)) || cutSlotsRefused())
         return false;
     // A single save is rewritten whole, every block of a longer save of another game kept.
     const std::optional<QByteArray> source
@@ -298,11 +389,16 @@ bool Savecard::sauver(const QString &saveAs)
         warn(tr("Échec de la sauvegarde."));
         return false;
     }
-    const QString ext = CardImage::extension(target);
-    const std::optional<QByteArray> header = containerHeader(*source, ext, !saveAs.isEmpty());
+    // In place, the file keeps the container its content is, whatever its name says.
+    const Type container
+        = saveAs.isEmpty() ? fileType : CardImage::cardTypeOfExtension(CardImage::extension(target));
+    const std::optional<QByteArray> header = containerHeader(*source, container, !saveAs.isEmpty());
     if (!header)
         return false;
-    return replaceContainer(target, CardImage::cardTypeOfExtension(ext), *header + *image);
+    const bool written = replaceContainer(target, container, *header + *image);
+    if (written && saveAs.isEmpty())
+        headerDamaged = false;
+    return written;
 }
 
 bool Savecard::savePC(int id, const QString &path)
@@ -363,8 +459,8 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
             return false;
     }
 
-    const QString ext = CardImage::extension(path);
-    const std::optional<QByteArray> header = containerHeader(QByteArray(), ext, true);
+    const Type container = CardImage::cardTypeOfExtension(CardImage::extension(path));
+    const std::optional<QByteArray> header = containerHeader(QByteArray(), container, true);
     if (!header)
         return false;
     SaveData *first = saves.at(chosen.first());
@@ -396,7 +492,7 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
         warn(tooLargeForACard());
         return false;
     }
-    return replaceContainer(path, CardImage::cardTypeOfExtension(ext), *header + *image);
+    return replaceContainer(path, container, *header + *image);
 }
 
 bool Savecard::exportPsv(int id, const QString &path)
@@ -434,6 +530,8 @@ bool Savecard::insertSave(const CardImage::NewCardSave &save, int first)
                 first = start;
         }
     }
+    if (cutSlotsRefused())
+        return false;
     if (first < 0 || !blocksFree(first, count)) {
         warn(tr("La carte n'a pas %1 blocs libres à la suite pour cette sauvegarde.").arg(count));
         return false;

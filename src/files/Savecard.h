@@ -82,14 +82,24 @@ private:
     QString notRegularText() const;
     bool openSource(QFile &file, const QString &protectedText);
     bool readCard();
+    // The card of a GME cut after its last used block, its missing blocks zero; the bytes as
+    // they are for any other full card; none for a GME cut anywhere else.
+    std::optional<QByteArray> withMissingBlocks(const QByteArray &bytes);
+    QString cutText() const;
+    // A card whose file lacks blocks of its saves is never written: it would hold them half.
+    bool cutSlotsRefused();
     bool readPsv();
     // Reads the PC save at filePath() into a new slot, an empty one when it holds no save.
     // False, without a slot, when filePath() names a pipe, a device or a socket.
     bool readPcFile();
     void readPcFolder();
     void watch(const QString &path);
-    // The header of a card written with extension ext; none when the user cancels the comment.
-    std::optional<QByteArray> containerHeader(const QByteArray &source, const QString &ext, bool askComment);
+    // The header of a card written in container target; none when the user cancels the comment.
+    std::optional<QByteArray> containerHeader(const QByteArray &source, Type target, bool askComment);
+    // The open file's bytes for recognising its container: empty when it cannot be read or is
+    // larger than any container.
+    QByteArray contentForSniffing() const;
+    static QString typeDescription(Type type);
     std::optional<QByteArray> editComment(const QByteArray &ownHeader);
     std::optional<QByteArray> sourceBytes(int size);
     // A save as a new slot under frame, apart from the open one.
@@ -113,6 +123,9 @@ private:
     bool ok = true;
     Type fileType = PcFile;
     int headerSize = 0;
+    int heldBlocks = CardImage::SlotCount + 1; // fewer in a GME cut after its last used block
+    QList<int> cut; // slots whose save reaches blocks the file does not hold
+    bool headerDamaged = false; // the card's header lost its magic: a template replaces it
     int frameRate = 0;
     QFileSystemWatcher watcher;
     QList<SaveData *> saves;

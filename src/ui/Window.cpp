@@ -241,9 +241,10 @@ void Window::open(quint8 slot)
         folder = gamePath + QStringLiteral("/Save");
     const QString answer = Prompts::current().openFileName(this, tr("Ouvrir"), folder,
         // The question marks are split so that no "??" trigraph forms.
-        tr("Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.psv save?"
-           "? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm);;FF8 "
-           "PC save (save?"
+        tr("Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc "
+           "*.sav *.psv save?"
+           "? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin "
+           "*.vm1 *.vmc *.sav);;FF8 PC save (save?"
            "?);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard "
            "(*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)"));
     if (answer.isEmpty())

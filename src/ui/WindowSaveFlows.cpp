@@ -24,7 +24,8 @@ struct ExportFilters
 
 ExportFilters exportFilters(Savecard::Type type)
 {
-    const QString ps = Window::tr("PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm)");
+    const QString ps
+        = Window::tr("PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav)");
     const QString vgs = Window::tr("VGS memorycard (*.vgs *.mem)");
     const QString gme = Window::tr("GME memorycard (*.gme)");
     const QString vmp = Window::tr("PSN memorycard (*.vmp)");

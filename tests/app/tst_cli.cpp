@@ -733,7 +733,8 @@ void TestCli::badInput()
     QVERIFY(QDir().mkpath(path(QStringLiteral("bad/folder.mcd"))));
     writeCard(QStringLiteral("bad/card.mcd"), readAll(cardsFolder + QStringLiteral("blank.mcd")));
     writeCard(QStringLiteral("bad/short.mcd"), ff8Image.left(CardImage::CardSize - 1));
-    writeCard(QStringLiteral("bad/card.xyz"), ff8Image);
+    // A card cut by a byte: neither its content nor its name tells what it is.
+    writeCard(QStringLiteral("bad/card.xyz"), ff8Image.left(CardImage::CardSize - 1));
     writeCard(QStringLiteral("bad/locked.vgs"), CardImage::vgsTemplate() + ff8Image);
     const QString source = writeCard(QStringLiteral("bad/source.mcd"), ff8Image);
     QCOMPARE(runCli({ QStringLiteral("extract"), source, QStringLiteral("0"),

@@ -39,6 +39,10 @@ private slots:
     void typeOfFileName();
     void extensionOfTarget_data();
     void extensionOfTarget();
+    void heldGmeBlocks_data();
+    void heldGmeBlocks();
+    void cutSlots_data();
+    void cutSlots();
     void cardTypeOfExtension_data();
     void cardTypeOfExtension();
     void headerSizes_data();
@@ -91,6 +95,11 @@ void TestCardImage::typeOfFileName_data()
     QTest::newRow("mci") << "card.mci" << int(ContainerType::PsCard);
     QTest::newRow("ps") << "card.ps" << int(ContainerType::PsCard);
     QTest::newRow("psm") << "card.psm" << int(ContainerType::PsCard);
+    QTest::newRow("srm") << "card.srm" << int(ContainerType::PsCard);
+    QTest::newRow("bin") << "card.bin" << int(ContainerType::PsCard);
+    QTest::newRow("vm1") << "card.VM1" << int(ContainerType::PsCard);
+    QTest::newRow("vmc") << "card.vmc" << int(ContainerType::PsCard);
+    QTest::newRow("sav") << "card.sav" << int(ContainerType::PsCard);
     QTest::newRow("mem") << "card.Mem" << int(ContainerType::VgsCard);
     QTest::newRow("vgs") << "card.vgs" << int(ContainerType::VgsCard);
     QTest::newRow("gme") << "card.gme" << int(ContainerType::GmeCard);
@@ -131,6 +140,59 @@ void TestCardImage::extensionOfTarget()
     QFETCH(QString, path);
     QFETCH(QString, extension);
     QCOMPARE(CardImage::extension(path), extension);
+}
+
+void TestCardImage::heldGmeBlocks_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("held"); // -1: not a GME cut after a block
+    QTest::newRow("header-only") << qint64(GmeHeaderSize) << -1;
+    QTest::newRow("block-0") << qint64(GmeHeaderSize + BlockSize) << 1;
+    QTest::newRow("one-save-block") << qint64(GmeHeaderSize + 2 * BlockSize) << 2;
+    QTest::newRow("one-block-short-of-full") << qint64(GmeHeaderSize + CardSize - BlockSize) << 15;
+    QTest::newRow("full-is-not-cut") << qint64(GmeHeaderSize + CardSize) << -1;
+    QTest::newRow("inside-a-block") << qint64(GmeHeaderSize + 2 * BlockSize + 1) << -1;
+}
+
+void TestCardImage::heldGmeBlocks()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, held);
+    const std::optional<int> found = CardImage::heldGmeBlocks(size);
+    QCOMPARE(found ? *found : -1, held);
+}
+
+void TestCardImage::cutSlots_data()
+{
+    QTest::addColumn<QList<QByteArray>>("frames");
+    QTest::addColumn<int>("heldBlocks");
+    QTest::addColumn<QList<int>>("cut");
+    const QByteArray free = directoryFrame(0xA0);
+    const QByteArray one = directoryFrame(0x51, "BESLES-02080FF0800");
+    const auto first = [](quint16 next) { return directoryFrame(0x51, "BASLUS-00001AIRCOMB", 16384, next); };
+    const auto linked = [](quint16 next) { return directoryFrame(0x52, QByteArray(), 0, next); };
+    const QByteArray last = directoryFrame(0x53, QByteArray(), 0);
+    QTest::newRow("all-held") << QList<QByteArray> { one, first(2), last } << 4 << QList<int>();
+    QTest::newRow("free-blocks-missing") << QList<QByteArray> { one, free, free } << 2 << QList<int>();
+    QTest::newRow("one-block-save-missing") << QList<QByteArray> { free, one } << 2 << QList<int> { 1 };
+    QTest::newRow("chain-loses-its-last") << QList<QByteArray> { first(1), last } << 2 << QList<int> { 0, 1 };
+    QTest::newRow("chain-loses-its-middle")
+        << QList<QByteArray> { first(3), linked(2), last, linked(1) } << 4 << QList<int> { 0, 1, 2, 3 };
+    QTest::newRow("deleted-save-missing")
+        << QList<QByteArray> { one, directoryFrame(0xA1) } << 2 << QList<int>();
+    QTest::newRow("loop-ends") << QList<QByteArray> { first(1), linked(0) } << 2 << QList<int> { 0, 1 };
+    QTest::newRow("link-out-of-card") << QList<QByteArray> { first(99) } << 2 << QList<int>();
+}
+
+void TestCardImage::cutSlots()
+{
+    QFETCH(QList<QByteArray>, frames);
+    QFETCH(int, heldBlocks);
+    QFETCH(QList<int>, cut);
+    QList<QByteArray> all = frames;
+    while (all.size() < SlotCount)
+        all.append(directoryFrame(0xA0));
+    QCOMPARE(CardImage::cutSlots(cardImage(all, QByteArray(), {}), heldBlocks), cut);
 }
 
 void TestCardImage::cardTypeOfExtension_data()

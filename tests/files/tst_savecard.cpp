@@ -84,9 +84,15 @@ struct MixedCard
 
 QByteArray ownHeader(const QString &ext)
 {
-    const int size = headerSize(cardTypeOfExtension(ext));
-    QByteArray header = randomBytes(size, 55);
-    if (size == GmeHeaderSize) {
+    const Savecard::Type type = cardTypeOfExtension(ext);
+    QByteArray header = randomBytes(headerSize(type), 55);
+    // The magic that names the container; every other byte is one the program must keep.
+    const QByteArray magic = type == Savecard::VgsCard ? QByteArray("VgsM")
+        : type == Savecard::GmeCard                    ? QByteArray("123-456-STD")
+        : type == Savecard::VmpCard                    ? QByteArray("\0PMV", 4)
+                                                       : QByteArray();
+    header.replace(0, magic.size(), magic);
+    if (type == Savecard::GmeCard) {
         header.replace(GmeHeadSize, GmeCommentSize,
             gmeCommentArea(QStringLiteral("Mon commentaire")).replace(20, 10, "not shown!"));
         header = withGmeDirectory(header, MixedCard().image());
@@ -292,6 +298,13 @@ private slots:
     void continuationBlockIsNeverAnFF8Save();
     void readingMessages_data();
     void readingMessages();
+    void gmeCutAfterItsLastUsedBlock_data();
+    void gmeCutAfterItsLastUsedBlock();
+    void gmeCutInsideItsSaves();
+    void contentWinsOverName_data();
+    void contentWinsOverName();
+    void damagedHeaderOpensAndIsRewrittenSound_data();
+    void damagedHeaderOpensAndIsRewrittenSound();
     void unsignedFilesWarnOnOpening_data();
     void unsignedFilesWarnOnOpening();
 
@@ -437,6 +450,11 @@ void TestSavecard::containersReadAndRewriteInPlace_data()
     QTest::newRow("raw-upper-case-SAVE.MCR") << "SAVE.MCR" << int(Savecard::PsCard);
     QTest::newRow("raw-ddf") << "card.ddf" << int(Savecard::PsCard);
     QTest::newRow("raw-psm") << "card.psm" << int(Savecard::PsCard);
+    QTest::newRow("raw-srm") << "card.srm" << int(Savecard::PsCard);
+    QTest::newRow("raw-bin") << "card.bin" << int(Savecard::PsCard);
+    QTest::newRow("raw-vm1") << "card.vm1" << int(Savecard::PsCard);
+    QTest::newRow("raw-vmc") << "card.vmc" << int(Savecard::PsCard);
+    QTest::newRow("raw-sav") << "card.sav" << int(Savecard::PsCard);
     QTest::newRow("vgs") << "card.vgs" << int(Savecard::VgsCard);
     QTest::newRow("mem") << "card.mem" << int(Savecard::VgsCard);
     QTest::newRow("gme") << "card.gme" << int(Savecard::GmeCard);
@@ -611,10 +629,191 @@ void TestSavecard::readingMessages_data()
                                      << "Le fichier est protégé en lecture.";
     QTest::newRow("gme-one-byte-short")
         << "short.gme" << QByteArray(3904 + 131072 - 1, '\0') << "Fichier trop court";
+    QTest::newRow("gme-header-only") << "short.gme" << QByteArray(3904, '\0') << "Fichier trop court";
+    QTest::newRow("gme-cut-inside-a-block")
+        << "short.gme" << QByteArray(3904 + 3 * 8192 + 100, '\0') << "Fichier trop court";
     QTest::newRow("raw-empty") << "empty.mcr" << QByteArray("") << "Fichier trop court";
     QTest::newRow("psv-8323-bytes") << "short.psv" << QByteArray(8323, '\0') << "Fichier invalide";
     QTest::newRow("save.gme.bak") << "save.gme.bak" << QByteArray(3904 + 131072, '\0')
                                   << "Fichier de type inconnu";
+    QByteArray ps2Psv(PsvFileSize, '\0');
+    ps2Psv.replace(0, 4, QByteArray("\0VSP", 4));
+    Bytes::setU32(ps2Psv, 0x3C, 2);
+    const QString ps2Refused = QStringLiteral(
+        "Ce fichier PSV contient une sauvegarde PlayStation 2 : seules les sauvegardes PlayStation peuvent "
+        "être ouvertes.");
+    QTest::newRow("ps2-psv") << "BASLUS-00001.psv" << ps2Psv << ps2Refused;
+    QTest::newRow("ps2-psv-named-as-a-card") << "card.mcr" << ps2Psv << ps2Refused;
+    // Single saves of other tools are not read yet.
+    QTest::newRow("mcs-single-save") << "save.mcs" << QByteArray(128 + 8192, 'Q')
+                                     << "Fichier de type inconnu";
+}
+
+void TestSavecard::gmeCutAfterItsLastUsedBlock_data()
+{
+    QTest::addColumn<int>("heldBlocks"); // block 0 included
+    QTest::addColumn<QString>("kinds");
+    QTest::newRow("empty-card") << 1 << "FFFFFFFFFFFFFFF";
+    QTest::newRow("one-block-save") << 2 << "SFFFFFFFFFFFFFF";
+    QTest::newRow("mixed-card") << 7 << "SOLFDOFFFFFFFFF";
+}
+
+void TestSavecard::gmeCutAfterItsLastUsedBlock()
+{
+    QFETCH(int, heldBlocks);
+    QFETCH(QString, kinds);
+    RecordingPrompts prompts;
+    MixedCard mixed;
+    if (kinds.startsWith(QLatin1Char('F')))
+        mixed.frames[0] = directoryFrame(0xA0);
+    if (heldBlocks <= 2) {
+        for (int k = 1; k < 15; ++k)
+            mixed.frames[k] = directoryFrame(0xA0);
+    }
+    const QByteArray image = mixed.image();
+    const QByteArray header = ownHeader(QStringLiteral("gme"));
+    const QByteArray held = header + image.left(heldBlocks * BlockSize);
+    QVERIFY(writeAll(path(QStringLiteral("short.gme")), held));
+
+    Savecard card(path(QStringLiteral("short.gme")), prompts);
+    QVERIFY(card.isOk());
+    QVERIFY(prompts.warnings.isEmpty());
+    QCOMPARE(::kinds(card.getSaves()), kinds);
+    // A missing block reads as a free one: zeros.
+    QCOMPARE(card.getSaves().at(14)->isFree(), true);
+
+    QVERIFY(card.sauver());
+    QByteArray full = header + image.left(heldBlocks * BlockSize);
+    full.resize(GmeHeaderSize + CardSize, '\0');
+    setGmeDirectory(full);
+    QCOMPARE(readAll(path(QStringLiteral("short.gme"))), full);
+}
+
+void TestSavecard::gmeCutInsideItsSaves()
+{
+    RecordingPrompts prompts;
+    const MixedCard mixed;
+    // Blocks 0 to 2: the two-block save of slots 2 and 3 loses its second block, the save of
+    // slot 6 its only one.
+    const QByteArray held = ownHeader(QStringLiteral("gme")) + mixed.image().left(3 * BlockSize);
+    QVERIFY(writeAll(path(QStringLiteral("cut.gme")), held));
+
+    Savecard card(path(QStringLiteral("cut.gme")), prompts);
+    QVERIFY(card.isOk());
+    const QString cutText = QStringLiteral(
+        "Le fichier s'arrête avant la fin des sauvegardes des blocs 2, 3, 6 : elles sont incomplètes et ne "
+        "peuvent pas être enregistrées.");
+    QCOMPARE(prompts.warningTexts(), QStringList(cutText));
+    // The continuation of the cut save is shown as its linked block.
+    QCOMPARE(::kinds(card.getSaves()).left(3), QStringLiteral("SIL"));
+    QCOMPARE(::kinds(card.getSaves()).at(5), QLatin1Char('I'));
+    QCOMPARE(card.getSaves().at(0)->getGameData(), gameDataOf(mixed.blocks[0]));
+
+    // Never written back half: the file stays as it is.
+    prompts.warnings.clear();
+    QVERIFY(!card.sauver());
+    QVERIFY(!card.sauver(path(QStringLiteral("whole.gme"))));
+    QCOMPARE(prompts.warningTexts(), QStringList({ cutText, cutText }));
+    QCOMPARE(readAll(path(QStringLiteral("cut.gme"))), held);
+    QVERIFY(!QFile::exists(path(QStringLiteral("whole.gme"))));
+}
+
+void TestSavecard::contentWinsOverName_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("warning"); // empty: none
+    const QByteArray raw = MixedCard().image();
+    const QByteArray gme = ownHeader(QStringLiteral("gme")) + raw;
+    const QString named = QStringLiteral("Malgré son extension, ce fichier est %1 : il est ouvert et sera "
+                                         "enregistré comme tel, sous son nom.");
+    QTest::newRow("raw-named-gme") << "card.gme" << raw << int(Savecard::PsCard)
+                                   << named.arg(QStringLiteral("une carte mémoire brute"));
+    QTest::newRow("gme-named-mcr") << "card.mcr" << gme << int(Savecard::GmeCard)
+                                   << named.arg(QStringLiteral("une carte mémoire GME (DexDrive)"));
+    QTest::newRow("gme-named-srm") << "card.srm" << gme << int(Savecard::GmeCard)
+                                   << named.arg(QStringLiteral("une carte mémoire GME (DexDrive)"));
+    QTest::newRow("raw-named-xyz") << "card.xyz" << raw << int(Savecard::PsCard) << QString();
+    QTest::newRow("raw-without-extension") << "card" << raw << int(Savecard::PsCard) << QString();
+}
+
+void TestSavecard::contentWinsOverName()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, type);
+    QFETCH(QString, warning);
+    RecordingPrompts prompts;
+    QVERIFY(writeAll(path(file), contents));
+
+    Savecard card(path(file), prompts);
+    QVERIFY(card.isOk());
+    QCOMPARE(int(card.type()), type);
+    QCOMPARE(kinds(card.getSaves()), MixedCard::expectedKinds());
+    QCOMPARE(prompts.warningTexts(), warning.isEmpty() ? QStringList() : QStringList(warning));
+
+    // Saved in place, the file stays the container it is, under its own name.
+    QVERIFY(card.sauver());
+    QCOMPARE(readAll(path(file)), contents);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList(file));
+}
+
+void TestSavecard::damagedHeaderOpensAndIsRewrittenSound_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("described");
+    QTest::newRow("gme") << "card.gme" << int(Savecard::GmeCard) << "une carte mémoire GME (DexDrive)";
+    QTest::newRow("vgs") << "card.vgs" << int(Savecard::VgsCard) << "une carte mémoire VGS";
+    QTest::newRow("vmp") << "card.vmp" << int(Savecard::VmpCard) << "une carte mémoire VMP (PSP, PS Vita)";
+    QTest::newRow("gme-named-raw") << "card.mcr" << int(Savecard::GmeCard)
+                                   << "une carte mémoire GME (DexDrive)";
+}
+
+void TestSavecard::damagedHeaderOpensAndIsRewrittenSound()
+{
+    QFETCH(QString, file);
+    QFETCH(int, type);
+    QFETCH(QString, described);
+    const Savecard::Type container = Savecard::Type(type);
+    const int size = headerSize(container);
+    RecordingPrompts prompts;
+    const MixedCard mixed;
+    // Its magic gone, the rest of the header as garbled as the magic.
+    QByteArray header = randomBytes(size, 71);
+    header.replace(0, 2, "xx");
+    const QByteArray comments = gmeCommentArea(QStringLiteral("Mon commentaire"));
+    if (container == Savecard::GmeCard)
+        header.replace(GmeHeadSize, GmeCommentSize, comments);
+    QVERIFY(writeAll(path(file), header + mixed.image()));
+
+    Savecard card(path(file), prompts);
+    QVERIFY(card.isOk());
+    QCOMPARE(int(card.type()), type);
+    QCOMPARE(kinds(card.getSaves()), MixedCard::expectedKinds());
+    QVERIFY(prompts.warningTexts().contains(
+        QStringLiteral("L'en-tête de %1 est endommagé : la carte qu'il contient est ouverte, et un en-tête "
+                       "sain sera écrit au prochain enregistrement.")
+            .arg(described)));
+
+    QVERIFY(card.sauver());
+    const QByteArray written = readAll(path(file));
+    QCOMPARE(written.size(), header.size() + CardSize);
+    QCOMPARE(written.mid(size), mixed.image());
+    QVERIFY(signedIfItMustBe(written, container));
+    QByteArray sound = CardImage::containerHeader(container, QByteArray(), comments) + mixed.image();
+    if (container == Savecard::GmeCard)
+        setGmeDirectory(sound);
+    QCOMPARE(withoutSignature(written, container), withoutSignature(sound, container));
+
+    prompts.warnings.clear();
+    Savecard reopened(path(file), prompts);
+    QVERIFY(reopened.isOk());
+    // Sound now; a GME under a raw card's name still says what it is.
+    for (const RecordingPrompts::Box &box : std::as_const(prompts.warnings))
+        QVERIFY(box.title != QStringLiteral("En-tête endommagé"));
+    QCOMPARE(prompts.warnings.size(), extension(file) == QLatin1String("mcr") ? 1 : 0);
 }
 
 void TestSavecard::readingMessages()
@@ -1112,7 +1311,8 @@ void TestSavecard::gmeUnderAnotherNameKeepsEveryBlockComment()
     RecordingPrompts prompts;
     prompts.commentAnswer = QStringLiteral("Fin du CD 2");
     const MixedCard mixed;
-    const QByteArray original = withGmeDirectory(randomBytes(GmeHeadSize, 56), mixed.image())
+    const QByteArray original
+        = withGmeDirectory(randomBytes(GmeHeadSize, 56).replace(0, 11, "123-456-STD"), mixed.image())
         + commentOfEveryBlock() + mixed.image();
     QVERIFY(writeAll(path(QStringLiteral("a.gme")), original));
     Savecard card(path(QStringLiteral("a.gme")), prompts);

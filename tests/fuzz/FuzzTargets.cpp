@@ -2,6 +2,7 @@
 
 #include "Bytes.h"
 #include "CardImage.h"
+#include "ContainerSniffing.h"
 #include "FF8Text.h"
 #include "LZS.h"
 #include "SaveData.h"
@@ -430,7 +431,23 @@ QString cardVgs(const QByteArray &input)
 
 QString cardGme(const QByteArray &input)
 {
-    return card(input, ContainerType::GmeCard);
+    const QString whole = card(input, ContainerType::GmeCard);
+    if (!whole.isEmpty())
+        return whole;
+    // A GME cut after a block: what it holds is read, the rest as zeros.
+    Checks checks;
+    const std::optional<int> held = CardImage::heldGmeBlocks(input.size());
+    checks.expect(!held || (*held >= 1 && *held <= CardImage::SlotCount), "heldGmeBlocks: 1 to 15 blocks");
+    const int heldBlocks = held.value_or(CardImage::SlotCount + 1);
+    const QList<int> cut = CardImage::cutSlots(
+        Bytes::fitted(input.mid(CardImage::GmeHeaderSize), CardImage::CardSize), heldBlocks);
+    bool ordered = true;
+    for (qsizetype k = 0; k < cut.size(); ++k)
+        ordered = ordered && cut.at(k) >= 0 && cut.at(k) < CardImage::SlotCount
+            && (k == 0 || cut.at(k - 1) < cut.at(k));
+    checks.expect(ordered, "cutSlots: slots of the card, in order, once each");
+    checks.expect(held || cut.isEmpty(), "cutSlots: a card that holds every block cuts nothing");
+    return checks.result();
 }
 
 QString cardVmp(const QByteArray &input)
@@ -511,6 +528,46 @@ QString pcSave(const QByteArray &input)
     return checks.result();
 }
 
+QString sniff(const QByteArray &input)
+{
+    using ContainerSniffing::Finding;
+    Checks checks;
+    const ContainerSniffing::Content content = ContainerSniffing::sniff(input);
+    const bool card = content.finding == Finding::Container || content.finding == Finding::DamagedHeader;
+    const bool cardType = content.type == ContainerType::PsCard || content.type == ContainerType::VgsCard
+        || content.type == ContainerType::GmeCard || content.type == ContainerType::VmpCard;
+    const int header = CardImage::headerSize(content.type);
+    checks.expect(content.finding != Finding::DamagedHeader
+            || (input.size() == header + CardImage::CardSize && input.mid(header, 2) == "MC"),
+        "sniff: a damaged header is found only in front of a whole card image");
+    checks.expect(!card || content.type != ContainerType::PsCard
+            || (input.size() == CardImage::CardSize && input.startsWith("MC")),
+        "sniff: a raw card is exactly a card image");
+    checks.expect(
+        !card || content.type != ContainerType::VmpCard || input.size() == header + CardImage::CardSize,
+        "sniff: a VMP is exactly its header and a card image");
+    checks.expect(content.finding != Finding::Container || content.type != ContainerType::PcFile
+            || CardImage::pcSaveBlock(input).has_value(),
+        "sniff: a PC save is one pcSaveBlock reads");
+    checks.expect(content.finding != Finding::Ps2Save || input.startsWith(QByteArray("\0VSP", 4)),
+        "sniff: a PlayStation 2 save is found only in a PSV");
+    checks.expect(
+        content.finding == Finding::Unknown || content.finding == Finding::Ps2Save || !cardType || card,
+        "sniff: a card type comes with a card finding");
+
+    // The name breaks ties only: content always wins, a known name fills in for unknown content.
+    const ContainerSniffing::Identity named = ContainerSniffing::identify(input, QStringLiteral("card.mcr"));
+    checks.expect(named.type.has_value(), "identify: a known extension always names a container");
+    checks.expect(content.finding == Finding::Unknown || (named.type && *named.type == content.type),
+        "identify: the content wins over the name");
+    const ContainerSniffing::Identity unnamed
+        = ContainerSniffing::identify(input, QStringLiteral("card.xyz"));
+    checks.expect(
+        unnamed.type.has_value() == (content.finding != Finding::Unknown) && !unnamed.contradictsName,
+        "identify: an unknown extension names nothing and contradicts nothing");
+    return checks.result();
+}
+
 const QList<Target> &all()
 {
     static const QList<Target> targets = {
@@ -523,6 +580,7 @@ const QList<Target> &all()
         { "card_vmp", cardVmp },
         { "psv", psv },
         { "pcsave", pcSave },
+        { "sniff", sniff },
     };
     return targets;
 }

@@ -25,6 +25,8 @@ QString cardGme(const QByteArray &input);
 QString cardVmp(const QByteArray &input);
 QString psv(const QByteArray &input);
 QString pcSave(const QByteArray &input);
+// The recognition of a container from its bytes, then its name.
+QString sniff(const QByteArray &input);
 
 const QList<Target> &all();
 

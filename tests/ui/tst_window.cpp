@@ -113,10 +113,10 @@ bool dragEnterAccepted(DropTarget &window)
 
 // "?\?" keeps the two question marks from forming a trigraph.
 const QString openFilter = QStringLiteral(
-    "Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.psv save?\? *.mem *.vgs "
-    "*.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm);;FF8 PC save (save?\?);;FF8 "
-    "vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 "
-    "memorycard (*.psv);;Tous les fichiers (*)");
+    "Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav "
+    "*.psv save?\? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm "
+    "*.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?\?);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme "
+    "memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)");
 
 } // namespace
 

@@ -38,7 +38,8 @@ namespace {
 constexpr int GilInBlock = SaveData::GameDataOffset + MiscRecord::gil().offset;
 constexpr int PsvDirectoryName = 0x64;
 
-const QString PsFilter = QStringLiteral("PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm)");
+const QString PsFilter
+    = QStringLiteral("PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav)");
 const QString VgsFilter = QStringLiteral("VGS memorycard (*.vgs *.mem)");
 const QString GmeFilter = QStringLiteral("GME memorycard (*.gme)");
 const QString VmpFilter = QStringLiteral("PSN memorycard (*.vmp)");
