@@ -3,7 +3,7 @@
 #include "EditSession.h"
 #include "FieldFormatting.h"
 #include "PageTestData.h"
-#include "PageWidgets.h"
+#include "ShownValues.h"
 
 #include "records/ConfigRecord.h"
 

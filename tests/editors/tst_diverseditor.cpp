@@ -4,7 +4,7 @@
 #include "EditSession.h"
 #include "FieldFormatting.h"
 #include "PageTestData.h"
-#include "PageWidgets.h"
+#include "ShownValues.h"
 
 #include "records/MiscRecord.h"
 

@@ -10,8 +10,8 @@
 #include "HexView.h"
 #include "NameField.h"
 #include "PageTestData.h"
-#include "PageWidgets.h"
 #include "SaveData.h"
+#include "ShownValues.h"
 #include "SlotFixtures.h"
 
 #include "records/CharacterRecord.h"
