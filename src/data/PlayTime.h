@@ -20,5 +20,11 @@ quint32 low(quint32 counter, quint32 frameRate);
 // rate × (60 × high + mid) + low; a time past 32 bits is the longest counter instead of
 // wrapping round to a short one.
 quint32 fromParts(quint32 high, quint32 mid, quint32 low, quint32 frameRate);
+// The rate a save's counter is read at: the forced one, or the save's own when none is
+// forced (0).
+constexpr quint32 rateFor(quint32 forcedRate, quint32 saveRate)
+{
+    return forcedRate != 0 ? forcedRate : saveRate;
+}
 
 } // namespace PlayTime

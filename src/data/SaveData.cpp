@@ -273,7 +273,7 @@ QByteArray SaveData::save(int frameRate)
 
     // "ＦＦ８［nn］／hh：mm" in Shift-JIS, over the start of the title.
     const quint32 time = Fields::read(gameData, MiscRecord::playTime());
-    const quint32 rate = quint32(frameRate > 0 ? frameRate : saveFreq);
+    const quint32 rate = PlayTime::rateFor(quint32(qMax(frameRate, 0)), quint32(saveFreq));
     QByteArray titleStart = QByteArray::fromHex("826582658257816d");
     titleStart += FF8Text::fullWidthDigits(slotId + 1, 2);
     titleStart += QByteArray::fromHex("816e815e");

@@ -8,6 +8,7 @@
 #include "GfEditor.h"
 #include "ItemEditor.h"
 #include "PersoEditor.h"
+#include "PlayTime.h"
 #include "SaveData.h"
 #include "TTriadEditor.h"
 
@@ -110,9 +111,7 @@ void Editor::updateMode(bool on)
 
 quint32 Editor::frameRate() const
 {
-    if (forcedFrameRate != 0 || !saveData)
-        return forcedFrameRate;
-    return quint32(saveData->freq());
+    return PlayTime::rateFor(forcedFrameRate, saveData ? quint32(saveData->freq()) : 0);
 }
 
 void Editor::closeSave()

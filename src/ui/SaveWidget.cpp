@@ -313,7 +313,7 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save, const SlotSty
     painter.drawImage(511, 16, image(QStringLiteral("play_%1.png").arg(labels)));
 
     const quint32 counter = Fields::read(preview, PreviewRecord::playTime());
-    const quint32 rate = style.forcedFrameRate != 0 ? style.forcedFrameRate : quint32(save.freq());
+    const quint32 rate = PlayTime::rateFor(style.forcedFrameRate, quint32(save.freq()));
     const quint32 hours = PlayTime::high(counter, rate);
     const quint32 minutes = PlayTime::mid(counter, rate);
     const int colour = hoursColour(hours);

@@ -24,12 +24,6 @@ quint32 Settings::forcedFrameRate() const
     return value(QStringLiteral("freq"), 60).toUInt() == 50 ? 50 : 60;
 }
 
-quint32 Settings::frameRate(quint32 saveFreq) const
-{
-    const quint32 forced = forcedFrameRate();
-    return forced != 0 ? forced : saveFreq;
-}
-
 QString Settings::folderOf(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));

@@ -39,8 +39,6 @@ public:
     bool frameRateAuto() const;
     // The frame rate the menu forces on every save: 50 or 60, or 0 for each save's own.
     quint32 forcedFrameRate() const;
-    // The rate a save's play time is counted at: its own unless one is forced.
-    quint32 frameRate(quint32 saveFreq) const;
 
     // The text of a chosen path up to its last "/" (the whole path when it has none).
     static QString folderOf(const QString &path);

@@ -1,5 +1,6 @@
 #include "Config.h"
 #include "ConfigSettings.h"
+#include "PlayTime.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,7 +54,7 @@ void TestConfig::forcedFrameRate()
         Config::setValue(QStringLiteral("freq"), stored);
     Config::setValue(QStringLiteral("freq_auto"), automatic);
     const ConfigSettings settings;
-    QCOMPARE(settings.frameRate(saveFreq), expected);
+    QCOMPARE(PlayTime::rateFor(settings.forcedFrameRate(), saveFreq), expected);
     QCOMPARE(settings.forcedFrameRate(), automatic ? 0u : expected);
 }
 

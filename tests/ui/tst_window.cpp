@@ -285,12 +285,12 @@ void TestWindow::frameRateEntries()
     // Choosing an entry checks it alone, clicking the checked one too.
     menu->actions().at(2)->trigger();
     QCOMPARE(checks(menu), QList<bool>({ false, false, true }));
-    QCOMPARE(settings.frameRate(0), 50u);
+    QCOMPARE(settings.forcedFrameRate(), 50u);
     menu->actions().at(2)->trigger();
     QCOMPARE(checks(menu), QList<bool>({ false, false, true }));
     menu->actions().at(1)->trigger();
     QCOMPARE(checks(menu), QList<bool>({ false, true, false }));
-    QCOMPARE(settings.frameRate(0), 60u);
+    QCOMPARE(settings.forcedFrameRate(), 60u);
     QVERIFY(!settings.frameRateAuto());
     menu->actions().at(0)->trigger();
     QCOMPARE(checks(menu), QList<bool>({ true, false, false }));
