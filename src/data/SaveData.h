@@ -55,21 +55,12 @@ public:
         MissingFile, // a PC folder's save file that does not exist: an empty place
     };
 
-    // What the slot's block holds, as read.
-    enum class Content : quint8 {
-        Nothing, // a free block, an empty place, or the raw data of a continuation block
-        GameSave, // a Final Fantasy VIII save
-        OtherSave, // another game's save header and icon
-        Unreadable, // a block in use that holds no save header
-    };
-
     SaveData(int id, const QByteArray &data, const QByteArray &MCHeader, Source source = StoredSlot);
     SaveData(const SaveData &) = delete;
     SaveData &operator=(const SaveData &) = delete;
 
     int id() const { return slotId; }
     int freq() const { return saveFreq; }
-    Content content() const { return blockContent; }
     bool isFF8() const { return blockContent == Content::GameSave; }
     // Free or deleted, by the directory state.
     bool isFree() const { return freeBlock; }
@@ -137,6 +128,14 @@ public:
     static quint16 checksum(const QByteArray &data);
 
 private:
+    // What the slot's block holds, as read.
+    enum class Content : quint8 {
+        Nothing, // a free block, an empty place, or the raw data of a continuation block
+        GameSave, // a Final Fantasy VIII save
+        OtherSave, // another game's save header and icon
+        Unreadable, // a block in use that holds no save header
+    };
+
     void refreshPreview();
     quint8 directoryState() const;
     void setState(quint8 state);
