@@ -16,15 +16,6 @@
 // For the tests of the pages that edit the session: random blocks, edits made as a user
 // makes them, and what the edits changed.
 
-inline SavePreview randomPreview(quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    SavePreview preview(SavePreviewSize, '\0');
-    for (char &byte : preview)
-        byte = char(generator.bounded(256));
-    return preview;
-}
-
 // Changes a widget the way a user would, to a value it does not show yet.
 inline void editLikeAUser(QWidget *widget)
 {

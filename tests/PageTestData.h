@@ -6,15 +6,25 @@
 #include <QObject>
 #include <QRandomGenerator>
 
-// Game data for the page tests: random bytes from a fixed seed, so that a failing row
-// can be run again with the same bytes.
-inline GameData randomGameData(quint32 seed)
+// Blocks for the page tests: random bytes from a fixed seed, so that a failing row can be
+// run again with the same bytes. A preview is the start of the game data of its seed.
+inline QByteArray randomBlock(int size, quint32 seed)
 {
     QRandomGenerator generator(seed);
-    GameData data(GameDataSize, '\0');
-    for (char &byte : data)
+    QByteArray block(size, '\0');
+    for (char &byte : block)
         byte = char(generator.bounded(256));
-    return data;
+    return block;
+}
+
+inline GameData randomGameData(quint32 seed)
+{
+    return randomBlock(GameDataSize, seed);
+}
+
+inline SavePreview randomPreview(quint32 seed)
+{
+    return randomBlock(SavePreviewSize, seed);
 }
 
 // The offsets at which two blocks differ, for readable comparisons.

@@ -11,15 +11,6 @@
 // For the page tests on an edit session: random preview blocks from a fixed seed, and the
 // changes a session reported, comparable and readable in a failing QCOMPARE.
 
-inline SavePreview randomPreview(quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    SavePreview preview(SavePreviewSize, '\0');
-    for (char &byte : preview)
-        byte = char(generator.bounded(256));
-    return preview;
-}
-
 struct SessionChange
 {
     GameBlock block;

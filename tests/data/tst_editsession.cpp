@@ -24,15 +24,6 @@ using Edit = std::function<void(EditSession &)>;
 constexpr GameBlock P = GameBlock::Preview;
 constexpr GameBlock G = GameBlock::GameData;
 
-SavePreview randomPreview(quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    SavePreview preview(SavePreviewSize, '\0');
-    for (char &byte : preview)
-        byte = char(generator.bounded(256));
-    return preview;
-}
-
 struct Change
 {
     GameBlock block;

@@ -75,11 +75,6 @@ constexpr int DreamFlags = 3282;
 constexpr int Tutorial = 3283;
 constexpr int ScreenParty = 3304;
 constexpr int SeedExp = 3360;
-
-SavePreview randomPreview(quint32 seed)
-{
-    return randomGameData(seed).left(SavePreviewSize);
-}
 } // namespace
 
 void TestDiversEditor::initTestCase()

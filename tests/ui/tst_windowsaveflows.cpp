@@ -172,6 +172,8 @@ private:
     // A game folder whose "Save/Slot1" holds save files for the given slots (from 0).
     QString makeSlotFolder(const QList<int> &present);
     void edit(int slot, quint32 gil);
+    // "card.mcr" with one European save of 100 gil and the play-time counter given.
+    QString writeEuropeanCard(quint32 playTime);
     // Writes a file of the kind, opens it and edits its first slot's money.
     QString openAndEdit(Savecard::Type type, const QString &name, quint32 gil);
     void confirmEdit();
@@ -249,6 +251,16 @@ QString TestWindowSaveFlows::openAndEdit(Savecard::Type type, const QString &nam
     window->openFile(file);
     edit(0, gil);
     return file;
+}
+
+QString TestWindowSaveFlows::writeEuropeanCard(quint32 playTime)
+{
+    QByteArray block = ff8BlockWithGil(3, 100);
+    Bytes::setU32(block, SaveData::GameDataOffset + MiscRecord::playTime().offset, playTime);
+    const QString file = path(QStringLiteral("card.mcr"));
+    const bool written = SlotFixtures::writeFile(
+        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } }));
+    return written ? file : QString();
 }
 
 void TestWindowSaveFlows::confirmEdit()
@@ -382,11 +394,8 @@ void TestWindowSaveFlows::settingsMenusReachTheEditView()
 {
     // A European save (50 frames a second) of 10 minutes, 7 seconds and 3 frames.
     constexpr quint32 time = (10 * 60 + 7) * 50 + 3;
-    QByteArray block = ff8BlockWithGil(3, 100);
-    Bytes::setU32(block, SaveData::GameDataOffset + MiscRecord::playTime().offset, time);
-    const QString file = path(QStringLiteral("card.mcr"));
-    QVERIFY(SlotFixtures::writeFile(
-        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));
+    const QString file = writeEuropeanCard(time);
+    QVERIFY(!file.isEmpty());
     Config::setValue(QStringLiteral("freq_auto"), true);
     window->openFile(file);
     window->mode(true);
@@ -442,11 +451,8 @@ void TestWindowSaveFlows::storedFrameRateReachesTheEditView()
 {
     // A European save (50 frames a second) of 10 minutes, 7 seconds and 3 frames.
     constexpr quint32 time = (10 * 60 + 7) * 50 + 3;
-    QByteArray block = ff8BlockWithGil(3, 100);
-    Bytes::setU32(block, SaveData::GameDataOffset + MiscRecord::playTime().offset, time);
-    const QString file = path(QStringLiteral("card.mcr"));
-    QVERIFY(SlotFixtures::writeFile(
-        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));
+    const QString file = writeEuropeanCard(time);
+    QVERIFY(!file.isEmpty());
     Config::setValue(QStringLiteral("freq_auto"), false);
     Config::setValue(QStringLiteral("freq"), 60);
     window->openFile(file);
@@ -460,11 +466,8 @@ void TestWindowSaveFlows::storedFrameRateReachesTheEditView()
 // 60: the title's minutes are bytes 26 to 29 of its block.
 void TestWindowSaveFlows::frameRateMenuReachesTheWrittenTitles()
 {
-    QByteArray block = ff8BlockWithGil(3, 100);
-    Bytes::setU32(block, SaveData::GameDataOffset + MiscRecord::playTime().offset, 7200);
-    const QString file = path(QStringLiteral("card.mcr"));
-    QVERIFY(SlotFixtures::writeFile(
-        file, SlotFixtures::cardImage({ { SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), block } })));
+    const QString file = writeEuropeanCard(7200);
+    QVERIFY(!file.isEmpty());
     Config::setValue(QStringLiteral("freq_auto"), true);
     window->openFile(file);
     QVERIFY(window->savecard());
