@@ -5214,6 +5214,18 @@ Slots are counted from 0.</translation>
         <source>NV%1</source>
         <translation>LV%1</translation>
     </message>
+    <message>
+        <source>Réparation du slot %1</source>
+        <translation>Repair slot %1</translation>
+    </message>
+    <message>
+        <source>Suppression du slot %1</source>
+        <translation>Delete slot %1</translation>
+    </message>
+    <message>
+        <source>Propriétés du slot %1</source>
+        <translation>Properties of slot %1</translation>
+    </message>
 </context>
 <context>
     <name>Savecard</name>
@@ -5378,6 +5390,26 @@ It will be computed again the next time the file is saved.</translation>
     <message>
         <source>La carte n&apos;a pas %1 blocs libres à la suite pour cette sauvegarde.</source>
         <translation>The card has no %1 free blocks in a row for this save.</translation>
+    </message>
+    <message>
+        <source>Le slot %1 ne contient pas de sauvegarde entière à copier.</source>
+        <translation>Slot %1 holds no whole save to copy.</translation>
+    </message>
+    <message>
+        <source>Suppression du slot %1</source>
+        <translation>Delete slot %1</translation>
+    </message>
+    <message>
+        <source>La sauvegarde du slot %1 ne peut pas être remplacée : ses blocs sont mal liés.</source>
+        <translation>The save in slot %1 cannot be replaced: its blocks are not linked properly.</translation>
+    </message>
+    <message>
+        <source>Remplacement de la sauvegarde du slot %1</source>
+        <translation>Replace the save in slot %1</translation>
+    </message>
+    <message>
+        <source>Ajout d&apos;une sauvegarde au slot %1</source>
+        <translation>Add a save in slot %1</translation>
     </message>
 </context>
 <context>

@@ -46,15 +46,15 @@ QByteArray withCheckByte(const QByteArray &frame)
     return bytes;
 }
 
-QByteArray freeFrame()
+} // namespace
+
+QByteArray formattedFrame()
 {
     QByteArray frame(StoredFrameSize, '\0');
     Bytes::setU8(frame, SaveData::FrameState, SaveData::StateFree);
     Bytes::setU16(frame, SaveData::FrameNextBlock, SaveData::NoNextBlock);
     return withCheckByte(frame);
 }
-
-} // namespace
 
 QString extension(const QString &fileName)
 {
@@ -357,7 +357,7 @@ std::optional<QByteArray> newCardImage(const QList<NewCardSave> &saves)
         blocks += save.blocks;
     }
     while (frames.size() < SlotCount)
-        frames.append(freeFrame());
+        frames.append(formattedFrame());
     return cardImage(frames, formattedBlock0Tail(), blocks);
 }
 

@@ -95,6 +95,8 @@ QByteArray pcSaveFile(const QByteArray &block);
 // "save01" to "save30" for slot ids 0 to 29.
 QString pcSaveName(int id);
 
+// The 128-byte frame of a block never used since formatting: 0xA0, no next block.
+QByteArray formattedFrame();
 // "MC", zeros and the check byte 0x0E: always regenerated.
 QByteArray cardHeaderFrame();
 QByteArray vgsTemplate();

@@ -15,7 +15,7 @@ constexpr int SaveSizeOffset = 0x40;
 constexpr int DataOffsetOffset = 0x44;
 constexpr int FixedWordOffset = 0x48; // 0x200 in every save a PS3 writes
 constexpr quint32 FixedWord = 0x200;
-constexpr int BlockBytesOffset = 0x5C; // 0x2000 for a one-block save
+constexpr int BlockBytesOffset = 0x5C; // the save's size again: 0x2000 for a one-block save
 constexpr int AttributesOffset = 0x60;
 const QByteArray Attributes("\x03\x90\0\0", 4);
 constexpr int Ps3PlainCharacters = 12;
@@ -37,19 +37,25 @@ QByteArray directoryName(const QByteArray &frame)
     return Bytes::fitted(frame.mid(SaveData::FrameFileName, DirectoryNameSize), DirectoryNameSize);
 }
 
-QByteArray oneBlockHeader(const QByteArray &frame)
+QByteArray header(const QByteArray &frame, int blockCount)
 {
+    const quint32 saveSize = quint32(qBound(1, blockCount, CardImage::SlotCount)) * CardImage::BlockSize;
     QByteArray header(CardImage::PsvHeaderSize, '\0');
     header.replace(0, Magic.size(), Magic);
     Bytes::setU32(header, SaveTypeHeaderOffset, SaveTypeHeaderSize);
     Bytes::setU32(header, SaveTypeOffset, PlayStationSave);
-    Bytes::setU32(header, SaveSizeOffset, CardImage::BlockSize);
+    Bytes::setU32(header, SaveSizeOffset, saveSize);
     Bytes::setU32(header, DataOffsetOffset, CardImage::PsvHeaderSize);
     Bytes::setU32(header, FixedWordOffset, FixedWord);
-    Bytes::setU32(header, BlockBytesOffset, CardImage::BlockSize);
+    Bytes::setU32(header, BlockBytesOffset, saveSize);
     header.replace(AttributesOffset, Attributes.size(), Attributes);
     header.replace(DirectoryNameOffset, DirectoryNameSize, directoryName(frame));
     return header;
+}
+
+QByteArray oneBlockHeader(const QByteArray &frame)
+{
+    return header(frame, 1);
 }
 
 QString ps3FileName(const QByteArray &frame)

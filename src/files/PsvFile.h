@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-// A new PlayStation Network single save (PSV) of one Final Fantasy VIII block, as a PS3
-// writes it for a PlayStation game.
+// A new PlayStation Network single save (PSV) of a PlayStation save, as a PS3 writes it
+// for a PlayStation game.
 namespace PsvFile {
 
 constexpr int SaveTypeOffset = 0x3C; // the console the save is for
@@ -19,8 +19,10 @@ constexpr int MaxFileSize = CardImage::PsvHeaderSize + CardImage::SlotCount * Ca
 
 // The directory name of a frame (bytes 10 to 29), padded with zeros to 20 bytes.
 QByteArray directoryName(const QByteArray &frame);
-// The 132-byte header of a one-block save under the frame's directory name, seed and
-// signature still zero: the 8 KiB block follows it, and the whole file is then signed.
+// The 132-byte header of a save of blockCount blocks (1 to 15) under the frame's directory
+// name, seed and signature still zero: the 8 KiB blocks follow it, and the whole file is
+// then signed.
+QByteArray header(const QByteArray &frame, int blockCount);
 QByteArray oneBlockHeader(const QByteArray &frame);
 // The file name a PS3 looks for: the first 12 characters of the directory name, every
 // other character as two upper-case hexadecimal digits, then ".PSV"; empty when the frame

@@ -7,6 +7,7 @@
 #include "PsvFile.h"
 #include "RegularFile.h"
 #include "SaveData.h"
+#include "SaveTransfer.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,36 @@ namespace {
 constexpr int MaxWatchedPaths = 30;
 
 } // namespace
+
+// One card operation: the card's bytes before and after it. The step that records a change
+// the slots already show does nothing on its first redo.
+class CardStep : public QUndoCommand
+{
+public:
+    CardStep(Savecard &card, const QString &text, QByteArray before, QByteArray after, bool applied)
+        : QUndoCommand(text)
+        , card(card)
+        , before(std::move(before))
+        , after(std::move(after))
+        , applied(applied)
+    {
+    }
+
+    void undo() override { card.showBytes(before); }
+    void redo() override
+    {
+        if (applied)
+            applied = false;
+        else
+            card.showBytes(after);
+    }
+
+private:
+    Savecard &card;
+    const QByteArray before;
+    const QByteArray after;
+    bool applied;
+};
 
 Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, QObject *parent)
     : QObject(parent)
@@ -169,20 +200,24 @@ bool Savecard::readCard()
     if (!openSource(file, tr("Le fichier est protégé en lecture.")))
         return false;
     const std::optional<QByteArray> bytes = withMissingBlocks(file.read(headerSize + CardImage::CardSize));
-    const QList<CardImage::Slot> parts
-        = bytes ? CardImage::cardSlots(*bytes, headerSize) : QList<CardImage::Slot>();
-    if (parts.isEmpty()) {
+    if (!bytes || CardImage::cardSlots(*bytes, headerSize).isEmpty()) {
         warn(tr("Fichier trop court"));
         return false;
     }
-    cut = CardImage::cutSlots(bytes->mid(headerSize), heldBlocks);
-    for (int k = 0; k < parts.size(); ++k)
-        addSave(cut.contains(k) ? QByteArray() : parts.at(k).block, parts.at(k).frame);
-    SaveData::linkBlocks(saves);
+    readCardSlots(*bytes);
     if (!cut.isEmpty())
         prompts.warning(tr("Fichier tronqué"), cutText());
     watch(filePath());
     return true;
+}
+
+void Savecard::readCardSlots(const QByteArray &bytes)
+{
+    const QList<CardImage::Slot> parts = CardImage::cardSlots(bytes, headerSize);
+    cut = CardImage::cutSlots(bytes.mid(headerSize), heldBlocks);
+    for (int k = 0; k < parts.size(); ++k)
+        addSave(cut.contains(k) ? QByteArray() : parts.at(k).block, parts.at(k).frame);
+    SaveData::linkBlocks(saves);
 }
 
 std::optional<QByteArray> Savecard::withMissingBlocks(const QByteArray &bytes)
@@ -320,6 +355,8 @@ std::optional<QByteArray> Savecard::containerHeader(const QByteArray &source, Ty
 
 std::optional<QByteArray> Savecard::sourceBytes(int size)
 {
+    if (pending)
+        return pending->left(size);
     QFile file;
     if (!openSource(file, tr("Le fichier est protégé en lecture.\n%1").arg(filePath())))
         return std::nullopt;
@@ -375,7 +412,10 @@ bool Savecard::sauver(const QString &saveAs)
             warn(tr("Échec de la sauvegarde."));
             return false;
         }
-        return replaceContainer(target, PsvSave, *contents);
+        const bool written = replaceContainer(target, PsvSave, *contents);
+        if (written && saveAs.isEmpty())
+            markWritten();
+        return written;
     }
 
     QList<std::optional<QByteArray>> frames;
@@ -396,8 +436,10 @@ bool Savecard::sauver(const QString &saveAs)
     if (!header)
         return false;
     const bool written = replaceContainer(target, container, *header + *image);
-    if (written && saveAs.isEmpty())
+    if (written && saveAs.isEmpty()) {
         headerDamaged = false;
+        markWritten();
+    }
     return written;
 }
 
@@ -430,10 +472,133 @@ bool Savecard::exportPC(int id, const QString &path)
         && replaceTarget(path, CardImage::pcSaveFile(save->save(frameRate))) == WriteResult::Written;
 }
 
-void Savecard::writeFrameChange()
+void Savecard::recordFrameChange(const QString &text)
 {
-    if (fileType != PcFile && fileType != PcFolder)
-        sauver();
+    if (fileType == PcFile || fileType == PcFolder)
+        return;
+    // The slots show the change already; a card that cannot be read keeps it in its slots
+    // for the next write.
+    const std::optional<QByteArray> before = currentBytes();
+    const std::optional<QByteArray> after = before ? withSlotFrames(*before) : std::nullopt;
+    if (after)
+        pushStep(text, *before, *after, true);
+}
+
+std::optional<QByteArray> Savecard::currentBytes()
+{
+    const int size = fileType == PsvSave ? PsvFile::MaxFileSize + 1 : headerSize + CardImage::CardSize;
+    std::optional<QByteArray> bytes = sourceBytes(size);
+    if (bytes && fileType == PsvSave && bytes->size() > PsvFile::MaxFileSize) {
+        warn(tr("Échec de la sauvegarde."));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<QByteArray> Savecard::withSlotFrames(const QByteArray &bytes) const
+{
+    if (fileType == PsvSave) {
+        const SaveData *save = saves.value(0);
+        return CardImage::rebuildPsv(bytes,
+            save && save->hasMCHeader() ? std::optional(save->getMCHeader()) : std::nullopt, std::nullopt);
+    }
+    QList<std::optional<QByteArray>> frames;
+    for (const SaveData *save : saves)
+        frames.append(save->hasMCHeader() ? std::optional(save->saveMCHeader()) : std::nullopt);
+    const std::optional<QByteArray> image = CardImage::rebuildCardImage(
+        bytes, headerSize, frames, QList<std::optional<QByteArray>>(CardImage::SlotCount));
+    if (!image)
+        return std::nullopt;
+    return bytes.left(headerSize) + *image;
+}
+
+void Savecard::pushStep(const QString &text, const QByteArray &before, const QByteArray &after, bool applied)
+{
+    if (applied)
+        pending = after;
+    steps.push(new CardStep(*this, text, before, after, applied));
+}
+
+void Savecard::showBytes(const QByteArray &bytes)
+{
+    pending = bytes;
+    QList<SaveData *> shown;
+    shown.swap(saves);
+    if (fileType == PsvSave) {
+        const std::optional<CardImage::Slot> slot = CardImage::psvSlot(bytes);
+        addSave(slot ? slot->block : QByteArray(), slot ? slot->frame : QByteArray(), SaveData::SingleSave);
+    } else {
+        readCardSlots(bytes);
+    }
+    emit slotsReplaced();
+    qDeleteAll(shown);
+}
+
+void Savecard::markWritten()
+{
+    pending.reset();
+    steps.clear();
+}
+
+bool Savecard::writeChanges()
+{
+    if (!pending || steps.isClean())
+        return true;
+    if (cutSlotsRefused())
+        return false;
+    const bool written = replaceContainer(filePath(), fileType, *pending);
+    if (written)
+        markWritten();
+    return written;
+}
+
+std::optional<CardImage::NewCardSave> Savecard::takeSave(int id)
+{
+    const SaveData *slot = saves.value(id);
+    const std::optional<QByteArray> bytes = slot ? currentBytes() : std::nullopt;
+    if (!bytes)
+        return std::nullopt;
+    std::optional<CardImage::NewCardSave> taken;
+    if (fileType == PsvSave) {
+        if (const std::optional<QList<QByteArray>> blocks = CardImage::psvBlocks(*bytes))
+            taken = CardImage::NewCardSave { slot->getMCHeader(), *blocks, slot->isFF8() };
+    } else if (!cut.contains(id)) {
+        taken = SaveTransfer::takeSave(bytes->mid(headerSize), id);
+    }
+    if (!taken)
+        warn(tr("Le slot %1 ne contient pas de sauvegarde entière à copier.").arg(id + 1));
+    return taken;
+}
+
+std::optional<int> Savecard::sameNameSave(const CardImage::NewCardSave &save) const
+{
+    if (save.numbered || fileType == PsvSave)
+        return std::nullopt;
+    for (const SaveData *slot : saves) {
+        if (slot->hasDirectoryState()
+            && Bytes::u8(slot->getMCHeader(), SaveData::FrameState) == SaveData::StateInUse
+            && PsvFile::directoryName(slot->getMCHeader()) == PsvFile::directoryName(save.frame))
+            return slot->id();
+    }
+    return std::nullopt;
+}
+
+bool Savecard::deleteSave(int id)
+{
+    SaveData *slot = saves.value(id);
+    if (!slot || !slot->hasDirectoryState() || slot->isFree() || slot->isContinuation())
+        return false;
+    const std::optional<QByteArray> before = currentBytes();
+    if (!before)
+        return false;
+    slot->setDeleted(true);
+    const std::optional<QByteArray> after = withSlotFrames(*before);
+    slot->setDeleted(false);
+    if (!after)
+        return false;
+    // Read again, so that the slot list shows the deletion it did not make itself.
+    pushStep(tr("Suppression du slot %1").arg(id + 1), *before, *after, false);
+    return true;
 }
 
 bool Savecard::exportCard(const QList<int> &ids, const QString &path)
@@ -515,6 +680,16 @@ bool Savecard::exportPsv(int id, const QString &path)
 
 bool Savecard::insertSave(const CardImage::NewCardSave &save, int first)
 {
+    return placeSave(save, first, -1);
+}
+
+bool Savecard::replaceSave(int id, const CardImage::NewCardSave &save)
+{
+    return placeSave(save, -1, id);
+}
+
+bool Savecard::placeSave(const CardImage::NewCardSave &save, int first, int replaced)
+{
     if (fileType != PsCard && fileType != VgsCard && fileType != GmeCard && fileType != VmpCard) {
         warn(tr("Seule une carte mémoire peut recevoir une sauvegarde."));
         return false;
@@ -524,44 +699,29 @@ bool Savecard::insertSave(const CardImage::NewCardSave &save, int first)
         warn(tooLargeForACard());
         return false;
     }
-    if (first < 0) {
-        for (int start = 0; start + count <= CardImage::SlotCount && first < 0; ++start) {
-            if (blocksFree(start, count))
-                first = start;
-        }
-    }
     if (cutSlotsRefused())
         return false;
-    if (first < 0 || !blocksFree(first, count)) {
+    const std::optional<QByteArray> before = currentBytes();
+    if (!before)
+        return false;
+    QByteArray image = before->mid(headerSize);
+    if (replaced >= 0) {
+        image = SaveTransfer::withoutSave(image, replaced);
+        if (image == before->mid(headerSize)) {
+            warn(tr("La sauvegarde du slot %1 ne peut pas être remplacée : ses blocs sont mal liés.")
+                     .arg(replaced + 1));
+            return false;
+        }
+    }
+    if (first < 0)
+        first = SaveTransfer::freeRun(image, count).value_or(-1);
+    if (!SaveTransfer::blocksFree(image, first, count)) {
         warn(tr("La carte n'a pas %1 blocs libres à la suite pour cette sauvegarde.").arg(count));
         return false;
     }
-    const std::optional<QByteArray> source = sourceBytes(headerSize + CardImage::CardSize);
-    if (!source)
-        return false;
-    QList<std::optional<QByteArray>> frames(CardImage::SlotCount);
-    QList<std::optional<QByteArray>> blocks(CardImage::SlotCount);
-    const QList<QByteArray> placed = CardImage::saveFrames(save.frame, first, count, save.numbered);
-    for (int k = 0; k < count; ++k) {
-        frames[first + k] = placed.at(k);
-        blocks[first + k] = Bytes::fitted(save.blocks.at(k), CardImage::BlockSize);
-    }
-    const std::optional<QByteArray> image = CardImage::rebuildCardImage(*source, headerSize, frames, blocks);
-    if (!image) {
-        warn(tr("Échec de la sauvegarde."));
-        return false;
-    }
-    return replaceContainer(filePath(), fileType, source->left(headerSize) + *image);
-}
-
-bool Savecard::blocksFree(int first, int count) const
-{
-    for (int id = first; id < first + count; ++id) {
-        const SaveData *slot = saves.value(id);
-        if (!slot || !slot->hasDirectoryState()
-            || Bytes::u8(slot->getMCHeader(), SaveData::FrameState) != SaveData::StateFree)
-            return false;
-    }
+    const QString text = replaced >= 0 ? tr("Remplacement de la sauvegarde du slot %1").arg(replaced + 1)
+                                       : tr("Ajout d'une sauvegarde au slot %1").arg(first + 1);
+    pushStep(text, *before, before->left(headerSize) + SaveTransfer::withSave(image, save, first), false);
     return true;
 }
 

@@ -8,10 +8,12 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include <memory>
 #include <optional>
 
+class CardStep;
 class QFile;
 enum class WriteResult;
 
@@ -19,6 +21,9 @@ enum class WriteResult;
 // folder. It owns one SaveData per slot, writes them back in the file's container or
 // converts them to another, watches the file for other programs' changes and asks its
 // questions through FilePrompts. The slot list of the widget layer shows it.
+// The card operations (a slot's properties, a repair, a deletion, a save put into free
+// blocks) change the card in memory, one undoable step each, until the card is written in
+// place; each step keeps the card's bytes before and after it.
 class Savecard : public QObject, public ContainerType
 {
     Q_OBJECT
@@ -56,13 +61,39 @@ public:
     // Writes the Final Fantasy VIII save of slot id as a PC save file to path, where the user
     // chose to export it; the caller tells the user about a failure. True when written.
     bool exportPC(int id, const QString &path);
-    // Writes save into free blocks of the open card, in place: from block index first (0 to 14)
-    // on, or the first run of free blocks long enough when first is -1. Every other byte of
-    // the file stays as it is; the open slots stay as they were read. True when written.
+    // Puts save into free blocks of the open card as one undoable step, in memory: from block
+    // index first (0 to 14) on, or the first run of free blocks long enough when first is -1.
+    // Every other byte of the card stays as it is; the slots are read again (slotsReplaced).
+    // False, after telling the user why, when the save does not fit. The card is written by
+    // sauver() or writeChanges().
     bool insertSave(const CardImage::NewCardSave &save, int first = -1);
-    // A change of a slot's directory frame, by its properties or a repair: a card or a single
-    // save is written in place at once; a PC save keeps it until the slot is next written.
-    void writeFrameChange();
+    // The save that starts at slot id, every block of it, from the card as it stands (its
+    // steps included); none, after telling the user why, when the slot starts no whole save.
+    std::optional<CardImage::NewCardSave> takeSave(int id);
+    // The first slot of a save in use under the directory name save is written with; none
+    // when there is none. A Final Fantasy VIII save takes the number of the block it goes
+    // to, so it never meets one.
+    std::optional<int> sameNameSave(const CardImage::NewCardSave &save) const;
+    // Frees every block of the save at slot id and puts save into free blocks, as one step.
+    bool replaceSave(int id, const CardImage::NewCardSave &save);
+    // Marks the save at slot id deleted, as the properties dialog does, as one step.
+    bool deleteSave(int id);
+    // Records the change the slots' frames just had (properties, repair, deletion) as one
+    // undoable step named text. A PC save has no card to hold it: it keeps the change until
+    // its slot is next written.
+    void recordFrameChange(const QString &text);
+    // Writes the card as its steps left it, every byte as they are; true when there was
+    // nothing to write or it was written.
+    bool writeChanges();
+    // The card's steps since it was read or last written in place.
+    QUndoStack &undoStack() { return steps; }
+    // Whether the card holds steps not yet written.
+    bool isModified() const { return !steps.isClean(); }
+
+signals:
+    // An undo or redo, or a step that adds a save, read the slots again from the card's
+    // bytes: every SaveData given out before is deleted once the signal returns.
+    void slotsReplaced();
 
 public slots:
     // Writes every slot of a card or single save to saveAs, in the container its extension
@@ -73,6 +104,22 @@ public slots:
     void notifyFileChanged(const QString &path);
 
 private:
+    friend class CardStep;
+
+    // The card's bytes with its steps: the last step's, or the file's as it is now. None,
+    // after telling the user why, when the file cannot be read.
+    std::optional<QByteArray> currentBytes();
+    // The card's bytes with the slots' frames as they are now.
+    std::optional<QByteArray> withSlotFrames(const QByteArray &bytes) const;
+    // Puts save into the blocks from first on (the first free run when -1), after freeing
+    // the save at slot replaced unless it is -1, as one step.
+    bool placeSave(const CardImage::NewCardSave &save, int first, int replaced);
+    void pushStep(const QString &text, const QByteArray &before, const QByteArray &after, bool applied);
+    // Makes bytes the card's state in memory and reads the slots from them.
+    void showBytes(const QByteArray &bytes);
+    void readCardSlots(const QByteArray &bytes);
+    // The steps are in the file now.
+    void markWritten();
     // The file read or written now: the open file, or one file of a PC save folder.
     QString filePath() const { return folder + fileName; }
     // Appends one slot, with id = the number of slots already present.
@@ -106,8 +153,6 @@ private:
     std::unique_ptr<SaveData> copyUnderFrame(SaveData &save, const QByteArray &frame) const;
     std::optional<QList<QByteArray>> psvBlocksForCard();
     static QString tooLargeForACard();
-    // Whether the count blocks from first on are all free (never used since formatting).
-    bool blocksFree(int first, int count) const;
     bool signatureMatches();
     bool psvTargetRefused(const QString &target);
     bool replaceContainer(const QString &target, Type container, QByteArray contents);
@@ -130,4 +175,6 @@ private:
     QFileSystemWatcher watcher;
     QList<SaveData *> saves;
     bool notifyEnabled = true;
+    std::optional<QByteArray> pending; // the card's bytes after its steps, until written in place
+    QUndoStack steps;
 };

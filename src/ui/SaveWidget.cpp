@@ -212,7 +212,7 @@ void SaveWidget::repairQuestion()
     if (Prompts::current().exec(dialog) != QDialog::Accepted)
         return;
     saveData->restore();
-    emit changed();
+    emit changed(tr("Réparation du slot %1").arg(saveData->id() + 1));
 }
 
 void SaveWidget::contextMenuEvent(QContextMenuEvent *event)
@@ -233,8 +233,11 @@ void SaveWidget::contextMenuEvent(QContextMenuEvent *event)
 void SaveWidget::properties()
 {
     HeaderDialog dialog(saveData, this, HeaderDialog::Properties, settings);
-    if (Prompts::current().exec(dialog) == QDialog::Accepted)
-        emit changed();
+    if (Prompts::current().exec(dialog) != QDialog::Accepted)
+        return;
+    const int number = saveData->id() + 1;
+    emit changed(saveData->isFree() ? tr("Suppression du slot %1").arg(number)
+                                    : tr("Propriétés du slot %1").arg(number));
 }
 
 int SaveWidget::hoursColour(quint32 hours)

@@ -75,7 +75,8 @@ public:
 signals:
     void released(SaveData *saveData);
     void entered(int id);
-    void changed();
+    // The row's frame changed (properties, repair, deletion): step names the change.
+    void changed(const QString &step);
     // "Exporter en sauv. PC..." was chosen: the list writes the save where the user chooses.
     void exportRequested(SaveData *saveData);
 

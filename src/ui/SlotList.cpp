@@ -16,8 +16,41 @@ SlotList::SlotList(Savecard &card, const SlotStyle &style, Settings *settings, Q
     setPalette(QPalette(Qt::black));
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::NoSelection);
+    addRows();
+    connect(&card, &Savecard::slotsReplaced, this, &SlotList::replaceRows);
+}
+
+void SlotList::addRows()
+{
     for (SaveData *save : card.getSaves())
         addRow(save);
+}
+
+void SlotList::replaceRows()
+{
+    QList<bool> marks;
+    for (int row = 0; row < count(); ++row)
+        marks.append(saveWidget(row)->hasSavedMarker());
+    // The rows hold the slots being replaced: they go at once, not when the event loop
+    // would delete them.
+    for (int row = 0; row < count(); ++row)
+        delete itemWidget(item(row));
+    clear();
+    addRows();
+    for (int row = 0; row < count() && row < marks.size(); ++row)
+        saveWidget(row)->setSavedMarker(marks.at(row));
+}
+
+int SlotList::cursorSlot() const
+{
+    for (int row = 0; row < count(); ++row) {
+        const SaveWidget *widget = saveWidget(row);
+        if (!widget->isCursorShown())
+            continue;
+        const SaveData *save = widget->save();
+        return save->owner() ? save->owner()->id() : save->id();
+    }
+    return -1;
 }
 
 void SlotList::addRow(SaveData *save)
@@ -31,9 +64,9 @@ void SlotList::addRow(SaveData *save)
     connect(row, &SaveWidget::entered, this, qOverload<int>(&SlotList::moveCursor));
     connect(row, &SaveWidget::released, this, &SlotList::released);
     connect(row, &SaveWidget::exportRequested, this, [this, row] { exportPC(row); });
-    connect(row, &SaveWidget::changed, this, [this, save] {
+    connect(row, &SaveWidget::changed, this, [this, save](const QString &step) {
         repaintSave(save);
-        card.writeFrameChange();
+        card.recordFrameChange(step);
     });
 }
 

@@ -10,8 +10,9 @@ class Settings;
 
 // The slots of the open file, one painted row each on the black background of the game's
 // save screen. The hover cursor follows the pointer from row to row; a row's saved mark
-// tells that its slot was written. A row's properties or repair is written through the
-// file, its "Exporter en sauv. PC..." writes a PC save where the user chooses.
+// tells that its slot was written. A row's properties or repair is a step of the file,
+// its "Exporter en sauv. PC..." writes a PC save where the user chooses. The rows are built
+// again whenever the file reads its slots again (an undo, a redo, a save put on the card).
 class SlotList : public QListWidget
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
     void clearSavedMarks();
     // Every row is painted in style from its next markDirty().
     void setSlotStyle(const SlotStyle &style);
+    // The slot of the save under the hover cursor (the first block of a longer save), or -1.
+    int cursorSlot() const;
 
 public slots:
     // Keeps the hover cursor on row id only.
@@ -43,7 +46,10 @@ protected:
     using QListWidget::moveCursor;
 
 private:
+    void addRows();
     void addRow(SaveData *save);
+    // The rows of the slots the file read again, each keeping its saved mark.
+    void replaceRows();
     // Rebuilds the rows of a save and of its continuation blocks after a change of state.
     void repaintSave(const SaveData *save);
     // Asks where to write the save of row as a PC save file, and writes it there.

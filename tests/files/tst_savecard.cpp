@@ -370,8 +370,8 @@ private slots:
     void psvThatDoesNotFitIsNotExported();
     void writtenTitlesCountAtTheFrameRate_data();
     void writtenTitlesCountAtTheFrameRate();
-    void frameChangeIsWrittenByCardsAndSingleSaves_data();
-    void frameChangeIsWrittenByCardsAndSingleSaves();
+    void frameChangeIsWrittenByTheCardsSave_data();
+    void frameChangeIsWrittenByTheCardsSave();
     void exportPCWritesTheSlot();
     void exportPCReplacesOldFile();
     void exportPCFailureKeepsOldFile_data();
@@ -2038,19 +2038,19 @@ void TestSavecard::writtenTitlesCountAtTheFrameRate()
     QVERIFY(prompts.warnings.isEmpty());
 }
 
-void TestSavecard::frameChangeIsWrittenByCardsAndSingleSaves_data()
+void TestSavecard::frameChangeIsWrittenByTheCardsSave_data()
 {
     QTest::addColumn<QString>("file"); // empty: a PC save folder
     QTest::addColumn<bool>("written");
-    QTest::newRow("card-written-at-once") << "a.mcr" << true;
-    QTest::newRow("single-save-written-at-once") << "a.psv" << true;
+    QTest::newRow("card-written-when-saved") << "a.mcr" << true;
+    QTest::newRow("single-save-written-when-saved") << "a.psv" << true;
     QTest::newRow("pc-save-kept-until-the-slot-is-written") << "save01" << false;
     QTest::newRow("pc-folder-kept-until-the-slot-is-written") << "" << false;
 }
 
-// A properties change or a repair changes a slot's frame: a card or a single save is written
-// with it at once, a PC save is not written until its slot is.
-void TestSavecard::frameChangeIsWrittenByCardsAndSingleSaves()
+// A properties change or a repair changes a slot's frame: a card or a single save holds it as
+// a step until the card is saved, a PC save is not written until its slot is.
+void TestSavecard::frameChangeIsWrittenByTheCardsSave()
 {
     QFETCH(QString, file);
     QFETCH(bool, written);
@@ -2073,7 +2073,12 @@ void TestSavecard::frameChangeIsWrittenByCardsAndSingleSaves()
         save->setGameData(changed);
     }
 
-    card.writeFrameChange();
+    card.recordFrameChange(QStringLiteral("step"));
+    QCOMPARE(readAll(source), before);
+    QCOMPARE(card.isModified(), written);
+    if (written)
+        QVERIFY(card.sauver());
+    QVERIFY(!card.isModified());
     const QByteArray after = readAll(source);
     if (written) {
         const int frameOffset = file == QLatin1String("a.psv") ? PsvFrameOffset : DirectoryOffset;

@@ -123,7 +123,7 @@ private slots:
     void cursorFollowsThePointer();
     void savedMarks();
     void releasedReachesTheList();
-    void changeRewritesCard();
+    void changeIsWrittenWithTheCard();
     void continuationBlocksHaveNoMenu_data();
     void continuationBlocksHaveNoMenu();
     void deletingASaveMarksItsWholeChain_data();
@@ -232,15 +232,19 @@ void TestSlotList::releasedReachesTheList()
     QCOMPARE(released.at(0).at(0).value<SaveData *>(), card.getSaves().at(4));
 }
 
-void TestSlotList::changeRewritesCard()
+void TestSlotList::changeIsWrittenWithTheCard()
 {
     const QString file = path(QStringLiteral("card.mcr"));
     Savecard card(file, *prompts);
     SlotList list(card);
     SaveData *deleted = card.getSaves().at(6);
     QVERIFY(deleted->isFF8() && deleted->isFree());
+    const QByteArray before = readAll(file);
     deleted->restore();
-    emit list.saveWidget(6)->changed();
+    emit list.saveWidget(6)->changed(QStringLiteral("Réparation du slot 7"));
+    QCOMPARE(readAll(file), before);
+    QCOMPARE(card.undoStack().undoText(), QStringLiteral("Réparation du slot 7"));
+    QVERIFY(card.writeChanges());
     QVERIFY(prompts->warnings.isEmpty());
     const QByteArray written = readAll(file);
     QCOMPARE(quint8(written.at(CardImage::DirectoryOffset + 6 * CardImage::FrameSize)), SaveData::StateInUse);
@@ -283,6 +287,7 @@ void TestSlotList::continuationBlocksHaveNoMenu()
     contextMenu(list.saveWidget(first));
     QCOMPARE(prompts->menus, QList<QStringList> { { propertiesText } });
     QCOMPARE(prompts->dialogs.size(), 1);
+    QVERIFY(card.writeChanges());
     QCOMPARE(readAll(copy), original);
     QVERIFY(prompts->warnings.isEmpty());
 }
@@ -323,6 +328,8 @@ void TestSlotList::deletingASaveMarksItsWholeChain()
     QByteArray deleted = withState(original, first, SaveData::StateDeleted);
     for (const int row : continuations)
         deleted = withState(deleted, row, row == continuations.last() ? 0xA3 : 0xA2);
+    QCOMPARE(readAll(copy), original);
+    QVERIFY(card.writeChanges());
     QCOMPARE(readAll(copy).toHex(), deleted.toHex());
     // The rows of the save are painted again, on the darker background of a deleted save.
     for (int k = 0; k < continuations.size(); ++k)
@@ -333,6 +340,7 @@ void TestSlotList::deletingASaveMarksItsWholeChain()
     leftClick(list.saveWidget(first));
     QCOMPARE(prompts->questions.size(), 1);
     QCOMPARE(prompts->dialogs.size(), 2);
+    QVERIFY(card.writeChanges());
     QCOMPARE(readAll(copy).toHex(), original.toHex());
     QVERIFY(prompts->warnings.isEmpty());
 }
@@ -350,6 +358,7 @@ void TestSlotList::repairMendsAHalfDeletedSave()
     prompts->onExec = pressOk(false);
     leftClick(list.saveWidget(0));
     QCOMPARE(prompts->questions.size(), 1);
+    QVERIFY(card.writeChanges());
     QCOMPARE(readAll(copy).toHex(), original.toHex());
 }
 
@@ -365,7 +374,7 @@ void TestSlotList::pcFolderKeepsChangesInMemory()
     QCOMPARE(folder.type(), Savecard::PcFolder);
     QCOMPARE(list.count(), 30);
     for (int row = 0; row < list.count(); ++row)
-        emit list.saveWidget(row)->changed();
+        emit list.saveWidget(row)->changed(QString());
     QCOMPARE(readAll(save01), before);
     QCOMPARE(
         QDir(path(QStringLiteral("Slot1"))).entryList(QDir::Files), QStringList { QStringLiteral("save01") });
@@ -380,7 +389,7 @@ void TestSlotList::pcFileKeepsChangesInMemory()
     Savecard file(save, *prompts);
     SlotList list(file);
     QCOMPARE(file.type(), Savecard::PcFile);
-    emit list.saveWidget(0)->changed();
+    emit list.saveWidget(0)->changed(QString());
     QCOMPARE(readAll(save), before);
 }
 

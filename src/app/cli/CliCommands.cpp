@@ -547,7 +547,7 @@ int CliCommands::insert(const QString &cardPath, const QString &savePath, int sl
     const std::unique_ptr<OpenedFile> opened = openFile(cardPath, false, comment, region);
     if (!opened->error.isEmpty())
         return fail(cardPath, opened->error);
-    if (!opened->card->insertSave(placed, slot))
+    if (!opened->card->insertSave(placed, slot) || !opened->card->writeChanges())
         return fail(cardPath, lastMessage(opened->prompts, tr("Échec de la sauvegarde.")));
     tellWarnings(savePath, saveFile->prompts);
     tellWarnings(cardPath, opened->prompts);
