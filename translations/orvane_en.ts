@@ -5828,5 +5828,65 @@ who noted down the game&apos;s bytes.
 
 Translations: the Orvane team</translation>
     </message>
+    <message>
+        <source>Ouvrir dans une nouvelle fenêtre…</source>
+        <translation>Open in a new window…</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Édition</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Le presse-papiers ne contient pas de sauvegarde.</source>
+        <translation>The clipboard holds no save.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde copiée est illisible.</source>
+        <translation>The copied save cannot be read.</translation>
+    </message>
+    <message>
+        <source>Sauvegarde du même nom</source>
+        <translation>Save with the same name</translation>
+    </message>
+    <message>
+        <source>Le slot %1 contient déjà une sauvegarde du même nom. La remplacer par celle-ci ?</source>
+        <translation>Slot %1 already holds a save with the same name. Replace it with this one?</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Ne pas remplacer</source>
+        <translation>Keep it</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Cette carte n&apos;a pas pu être enregistrée : la sauvegarde reste aussi dans « %1 ».</source>
+        <translation>This card could not be saved: the save also stays in “%1”.</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "Settings.h"
 #include "records/PreviewRecord.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QMenu>
@@ -190,6 +191,24 @@ void SaveWidget::enterEvent(QEnterEvent *)
 {
     showCursor();
     emit entered(saveData->id());
+}
+
+void SaveWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressPosition = event->position().toPoint();
+}
+
+void SaveWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    const int moved = (event->position().toPoint() - pressPosition).manhattanLength();
+    if (!(event->buttons() & Qt::LeftButton) || moved < QApplication::startDragDistance())
+        return;
+    // A continuation block carries the save it belongs to.
+    const bool carriesSave = saveData->isContinuation() ? saveData->owner() != nullptr
+                                                        : !saveData->isFree() && !saveData->isEmptySlot();
+    if (carriesSave)
+        emit dragRequested(saveData);
 }
 
 void SaveWidget::mouseReleaseEvent(QMouseEvent *event)

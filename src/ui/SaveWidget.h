@@ -79,6 +79,8 @@ signals:
     void changed(const QString &step);
     // "Exporter en sauv. PC..." was chosen: the list writes the save where the user chooses.
     void exportRequested(SaveData *saveData);
+    // The pointer dragged the row's save away.
+    void dragRequested(SaveData *saveData);
 
 public slots:
     void properties();
@@ -86,6 +88,8 @@ public slots:
 
 protected:
     void enterEvent(QEnterEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -102,5 +106,6 @@ private:
     bool savedMarker = false;
     bool cursorShown = false;
     bool dirty = true;
+    QPoint pressPosition;
     QPixmap cache;
 };

@@ -1,11 +1,27 @@
 #include "SlotList.h"
 
+#include "AtomicWrite.h"
 #include "CardImage.h"
+#include "IconAnimation.h"
 #include "Prompts.h"
+#include "PsSignature.h"
+#include "PsvFile.h"
 #include "SaveData.h"
+#include "SaveTransfer.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "Settings.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+// The card's path and the slot a carried save comes from, "path\nslot", for a move.
+constexpr char SourceMimeType[] = "application/x-orvane-slot";
+
+} // namespace
 
 SlotList::SlotList(Savecard &card, const SlotStyle &style, Settings *settings, QWidget *parent)
     : QListWidget(parent)
@@ -31,10 +47,10 @@ void SlotList::replaceRows()
     QList<bool> marks;
     for (int row = 0; row < count(); ++row)
         marks.append(saveWidget(row)->hasSavedMarker());
-    // The rows hold the slots being replaced: they go at once, not when the event loop
-    // would delete them.
+    // The old rows go when the event loop deletes them: one of them may be dragging its save
+    // away right now. Until then they show nothing and follow no animation.
     for (int row = 0; row < count(); ++row)
-        delete itemWidget(item(row));
+        QObject::disconnect(&IconAnimation::shared(), nullptr, saveWidget(row), nullptr);
     clear();
     addRows();
     for (int row = 0; row < count() && row < marks.size(); ++row)
@@ -64,6 +80,7 @@ void SlotList::addRow(SaveData *save)
     connect(row, &SaveWidget::entered, this, qOverload<int>(&SlotList::moveCursor));
     connect(row, &SaveWidget::released, this, &SlotList::released);
     connect(row, &SaveWidget::exportRequested, this, [this, row] { exportPC(row); });
+    connect(row, &SaveWidget::dragRequested, this, &SlotList::startDrag);
     connect(row, &SaveWidget::changed, this, [this, save](const QString &step) {
         repaintSave(save);
         card.recordFrameChange(step);
@@ -135,4 +152,50 @@ void SlotList::exportPC(SaveWidget *row)
         Prompts::current().warning(
             row, tr("Échec"), tr("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
     }
+}
+
+QMimeData *SlotList::saveMimeData(int slot)
+{
+    const std::optional<CardImage::NewCardSave> save = card.takeSave(slot);
+    if (!save)
+        return nullptr;
+    auto *data = new QMimeData;
+    data->setData(QLatin1String(SaveTransfer::MimeType), SaveTransfer::payload(*save));
+    data->setData(
+        QLatin1String(SourceMimeType), (card.path() + QLatin1Char('\n') + QString::number(slot)).toUtf8());
+    QByteArray psv = SaveTransfer::psvFile(*save);
+    if (PsSignature::signPsv(psv)) {
+        data->setData(QLatin1String(SaveTransfer::PsvMimeType), psv);
+        const QString name = PsvFile::ps3FileName(save->frame);
+        const QString file = psvFolder.filePath(name.isEmpty() ? QStringLiteral("save.psv") : name);
+        // Other programs take the save from a file; without one they still have the bytes.
+        if (psvFolder.isValid() && writeAtomically(file, psv) == WriteResult::Written)
+            data->setUrls({ QUrl::fromLocalFile(file) });
+    }
+    return data;
+}
+
+std::pair<QString, int> SlotList::sourceOf(const QMimeData &data)
+{
+    const QString source = QString::fromUtf8(data.data(QLatin1String(SourceMimeType)));
+    const qsizetype split = source.lastIndexOf(QLatin1Char('\n'));
+    bool number = false;
+    const int slot = source.mid(split + 1).toInt(&number);
+    if (split < 0 || !number || slot < 0)
+        return { QString(), -1 };
+    return { source.left(split), slot };
+}
+
+void SlotList::startDrag(const SaveData *save)
+{
+    const int slot = save->owner() ? save->owner()->id() : save->id();
+    QMimeData *data = saveMimeData(slot);
+    if (!data)
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    if (SaveWidget *row = saveWidget(slot))
+        drag->setPixmap(row->grab().scaledToWidth(SaveWidget::Width / 2, Qt::SmoothTransformation));
+    // The list that takes the save decides between a copy and a move (Shift).
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }

@@ -3,7 +3,11 @@
 #include "SaveWidget.h"
 
 #include <QListWidget>
+#include <QTemporaryDir>
 
+#include <utility>
+
+class QMimeData;
 class SaveData;
 class Savecard;
 class Settings;
@@ -32,6 +36,12 @@ public:
     void setSlotStyle(const SlotStyle &style);
     // The slot of the save under the hover cursor (the first block of a longer save), or -1.
     int cursorSlot() const;
+    // The save that starts at slot, every block of it, for the clipboard or a drag: the
+    // program's own format, which names the card and slot it comes from, and a PSV file for
+    // other programs. None, after the card told the user why, when the slot holds no whole save.
+    QMimeData *saveMimeData(int slot);
+    // The card and slot a save of saveMimeData() comes from; no slot (-1) for other data.
+    static std::pair<QString, int> sourceOf(const QMimeData &data);
 
 public slots:
     // Keeps the hover cursor on row id only.
@@ -54,8 +64,11 @@ private:
     void repaintSave(const SaveData *save);
     // Asks where to write the save of row as a PC save file, and writes it there.
     void exportPC(SaveWidget *row);
+    void startDrag(const SaveData *save);
 
     Savecard &card;
     SlotStyle style;
     Settings *settings;
+    // Where the PSV files of copied and dragged saves are written for other programs.
+    QTemporaryDir psvFolder;
 };

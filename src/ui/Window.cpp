@@ -5,10 +5,13 @@
 #include "GameFont.h"
 #include "Prompts.h"
 #include "SaveData.h"
+#include "SaveTransfer.h"
 #include "Savecard.h"
 #include "Settings.h"
 #include "SlotList.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -102,6 +105,10 @@ void Window::buildMenus()
     QAction *action = menu->addAction(
         QIcon(QStringLiteral(":/images/open.png")), tr("&Ouvrir..."), this, qOverload<>(&Window::open));
     action->setShortcut(QKeySequence::Open);
+    menu->addAction(tr("Ouvrir dans une nouvelle fenêtre…"), this, &Window::openInNewWindow);
+    actionSave = menu->addAction(tr("&Enregistrer"), this, &Window::saveCard);
+    actionSave->setShortcut(QKeySequence::Save);
+    actionSave->setEnabled(false);
     actionReload = menu->addAction(tr("&Recharger depuis le disque"), this, &Window::reload);
     actionReload->setShortcut(QKeySequence::Refresh);
     actionSaveAs = menu->addAction(tr("E&xporter..."), this, &Window::saveAs);
@@ -114,6 +121,7 @@ void Window::buildMenus()
     actionClose->setShortcut(QKeySequence::Close);
     action = menu->addAction(tr("&Quitter"), this, &QWidget::close);
     action->setShortcut(QKeySequence::Quit);
+    buildEditMenu();
     setFileActionsEnabled(false);
 
     const bool hasGame = !settings.gamePath().isEmpty();
@@ -155,6 +163,24 @@ void Window::buildMenus()
     menuBar->addAction(tr("?"), this, &Window::a_propos);
 }
 
+void Window::buildEditMenu()
+{
+    QMenu *menu = menuBar->addMenu(tr("&Édition"));
+    QAction *undo = undoGroup.createUndoAction(this, tr("Annuler"));
+    undo->setShortcut(QKeySequence::Undo);
+    menu->addAction(undo);
+    QAction *redo = undoGroup.createRedoAction(this, tr("Rétablir"));
+    redo->setShortcuts({ QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y) });
+    menu->addAction(redo);
+    menu->addSeparator();
+    actionCopy = menu->addAction(tr("Copier"), this, &Window::copySave);
+    actionCopy->setShortcut(QKeySequence::Copy);
+    actionPaste = menu->addAction(tr("Coller"), this, &Window::pasteSave);
+    actionPaste->setShortcut(QKeySequence::Paste);
+    // The title and "Enregistrer" follow whether the card holds steps not yet written.
+    connect(&undoGroup, &QUndoGroup::cleanChanged, this, &Window::updateCardActions);
+}
+
 void Window::fillLanguageMenu()
 {
     const QString lang = settings.languageInUse();
@@ -192,7 +218,7 @@ Window::~Window()
 
 bool Window::isEditing() const
 {
-    return stackedLayout->currentWidget() == editor;
+    return stackedLayout && stackedLayout->currentWidget() == editor;
 }
 
 void Window::setFileActionsEnabled(bool enabled)
@@ -200,6 +226,15 @@ void Window::setFileActionsEnabled(bool enabled)
     actionReload->setEnabled(enabled);
     actionSaveAs->setEnabled(enabled);
     actionClose->setEnabled(enabled);
+    actionCopy->setEnabled(enabled);
+    actionPaste->setEnabled(enabled);
+    updateCardActions();
+}
+
+void Window::updateCardActions()
+{
+    actionSave->setEnabled(saves && saves->isModified());
+    updateTitle(isEditing());
 }
 
 void Window::openFile(const QString &path)
@@ -213,6 +248,8 @@ void Window::openFile(const QString &path)
         return;
     }
     saves->setFrameRate(int(settings.forcedFrameRate()));
+    undoGroup.addStack(&saves->undoStack());
+    undoGroup.setActiveStack(&saves->undoStack());
     slotView = new SlotList(*saves, SlotStyle::from(settings), &settings, this);
     connect(slotView, &SlotList::released, this, &Window::editView);
     stackedLayout->addWidget(slotView);
@@ -236,6 +273,16 @@ void Window::open(quint8 slot)
         return;
     }
 
+    const QString answer = askFileToOpen();
+    if (answer.isEmpty())
+        return;
+    openedAsSlotFolder = false;
+    openFile(answer);
+}
+
+QString Window::askFileToOpen()
+{
+    const QString gamePath = settings.gamePath();
     QString folder = settings.stringValue(QStringLiteral("loadPath"));
     if (folder.isEmpty() && !gamePath.isEmpty())
         folder = gamePath + QStringLiteral("/Save");
@@ -247,11 +294,91 @@ void Window::open(quint8 slot)
            "*.vm1 *.vmc *.sav);;FF8 PC save (save?"
            "?);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard "
            "(*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)"));
+    if (!answer.isEmpty())
+        settings.setValue(QStringLiteral("loadPath"), Settings::folderOf(answer));
+    return answer;
+}
+
+void Window::openInNewWindow()
+{
+    const QString answer = askFileToOpen();
     if (answer.isEmpty())
         return;
-    settings.setValue(QStringLiteral("loadPath"), Settings::folderOf(answer));
-    openedAsSlotFolder = false;
-    openFile(answer);
+    auto *window = new Window(settings);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->openFile(answer);
+}
+
+void Window::saveCard()
+{
+    if (saves && saves->isModified())
+        saves->sauver();
+}
+
+void Window::copySave()
+{
+    const int slot = slotView && !isEditing() ? slotView->cursorSlot() : -1;
+    if (slot < 0)
+        return;
+    if (QMimeData *data = slotView->saveMimeData(slot))
+        QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void Window::pasteSave()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!saves || isEditing())
+        return;
+    if (!data || !data->hasFormat(QLatin1String(SaveTransfer::MimeType))) {
+        Prompts::current().warning(
+            this, tr("Coller"), tr("Le presse-papiers ne contient pas de sauvegarde."));
+        return;
+    }
+    placeSave(*data);
+}
+
+bool Window::placeSave(const QMimeData &data)
+{
+    const std::optional<CardImage::NewCardSave> save
+        = SaveTransfer::readPayload(data.data(QLatin1String(SaveTransfer::MimeType)));
+    if (!save) {
+        Prompts::current().warning(this, tr("Coller"), tr("La sauvegarde copiée est illisible."));
+        return false;
+    }
+    const std::optional<int> sameName = saves->sameNameSave(*save);
+    if (!sameName)
+        return saves->insertSave(*save);
+    if (!Prompts::current().question(this, tr("Sauvegarde du même nom"),
+            tr("Le slot %1 contient déjà une sauvegarde du même nom. La remplacer par celle-ci ?")
+                .arg(*sameName + 1),
+            tr("Remplacer"), tr("Ne pas remplacer")))
+        return false;
+    return saves->replaceSave(*sameName, *save);
+}
+
+void Window::dropSave(const QMimeData &data, bool move)
+{
+    const auto [sourcePath, slot] = SlotList::sourceOf(data);
+    Window *source = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<Window *>(widget);
+        if (window && window->saves && window->saves->path() == sourcePath)
+            source = window;
+    }
+    // A save moved onto its own card stays where it is.
+    if (!saves || (move && (!source || source == this)) || !placeSave(data) || !move)
+        return;
+    // The save leaves its card only once the other card holds it on disk.
+    if (!saves->sauver()) {
+        Prompts::current().warning(this, tr("Déplacement"),
+            tr("Cette carte n'a pas pu être enregistrée : la sauvegarde reste aussi dans « %1 ».")
+                .arg(sourcePath));
+        return;
+    }
+    const std::optional<CardImage::NewCardSave> left = source->saves->takeSave(slot);
+    if (left && SaveTransfer::payload(*left) == data.data(QLatin1String(SaveTransfer::MimeType)))
+        source->saves->deleteSave(slot);
 }
 
 void Window::open()
@@ -447,6 +574,9 @@ void Window::updateTitle(bool withSlot)
     QString title = QStringLiteral("%1 %2").arg(productName(), productVersion());
     if (saves)
         title += QStringLiteral(" - ") + saves->path();
+    // The card holds steps not yet written.
+    if (saves && saves->isModified())
+        title += QStringLiteral(" *");
     if (withSlot)
         title += tr(" - slot %1").arg(editedSlot + 1, 2, 10, QLatin1Char('0'));
     setWindowTitle(title);
@@ -485,16 +615,29 @@ void Window::closeEvent(QCloseEvent *event)
 
 void Window::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (isEditing())
+    if (isEditing()) {
         event->ignore();
-    else
+    } else if (event->mimeData()->hasFormat(QLatin1String(SaveTransfer::MimeType))) {
+        event->setDropAction(event->modifiers() & Qt::ShiftModifier ? Qt::MoveAction : Qt::CopyAction);
+        event->accept();
+    } else {
         event->acceptProposedAction();
+    }
 }
 
 void Window::dropEvent(QDropEvent *event)
 {
     if (isEditing()) {
         event->ignore();
+        return;
+    }
+    // A save dragged from a slot list is copied, or moved with Shift; its PSV file is for
+    // other programs.
+    if (event->mimeData()->hasFormat(QLatin1String(SaveTransfer::MimeType))) {
+        const bool move = event->modifiers() & Qt::ShiftModifier;
+        event->setDropAction(move ? Qt::MoveAction : Qt::CopyAction);
+        event->accept();
+        dropSave(*event->mimeData(), move);
         return;
     }
     const QList<QUrl> urls = event->mimeData()->urls();

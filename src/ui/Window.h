@@ -3,6 +3,7 @@
 #include "Prompts.h"
 #include "SaveData.h"
 
+#include <QUndoGroup>
 #include <QWidget>
 
 #include <memory>
@@ -11,6 +12,7 @@ class Editor;
 class QAction;
 class QDialog;
 class QListWidget;
+class QMimeData;
 class QMenu;
 class QMenuBar;
 class QStackedLayout;
@@ -18,9 +20,10 @@ class Savecard;
 class Settings;
 class SlotList;
 
-// The program's only top-level window: the menus, the page stack (an empty list while
-// no file is open, the open file's slot list, the edit view), the file flows, the
-// settings menus, the title and the window geometry.
+// A top-level window over one open file: the menus, the page stack (an empty list while
+// no file is open, the open file's slot list, the edit view), the file flows, the card's
+// undo and the copy of saves between windows, the settings menus, the title and the
+// window geometry. Several windows share the application's settings.
 class Window : public QWidget
 {
     Q_OBJECT
@@ -70,6 +73,14 @@ public slots:
     void save();
     // "E&xporter...": true when something was handed to the writers, false when cancelled.
     bool saveAs();
+    // "Ouvrir dans une nouvelle fenêtre…": the chosen file in a window of its own.
+    void openInNewWindow();
+    // "Enregistrer": writes the card's steps in place.
+    void saveCard();
+    // "Copier": the save under the slot cursor on the clipboard.
+    void copySave();
+    // "Coller": the clipboard's save into free blocks of the open card.
+    void pasteSave();
     void mode(bool checked);
     void change_frame(QAction *action);
     void font(bool checked);
@@ -84,6 +95,14 @@ protected:
 
 private:
     void buildMenus();
+    void buildEditMenu();
+    QString askFileToOpen();
+    void updateCardActions();
+    // Puts the carried save into free blocks, or in place of the save of the same name when
+    // the user agrees; true when it is a step of the card.
+    bool placeSave(const QMimeData &data);
+    // A drop of a save from a slot list: a copy, or with move a move from its window.
+    void dropSave(const QMimeData &data, bool move);
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
 
@@ -96,12 +115,16 @@ private:
     QAction *actionReload;
     QAction *actionSaveAs;
     QAction *actionClose;
+    QAction *actionSave;
+    QAction *actionCopy;
+    QAction *actionPaste;
+    QUndoGroup undoGroup;
     QAction *actionMode;
     QAction *actionFont;
     QMenu *menuRecent;
     QMenu *menuFrame;
     QMenu *menuLang;
-    QStackedLayout *stackedLayout;
+    QStackedLayout *stackedLayout = nullptr;
     // The open file asks its questions over the window.
     FilePromptDialogs filePrompts { this };
     std::unique_ptr<Savecard> saves;

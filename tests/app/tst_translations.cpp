@@ -299,8 +299,8 @@ void TestTranslations::windowAndEditorInEnglish()
     for (QAction *action : bar->actions())
         titles.append(action->text());
     QCOMPARE(titles,
-        QStringList({ QStringLiteral("&File"), QStringLiteral("Slot &1"), QStringLiteral("Slot &2"),
-            QStringLiteral("&Settings"), QStringLiteral("?") }));
+        QStringList({ QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("Slot &1"),
+            QStringLiteral("Slot &2"), QStringLiteral("&Settings"), QStringLiteral("?") }));
 
     Editor editor;
     QListWidget *sections = editor.findChild<QListWidget *>(QStringLiteral("sections"));

@@ -210,7 +210,8 @@ void TestWindow::startsEmpty()
     QVERIFY(!window.savecard());
     QVERIFY(!window.isEditing());
     QCOMPARE(texts(findMenu(window, QStringLiteral("&Fichier"))),
-        QStringList({ QStringLiteral("&Ouvrir..."), QStringLiteral("&Recharger depuis le disque"),
+        QStringList({ QStringLiteral("&Ouvrir..."), QStringLiteral("Ouvrir dans une nouvelle fenêtre…"),
+            QStringLiteral("&Enregistrer"), QStringLiteral("&Recharger depuis le disque"),
             QStringLiteral("E&xporter..."), QStringLiteral("&Ouverts récemment"), QString(),
             QStringLiteral("&Fermer"), QStringLiteral("&Quitter") }));
     const QMenuBar *bar = window.findChild<QMenuBar *>();
@@ -219,13 +220,15 @@ void TestWindow::startsEmpty()
     for (const QAction *action : bar->actions())
         barEntries.append(action->text());
     QCOMPARE(barEntries,
-        QStringList({ QStringLiteral("&Fichier"), QStringLiteral("Slot &1"), QStringLiteral("Slot &2"),
-            QStringLiteral("&Paramètres"), QStringLiteral("?") }));
+        QStringList({ QStringLiteral("&Fichier"), QStringLiteral("&Édition"), QStringLiteral("Slot &1"),
+            QStringLiteral("Slot &2"), QStringLiteral("&Paramètres"), QStringLiteral("?") }));
     QVERIFY(findAction(window, QStringLiteral("&Ouvrir..."))->isEnabled());
     QCOMPARE(findAction(window, QStringLiteral("&Ouvrir..."))->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(findAction(window, QStringLiteral("&Quitter"))->shortcut(), QKeySequence(QKeySequence::Quit));
-    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
-             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
+    for (const QString &text :
+        { QStringLiteral("&Enregistrer"), QStringLiteral("&Recharger depuis le disque"),
+            QStringLiteral("E&xporter..."), QStringLiteral("&Fermer"), QStringLiteral("Annuler"),
+            QStringLiteral("Rétablir"), QStringLiteral("Copier"), QStringLiteral("Coller") })
         QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
     QVERIFY(!findMenu(window, QStringLiteral("&Ouverts récemment"))->isEnabled());
     QVERIFY(!findAction(window, QStringLiteral("Mode Avancé"))->isChecked());
@@ -331,9 +334,14 @@ void TestWindow::openDialog()
     QCOMPARE(window.slotList()->count(), 15);
     QCOMPARE(window.savecard()->path(), path(QStringLiteral("a.mcr")));
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("a.mcr")));
-    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
-             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
+    for (const QString &text :
+        { QStringLiteral("&Recharger depuis le disque"), QStringLiteral("E&xporter..."),
+            QStringLiteral("&Fermer"), QStringLiteral("Copier"), QStringLiteral("Coller") })
         QVERIFY2(findAction(window, text)->isEnabled(), qPrintable(text));
+    // Nothing changed yet: nothing to write or undo.
+    for (const QString &text :
+        { QStringLiteral("&Enregistrer"), QStringLiteral("Annuler"), QStringLiteral("Rétablir") })
+        QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
 }
 
 void TestWindow::openDialogCancelled()
@@ -419,8 +427,10 @@ void TestWindow::unreadableFileLeavesEmptyList()
     QVERIFY(!window.slotList());
     QVERIFY(!window.isEditing());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
-    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
-             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
+    for (const QString &text :
+        { QStringLiteral("&Enregistrer"), QStringLiteral("&Recharger depuis le disque"),
+            QStringLiteral("E&xporter..."), QStringLiteral("&Fermer"), QStringLiteral("Annuler"),
+            QStringLiteral("Rétablir"), QStringLiteral("Copier"), QStringLiteral("Coller") })
         QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
     QCOMPARE(Config::recentFileCount(), 1);
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("a.mcr")));
