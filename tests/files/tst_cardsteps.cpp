@@ -1,0 +1,177 @@
+#include "CardImage.h"
+#include "RecordingPrompts.h"
+#include "SaveData.h"
+#include "Savecard.h"
+#include "SavecardFixtures.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace SavecardFixtures;
+
+namespace {
+
+QByteArray realCard(const QString &name)
+{
+    return readAll(QStringLiteral(ORVANE_TEST_DATA "/cards/") + name);
+}
+
+QList<QByteArray> framesOf(const Savecard &card)
+{
+    QList<QByteArray> frames;
+    for (const SaveData *save : card.getSaves())
+        frames.append(save->getMCHeader());
+    return frames;
+}
+
+// A card operation on an open card; true when it became a step.
+using Step = std::function<bool(Savecard &)>;
+
+CardImage::NewCardSave saveOf(const QString &cardName, int slot)
+{
+    RecordingPrompts prompts;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(cardName);
+    writeAll(file, realCard(cardName));
+    Savecard card(file, prompts);
+    return card.takeSave(slot).value_or(CardImage::NewCardSave {});
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class TestCardSteps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void eachStepIsUndoneAndTheFileStaysAsItWas_data();
+    void eachStepIsUndoneAndTheFileStaysAsItWas();
+    void insertWithoutRoomChangesNothing();
+    void exportKeepsTheStepsWriteInPlaceEndsThem();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestCardSteps::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestCardSteps::eachStepIsUndoneAndTheFileStaysAsItWas_data()
+{
+    QTest::addColumn<QString>("cardName");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rowsReadAgain");
+
+    QTest::newRow("properties") << "m1.mcd" << Step([](Savecard &card) {
+        SaveData *save = card.getSaves().at(0);
+        QByteArray frame = save->getMCHeader();
+        frame[12] = 'X';
+        save->setMCHeader(frame);
+        card.recordFrameChange(QStringLiteral("Propriétés du slot 1"));
+        return true;
+    }) << "Propriétés du slot 1" << false;
+    QTest::newRow("delete-five-blocks")
+        << "MemoryCard2-1.mcd" << Step([](Savecard &card) { return card.deleteSave(0); })
+        << "Suppression du slot 1" << true;
+    QTest::newRow("insert-one-block")
+        << "blank.mcd"
+        << Step([](Savecard &card) { return card.insertSave(saveOf(QStringLiteral("epsxe000.mcr"), 2)); })
+        << "Ajout d'une sauvegarde au slot 1" << true;
+    QTest::newRow("insert-five-blocks-after-a-save") << "epsxe000.mcr" << Step([](Savecard &card) {
+        return card.insertSave(saveOf(QStringLiteral("MemoryCard2-1.mcd"), 0));
+    }) << "Ajout d'une sauvegarde au slot 8" << true;
+    QTest::newRow("replace") << "epsxe000.mcr" << Step([](Savecard &card) {
+        return card.replaceSave(1, saveOf(QStringLiteral("m1.mcd"), 0));
+    }) << "Remplacement de la sauvegarde du slot 2"
+                             << true;
+}
+
+// Every step keeps the file as it was until the card is saved; undone, it leaves the card as
+// it was read, and saving then writes the file back byte for byte; redone, the save writes it.
+void TestCardSteps::eachStepIsUndoneAndTheFileStaysAsItWas()
+{
+    QFETCH(QString, cardName);
+    QFETCH(Step, step);
+    QFETCH(QString, text);
+    QFETCH(bool, rowsReadAgain);
+    RecordingPrompts prompts;
+    const QString file = dir->filePath(cardName);
+    const QByteArray original = realCard(cardName);
+    QVERIFY(writeAll(file, original));
+    Savecard card(file, prompts);
+    const QList<QByteArray> read = framesOf(card);
+    QSignalSpy replaced(&card, &Savecard::slotsReplaced);
+
+    QVERIFY(step(card));
+    QCOMPARE(replaced.count(), rowsReadAgain ? 1 : 0);
+    QVERIFY(card.isModified());
+    QCOMPARE(card.undoStack().undoText(), text);
+    QCOMPARE(readAll(file), original);
+    const QList<QByteArray> changed = framesOf(card);
+    QVERIFY(changed != read);
+
+    card.undoStack().undo();
+    QVERIFY(!card.isModified());
+    QCOMPARE(framesOf(card), read);
+    QVERIFY(card.sauver());
+    QCOMPARE(readAll(file), original);
+    QVERIFY(prompts.warnings.isEmpty());
+
+    // The write ended the steps: the card is read from the file again for the next one.
+    QCOMPARE(card.undoStack().count(), 0);
+    QVERIFY(step(card));
+    QVERIFY(card.sauver());
+    QVERIFY(readAll(file) != original);
+    Savecard reread(file, prompts);
+    QCOMPARE(framesOf(reread), changed);
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestCardSteps::insertWithoutRoomChangesNothing()
+{
+    RecordingPrompts prompts;
+    const QString file = dir->filePath(QStringLiteral("m1.mcd"));
+    QVERIFY(writeAll(file, realCard(QStringLiteral("m1.mcd"))));
+    Savecard card(file, prompts);
+    const QList<QByteArray> read = framesOf(card);
+    // m1.mcd has one free block: a two-block save does not fit, a one-block save does.
+    QVERIFY(!card.insertSave(saveOf(QStringLiteral("MemoryCard2-1.mcd"), 5)));
+    QCOMPARE(prompts.warnings.size(), 1);
+    QCOMPARE(prompts.warnings.at(0).text,
+        QStringLiteral("La carte n'a pas 2 blocs libres à la suite pour cette sauvegarde."));
+    QVERIFY(!card.isModified());
+    QCOMPARE(framesOf(card), read);
+    QVERIFY(card.insertSave(saveOf(QStringLiteral("epsxe000.mcr"), 0)));
+    QVERIFY(!card.insertSave(saveOf(QStringLiteral("epsxe000.mcr"), 1)));
+    QCOMPARE(card.undoStack().count(), 1);
+}
+
+void TestCardSteps::exportKeepsTheStepsWriteInPlaceEndsThem()
+{
+    RecordingPrompts prompts;
+    const QString file = dir->filePath(QStringLiteral("epsxe000.mcr"));
+    QVERIFY(writeAll(file, realCard(QStringLiteral("epsxe000.mcr"))));
+    Savecard card(file, prompts);
+    QVERIFY(card.deleteSave(0));
+    const QString exported = dir->filePath(QStringLiteral("copy.mcr"));
+    QVERIFY(card.sauver(exported));
+    QVERIFY(card.isModified());
+    QCOMPARE(quint8(readAll(exported).at(CardImage::DirectoryOffset)), SaveData::StateDeleted);
+    QCOMPARE(readAll(file), realCard(QStringLiteral("epsxe000.mcr")));
+    QVERIFY(card.writeChanges());
+    QVERIFY(!card.isModified());
+    QCOMPARE(readAll(file), readAll(exported));
+}
+
+QTEST_MAIN(TestCardSteps)
+#include "tst_cardsteps.moc"
