@@ -66,7 +66,7 @@ std::optional<CardImage::NewCardSave> takeSave(const QByteArray &image, int firs
     if (chain.isEmpty())
         return std::nullopt;
     CardImage::NewCardSave save;
-    save.frame = image.mid(frameOffset(first), CardImage::StoredFrameSize);
+    save.frame = image.mid(frameOffset(first), CardImage::FrameSize);
     for (int block : chain)
         save.blocks.append(image.mid(blockOffset(block), CardImage::BlockSize));
     save.numbered = SaveData(first, save.blocks.first(), save.frame).isFF8();
@@ -92,10 +92,11 @@ std::optional<CardImage::NewCardSave> readPayload(const QByteArray &bytes)
     const quint8 numbered = Bytes::u8(bytes, PayloadNumberedOffset);
     const int count = Bytes::u8(bytes, PayloadBlockCountOffset);
     if (numbered > 1 || count < 1 || count > CardImage::SlotCount
+        || Bytes::u16(bytes, PayloadReservedOffset) != 0
         || bytes.size() != PayloadBlocksOffset + qsizetype(count) * CardImage::BlockSize)
         return std::nullopt;
     CardImage::NewCardSave save;
-    save.frame = bytes.mid(PayloadFrameOffset, CardImage::StoredFrameSize);
+    save.frame = bytes.mid(PayloadFrameOffset, CardImage::FrameSize);
     save.numbered = numbered == 1;
     for (int k = 0; k < count; ++k)
         save.blocks.append(bytes.mid(PayloadBlocksOffset + k * CardImage::BlockSize, CardImage::BlockSize));

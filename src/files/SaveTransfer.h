@@ -20,6 +20,7 @@ inline constexpr char PsvMimeType[] = "application/x-psv";
 constexpr int PayloadMagicSize = 8; // "ORVSAVE1"
 constexpr int PayloadNumberedOffset = 8; // 1 for a Final Fantasy VIII save, else 0
 constexpr int PayloadBlockCountOffset = 9; // 1 to 15
+constexpr int PayloadReservedOffset = 10; // two zero bytes
 constexpr int PayloadFrameOffset = 12; // the first block's frame, 128 bytes
 constexpr int PayloadBlocksOffset = PayloadFrameOffset + CardImage::FrameSize;
 
@@ -27,11 +28,12 @@ constexpr int PayloadBlocksOffset = PayloadFrameOffset + CardImage::FrameSize;
 // empty unless first is in use as a save's first block (0x51) and its links lead, without
 // leaving the card or coming back, to as many blocks as the size its frame gives.
 QList<int> saveChain(const QByteArray &image, int first);
-// The save that starts at block first: its first frame and its blocks; none when saveChain
+// The save that starts at block first: its first frame (128 bytes) and its blocks; none when saveChain
 // gives no block. A Final Fantasy VIII save is numbered: it is renamed after its new place.
 std::optional<CardImage::NewCardSave> takeSave(const QByteArray &image, int first);
 
-// A save as clipboard bytes: magic, numbered flag, block count, frame, blocks.
+// A save as clipboard bytes: magic, numbered flag, block count, two zero bytes, the frame
+// (128 bytes), the blocks.
 QByteArray payload(const CardImage::NewCardSave &save);
 // The save of clipboard bytes; none unless they are exactly a payload of 1 to 15 blocks.
 std::optional<CardImage::NewCardSave> readPayload(const QByteArray &bytes);

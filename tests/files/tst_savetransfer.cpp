@@ -114,7 +114,7 @@ void TestSaveTransfer::takeSaveGivesEveryBlockInLinkOrder()
     const QByteArray image = mixedImage();
     const std::optional<CardImage::NewCardSave> save = SaveTransfer::takeSave(image, 1);
     QVERIFY(save);
-    QCOMPARE(save->frame, frameAt(image, 1).left(CardImage::StoredFrameSize));
+    QCOMPARE(save->frame, frameAt(image, 1));
     QCOMPARE(save->blocks, (QList<QByteArray> { blockAt(image, 1), blockAt(image, 2), blockAt(image, 3) }));
     QVERIFY(!save->numbered);
 
@@ -160,6 +160,9 @@ void TestSaveTransfer::readPayloadRefuses_data()
     QByteArray flag = good;
     flag[SaveTransfer::PayloadNumberedOffset] = 2;
     QTest::newRow("numbered-flag-2") << flag;
+    QByteArray reserved = good;
+    reserved[SaveTransfer::PayloadReservedOffset + 1] = 1;
+    QTest::newRow("reserved-byte-set") << reserved;
 }
 
 void TestSaveTransfer::readPayloadRefuses()

@@ -6,8 +6,10 @@
 #include "FF8Text.h"
 #include "LZS.h"
 #include "SaveData.h"
+#include "SaveTransfer.h"
 #include "records/PreviewRecord.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -528,6 +530,45 @@ QString pcSave(const QByteArray &input)
     return checks.result();
 }
 
+QString transfer(const QByteArray &input)
+{
+    Checks checks;
+    const std::optional<CardImage::NewCardSave> carried = SaveTransfer::readPayload(input);
+    if (carried) {
+        checks.expect(!carried->blocks.isEmpty() && carried->blocks.size() <= CardImage::SlotCount,
+            "readPayload: 1 to 15 blocks");
+        checks.expect(
+            SaveTransfer::payload(*carried) == input, "readPayload: the payload written again is the input");
+    }
+
+    // The same bytes as a card image: a save taken off it and placed again keeps its blocks.
+    const QByteArray image = fitted(input, CardImage::CardSize);
+    for (int first = 0; first < CardImage::SlotCount; ++first) {
+        const QList<int> chain = SaveTransfer::saveChain(image, first);
+        const std::optional<CardImage::NewCardSave> taken = SaveTransfer::takeSave(image, first);
+        checks.expect(
+            taken.has_value() == !chain.isEmpty(), "takeSave: a save exactly when saveChain gives blocks");
+        if (!taken)
+            continue;
+        QList<int> sorted = chain;
+        std::sort(sorted.begin(), sorted.end());
+        checks.expect(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end() && sorted.last() < 15,
+            "saveChain: blocks of the card, none twice");
+        const QByteArray freed = SaveTransfer::withoutSave(image, first);
+        checks.expect(freed.size() == image.size(), "withoutSave: the image keeps its size");
+        const std::optional<int> room = SaveTransfer::freeRun(freed, int(taken->blocks.size()));
+        checks.expect(!room || SaveTransfer::blocksFree(freed, *room, int(taken->blocks.size())),
+            "freeRun: a run of free blocks");
+        if (!room)
+            continue;
+        const QByteArray placed = SaveTransfer::withSave(freed, *taken, *room);
+        const std::optional<CardImage::NewCardSave> again = SaveTransfer::takeSave(placed, *room);
+        checks.expect(
+            again && again->blocks == taken->blocks, "withSave: the save placed is taken back whole");
+    }
+    return checks.result();
+}
+
 QString sniff(const QByteArray &input)
 {
     using ContainerSniffing::Finding;
@@ -581,6 +622,7 @@ const QList<Target> &all()
         { "psv", psv },
         { "pcsave", pcSave },
         { "sniff", sniff },
+        { "transfer", transfer },
     };
     return targets;
 }

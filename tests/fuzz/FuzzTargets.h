@@ -27,6 +27,9 @@ QString psv(const QByteArray &input);
 QString pcSave(const QByteArray &input);
 // The recognition of a container from its bytes, then its name.
 QString sniff(const QByteArray &input);
+// The clipboard payload of a save, then the same bytes as a card image whose saves are taken
+// off, freed and placed again.
+QString transfer(const QByteArray &input);
 
 const QList<Target> &all();
 
