@@ -356,8 +356,13 @@ void TestCardTransfer::dragCopiesShiftDragMoves()
     QCOMPARE(blocksOf(readAll(onto), 0), blocksOf(realCard(QStringLiteral("epsxe000.mcr")), 2));
     QAction *undo = actionStartingWith(first, QStringLiteral("Annuler"));
     QCOMPARE(undo->text(), QStringLiteral("Annuler Suppression du slot 3"));
+    first.slotList()->saveWidget(2)->resize(SaveWidget::Width, SaveWidget::Height);
+    const QImage deleted = first.slotList()->saveWidget(2)->grab().toImage();
     undo->trigger();
     QVERIFY(!first.slotList()->saveWidget(2)->save()->isFree());
+    // The row is painted again as the save in use it is once more.
+    first.slotList()->saveWidget(2)->resize(SaveWidget::Width, SaveWidget::Height);
+    QVERIFY(first.slotList()->saveWidget(2)->grab().toImage() != deleted);
     QVERIFY(!first.savecard()->isModified());
     actionStartingWith(first, QStringLiteral("Rétablir"))->trigger();
     findAction(first, QStringLiteral("&Enregistrer"))->trigger();

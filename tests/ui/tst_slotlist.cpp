@@ -122,6 +122,7 @@ private slots:
     void rowsShowTheSlots();
     void cursorFollowsThePointer();
     void savedMarks();
+    void rowsReadAgainKeepTheirSavedMarks();
     void releasedReachesTheList();
     void changeIsWrittenWithTheCard();
     void continuationBlocksHaveNoMenu_data();
@@ -218,6 +219,24 @@ void TestSlotList::savedMarks()
     list.clearSavedMarks();
     for (int row = 0; row < list.count(); ++row)
         QVERIFY(!list.saveWidget(row)->hasSavedMarker());
+}
+
+// An undo or redo reads the slots again: the rows are new, the marks of what was written stay.
+void TestSlotList::rowsReadAgainKeepTheirSavedMarks()
+{
+    Savecard card(path(QStringLiteral("card.mcr")), *prompts);
+    SlotList list(card);
+    list.setSavedMark(3, true);
+    const SaveWidget *before = list.saveWidget(0);
+    QVERIFY(card.deleteSave(0));
+    QVERIFY(list.saveWidget(0) != before);
+    QCOMPARE(list.count(), 15);
+    QVERIFY(list.saveWidget(0)->save()->isFree());
+    QVERIFY(list.saveWidget(3)->hasSavedMarker());
+    QVERIFY(!list.saveWidget(2)->hasSavedMarker());
+    card.undoStack().undo();
+    QVERIFY(!list.saveWidget(0)->save()->isFree());
+    QVERIFY(list.saveWidget(3)->hasSavedMarker());
 }
 
 void TestSlotList::releasedReachesTheList()
