@@ -252,6 +252,8 @@ void Window::openFile(const QString &path)
     undoGroup.setActiveStack(&saves->undoStack());
     slotView = new SlotList(*saves, SlotStyle::from(settings), &settings, this);
     connect(slotView, &SlotList::released, this, &Window::editView);
+    // The save the edit view last showed is gone once the slots are read again.
+    connect(saves.get(), &Savecard::slotsReplaced, editor, &Editor::closeSave);
     stackedLayout->addWidget(slotView);
     stackedLayout->setCurrentWidget(slotView);
     setFileActionsEnabled(true);

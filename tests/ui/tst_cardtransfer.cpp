@@ -9,6 +9,7 @@
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SavecardFixtures.h"
+#include "SlotFixtures.h"
 #include "SlotList.h"
 #include "Window.h"
 
@@ -16,7 +17,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +142,7 @@ private slots:
     void dragCopiesShiftDragMoves();
     void moveKeepsTheSaveWhenTheTargetIsNotWritten();
     void openInNewWindow();
+    void editViewLeavesNoSaveBehindAnUndo();
 
 private:
     QString copyOf(const QString &card, const QString &name);
@@ -415,6 +419,32 @@ void TestCardTransfer::openInNewWindow()
     QVERIFY(opened->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!opened);
+}
+
+// The edit view keeps the last save it showed for the frame-rate menu: an undo that reads the
+// slots again takes it away from it.
+void TestCardTransfer::editViewLeavesNoSaveBehindAnUndo()
+{
+    using namespace SlotFixtures;
+    const QString file = path(QStringLiteral("ff8.mcr"));
+    QVERIFY(writeAll(file,
+        cardImage({ { cardFrame(SaveData::StateInUse), ff8Block(previewBytes(Preview())) },
+            { cardFrame(SaveData::StateInUse), ff8Block(previewBytes(Preview())) } })));
+    CardWindow window(*settings);
+    window.openFile(file);
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.slotList()->saveWidget(0), &click);
+    QVERIFY(window.isEditing());
+    window.saveView();
+    QVERIFY(window.savecard()->deleteSave(1));
+    actionStartingWith(window, QStringLiteral("Annuler"))->trigger();
+    QVERIFY(!window.savecard()->isModified());
+    for (QMenu *menu : window.findChildren<QMenu *>()) {
+        if (menu->title() == QStringLiteral("Images par seconde"))
+            menu->actions().at(2)->trigger();
+    }
+    QVERIFY(prompts->warnings.isEmpty());
 }
 
 QTEST_MAIN(TestCardTransfer)
