@@ -18,11 +18,12 @@ Fault layoutFault(qsizetype fileSize, int header)
 {
     if (fileSize < header)
         return Fault::CutHeader;
+    // Longer than any card's save, whatever its blocks: a reader stops one byte past that.
     const qsizetype data = fileSize - header;
-    if (data == 0 || data % CardImage::BlockSize != 0)
-        return Fault::CutBlock;
     if (data > qsizetype(CardImage::SlotCount) * CardImage::BlockSize)
         return Fault::TooLong;
+    if (data == 0 || data % CardImage::BlockSize != 0)
+        return Fault::CutBlock;
     return Fault::None;
 }
 

@@ -36,7 +36,7 @@ enum class Fault {
     None,
     CutHeader, // the file ends inside its header
     CutBlock, // what follows the header is not whole blocks of 8192 bytes
-    TooLong, // more than 15 blocks: no card holds it
+    TooLong, // longer than its header and 15 blocks: no card holds it
 };
 
 struct Contents
