@@ -1,6 +1,7 @@
 #include "LauncherMetadata.h"
 
 #include <QCryptographicHash>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -39,6 +40,14 @@ private:
     qint64 units = 0;
 };
 
+bool isUtf8(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    // The decoder decodes, and finds errors, only when its result is taken.
+    const QString decoded = utf8(bytes);
+    return !utf8.hasError();
+}
+
 bool isXmlSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -51,10 +60,13 @@ std::optional<TextRange> readPlainText(
 {
     const qsizetype begin = offsets.of(reader.characterOffset());
     bool plain = true;
+    int depth = 0; // of the elements inside this one, which make it other than plain text
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement)
+        if (token == QXmlStreamReader::EndElement && depth-- == 0)
             break;
+        if (token == QXmlStreamReader::StartElement)
+            ++depth;
         if (token == QXmlStreamReader::Characters && !reader.isCDATA())
             text += reader.text();
         else if (token != QXmlStreamReader::Invalid)
@@ -119,6 +131,9 @@ Parsed parse(const QByteArray &bytes)
         return { Problem::Empty, {} };
     if (bytes.size() > MaxFileSize)
         return { Problem::TooLarge, {} };
+    // The offsets of the reader are turned into byte offsets of UTF-8 text only.
+    if (!isUtf8(bytes))
+        return { Problem::NotXml, {} };
     Parsed parsed;
     QXmlStreamReader reader(bytes);
     ByteOffsets offsets(bytes);

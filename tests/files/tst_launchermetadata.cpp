@@ -90,24 +90,29 @@ void TestLauncherMetadata::rewritesOnlyTheTwoTexts()
 void TestLauncherMetadata::textThatIsNotPlainIsNotRewritten_data()
 {
     QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<bool>("hasTimestamp"); // the plain timestamp after it is still read as one
     const QByteArray timestamp = "<timestamp>5</timestamp>";
-    QTest::newRow("empty element") << QByteArray("<signature/>" + timestamp);
-    QTest::newRow("no signature") << timestamp;
-    QTest::newRow("no timestamp") << QByteArray("<signature>ab</signature>");
-    QTest::newRow("character reference") << QByteArray("<signature>&#97;b</signature>" + timestamp);
-    QTest::newRow("predefined entity") << QByteArray("<signature>a&amp;b</signature>" + timestamp);
-    QTest::newRow("comment inside") << QByteArray("<signature>a<!-- x -->b</signature>" + timestamp);
-    QTest::newRow("CDATA") << QByteArray("<signature><![CDATA[ab]]></signature>" + timestamp);
-    QTest::newRow("child element") << QByteArray("<signature><b>ab</b></signature>" + timestamp);
-    QTest::newRow("line ending inside") << QByteArray("<signature>a\r\nb</signature>" + timestamp);
+    QTest::newRow("empty element") << QByteArray("<signature/>" + timestamp) << true;
+    QTest::newRow("no signature") << timestamp << true;
+    QTest::newRow("no timestamp") << QByteArray("<signature>ab</signature>") << false;
+    QTest::newRow("character reference") << QByteArray("<signature>&#97;b</signature>" + timestamp) << true;
+    QTest::newRow("predefined entity") << QByteArray("<signature>a&amp;b</signature>" + timestamp) << true;
+    QTest::newRow("comment inside") << QByteArray("<signature>a<!-- x -->b</signature>" + timestamp) << true;
+    QTest::newRow("CDATA") << QByteArray("<signature><![CDATA[ab]]></signature>" + timestamp) << true;
+    QTest::newRow("child element") << QByteArray("<signature><b>ab</b></signature>" + timestamp) << true;
+    QTest::newRow("child element, then text")
+        << QByteArray("<signature><b/>ab</signature>" + timestamp) << true;
+    QTest::newRow("line ending inside") << QByteArray("<signature>a\r\nb</signature>" + timestamp) << true;
 }
 
 void TestLauncherMetadata::textThatIsNotPlainIsNotRewritten()
 {
     QFETCH(QByteArray, children);
+    QFETCH(bool, hasTimestamp);
     const Parsed parsed = parse(withSaveFile(children));
     QCOMPARE(parsed.problem, Problem::None);
     QCOMPARE(entriesFor(parsed, 3, 2).size(), 1);
+    QCOMPARE(entriesFor(parsed, 3, 2).first().timestampText.has_value(), hasTimestamp);
     QVERIFY(!withSignature(withSaveFile(children), entriesFor(parsed, 3, 2).first(), "ab", 1));
 }
 
@@ -133,6 +138,9 @@ void TestLauncherMetadata::badInputIsRefused_data()
         "<g><savefile num=\"1\" slot=\"1\"><signature>&x;</signature></savefile></g>")
                                      << Problem::DocumentType;
     QTest::newRow("not XML") << QByteArray("signature=0123 timestamp=5\n") << Problem::NotXml;
+    QTest::newRow("Latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><g>\xE9</g>")
+                             << Problem::NotXml;
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE<\0g\0/\0>\0", 10) << Problem::NotXml;
     QTest::newRow("binary") << QByteArray("\x00\x01\xFF\xFE<\x00", 6) << Problem::NotXml;
     QTest::newRow("cut short") << example.left(example.size() / 2) << Problem::NotXml;
     QTest::newRow("undeclared entity") << withSaveFile("<signature>&lol;</signature>") << Problem::NotXml;
