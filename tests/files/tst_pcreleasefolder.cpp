@@ -154,6 +154,15 @@ void TestPcReleaseFolder::unsignedWriteIsTold_data()
                                << QStringLiteral("n'est pas un document XML lisible");
     QTest::newRow("empty") << QStringLiteral("user_12345678") << QByteArray()
                            << QStringLiteral("metadata.xml est vide");
+    QTest::newRow("50 MB") << QStringLiteral("user_12345678") << QByteArray(50 * 1024 * 1024, ' ')
+                           << QStringLiteral("trop grand (plus de 1 Mo)");
+    QTest::newRow("entities") << QStringLiteral("user_12345678")
+                              << metadataFor("&a;", signed2)
+                                     .replace("<launcherstate",
+                                         "<!DOCTYPE l [<!ENTITY a \"&#97;\">]><launcherstate")
+                              << QStringLiteral("déclaration de type de document (DTD)");
+    QTest::newRow("not XML") << QStringLiteral("user_12345678") << QByteArray("\x89PNG\r\n\x1A\n", 8)
+                             << QStringLiteral("n'est pas un document XML lisible");
     QTest::newRow("no id") << QStringLiteral("user_") << metadataFor("ab", signed2)
                            << QStringLiteral("ne donne pas l'identifiant du joueur");
     QTest::newRow("renamed folder") << QStringLiteral("my saves") << metadataFor("ab", signed2)
