@@ -5690,6 +5690,22 @@ It will be computed again the next time the file is saved.</translation>
 <context>
     <name>Window</name>
     <message>
+        <source>Slot 2</source>
+        <translation>Slot 2</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Slot 1</translation>
+    </message>
+    <message>
+        <source>Ce dossier contient les sauvegardes des deux slots du jeu : lequel ouvrir ?</source>
+        <translation>This folder holds the saves of both of the game&apos;s slots: which one should be opened?</translation>
+    </message>
+    <message>
+        <source>Dossier de sauvegardes PC</source>
+        <translation>PC save folder</translation>
+    </message>
+    <message>
         <source>%1 : %2 (Chocobo World, laissé tel quel)</source>
         <translation>%1: %2 (Chocobo World, left as it is)</translation>
     </message>

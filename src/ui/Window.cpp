@@ -192,6 +192,29 @@ void Window::openPcSaveFolder(const QString &path, int slot)
     openFile(path);
 }
 
+bool Window::openReleaseFolder(const QString &path)
+{
+    if (!QFileInfo(path).isDir())
+        return false;
+    QList<int> heldSlots;
+    for (const QString &name : QDir(path).entryList(QDir::Files)) {
+        const std::optional<PcSaveNames::SaveFile> save = PcSaveNames::parse(name);
+        if (save && !heldSlots.contains(save->slot))
+            heldSlots.append(save->slot);
+    }
+    if (heldSlots.isEmpty())
+        return false;
+    int slot = heldSlots.first();
+    if (heldSlots.size() > 1)
+        slot = Prompts::current().question(this, tr("Dossier de sauvegardes PC"),
+                   tr("Ce dossier contient les sauvegardes des deux slots du jeu : lequel ouvrir ?"),
+                   tr("Slot 1"), tr("Slot 2"))
+            ? 1
+            : 2;
+    openPcSaveFolder(path, slot);
+    return true;
+}
+
 void Window::fillLanguageMenu()
 {
     const QString lang = settings.languageInUse();
@@ -543,7 +566,7 @@ void Window::dropEvent(QDropEvent *event)
         QString path = QDir::cleanPath(urls.first().path());
         if (!path.startsWith(QDir::rootPath()))
             path.remove(0, 1);
-        if (path.startsWith(QDir::rootPath())) {
+        if (path.startsWith(QDir::rootPath()) && !openReleaseFolder(path)) {
             openedAsSlotFolder = false;
             openFile(path);
         }

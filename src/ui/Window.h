@@ -90,6 +90,9 @@ protected:
 
 private:
     void buildMenus();
+    // Opens a folder of 2013 or Remastered save files, the slot the user picks when it holds
+    // both; false, with nothing opened, for any other path.
+    bool openReleaseFolder(const QString &path);
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
 

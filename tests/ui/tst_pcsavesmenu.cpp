@@ -9,15 +9,38 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
 using namespace SavecardFixtures;
+
+namespace {
+
+// The window with its drop handler callable, as the toolkit calls it.
+class DropTarget : public Window
+{
+public:
+    using Window::dropEvent;
+    using Window::Window;
+};
+
+void dropFolder(DropTarget &window, const QString &folder)
+{
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(folder) });
+    QDropEvent event(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    window.dropEvent(&event);
+}
+
+} // namespace
 
 class TestPcSavesMenu : public QObject
 {
@@ -27,6 +50,8 @@ private slots:
     void init();
     void listsFoldersAndOpensTheChosenSlot();
     void saysWhenNothingIsFound();
+    void droppedFolderOpensThePickedSlot_data();
+    void droppedFolderOpensThePickedSlot();
 
 private:
     QStringList entries(Window &window) const;
@@ -130,6 +155,44 @@ void TestPcSavesMenu::saysWhenNothingIsFound()
     RecordingPrompts prompts;
     Window window(settings);
     QCOMPARE(entries(window), QStringList(QStringLiteral("Aucun dossier de sauvegardes trouvé [off]")));
+}
+
+void TestPcSavesMenu::droppedFolderOpensThePickedSlot_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("answerSlot1");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("kinds");
+    const QString empty29(29, QLatin1Char('E'));
+    const QStringList both = { QStringLiteral("slot1_save01.ff8"), QStringLiteral("slot2_save30.ff8") };
+    QTest::newRow("both, slot 1 picked") << both << true << 1 << QStringLiteral("S") + empty29;
+    QTest::newRow("both, slot 2 picked") << both << false << 1 << empty29 + QStringLiteral("S");
+    QTest::newRow("slot 2 only") << QStringList(QStringLiteral("slot2_save30.ff8")) << true << 0
+                                 << empty29 + QStringLiteral("S");
+}
+
+void TestPcSavesMenu::droppedFolderOpensThePickedSlot()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, answerSlot1);
+    QFETCH(int, questions);
+    QFETCH(QString, kinds);
+    const QString folder = home + QStringLiteral("/user_7");
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &file : files) {
+        const int id = file.startsWith(QLatin1String("slot1")) ? 0 : 29;
+        QVERIFY(writeAll(
+            folder + QLatin1Char('/') + file, CardImage::pcSaveFile(ff8Block(id, QByteArray(), 72))));
+    }
+
+    RecordingPrompts prompts;
+    prompts.answerYes = answerSlot1;
+    DropTarget window(settings);
+    dropFolder(window, folder);
+    QCOMPARE(prompts.questions.size(), questions);
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->path(), folder);
+    QCOMPARE(SavecardFixtures::kinds(window.savecard()->getSaves()), kinds);
 }
 
 QTEST_MAIN(TestPcSavesMenu)
