@@ -100,6 +100,8 @@ std::optional<ContainerType::Type> typeOfFileName(const QString &fileName)
         return ContainerType::ArSave;
     if (ext == QLatin1String("raw"))
         return ContainerType::RawSave;
+    if (ext == QLatin1String("ff8")) // the 2013 and Remastered releases' save files
+        return ContainerType::PcFile;
     return std::nullopt;
 }
 
