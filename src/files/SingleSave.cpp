@@ -6,14 +6,12 @@ namespace SingleSave {
 
 namespace {
 
-constexpr int McsCheckByteOffset = CardImage::StoredFrameSize;
-
 bool isToolSave(ContainerType::Type type)
 {
     return type == ContainerType::McsSave || type == ContainerType::ArSave || type == ContainerType::RawSave;
 }
 
-// The faults of a file of header bytes and then, it should be, 1 to 15 whole blocks.
+// What is wrong with a file that should be header bytes, then 1 to 15 whole blocks.
 Fault layoutFault(qsizetype fileSize, int header)
 {
     if (fileSize < header)
