@@ -225,12 +225,12 @@ Slots are counted from 0.</translation>
         <translation>Saving failed.</translation>
     </message>
     <message>
-        <source>extract écrit une seule sauvegarde : un fichier .psv ou une sauvegarde PC (un nom sans extension).</source>
-        <translation>extract writes a single save: a .psv file or a PC save (a name without extension).</translation>
+        <source>extract écrit une seule sauvegarde : un fichier .psv, .mcs, .psx (.mcb, .mcx, .pda), .raw ou une sauvegarde PC (un nom sans extension).</source>
+        <translation>extract writes a single save: a .psv, .mcs, .psx (.mcb, .mcx, .pda) or .raw file, or a PC save (a name without extension).</translation>
     </message>
     <message>
-        <source>Ce n&apos;est pas une sauvegarde seule (un fichier PSV ou une sauvegarde PC).</source>
-        <translation>This is not a single save (a PSV file or a PC save).</translation>
+        <source>Ce n&apos;est pas une sauvegarde seule (un fichier PSV, MCS, Action Replay, une sauvegarde brute ou une sauvegarde PC).</source>
+        <translation>This is not a single save (a PSV, MCS or Action Replay file, a raw save or a PC save).</translation>
     </message>
     <message>
         <source>Fichier invalide</source>
@@ -5230,6 +5230,72 @@ Slots are counted from 0.</translation>
 <context>
     <name>Savecard</name>
     <message>
+        <source>Le fichier metadata.xml n&apos;a pas pu être écrit.</source>
+        <translation>The metadata.xml file could not be written.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément savefile de ce fichier n&apos;a pas de signature et d&apos;horodatage en texte simple.</source>
+        <translation>This file&apos;s savefile element has no signature and timestamp as plain text.</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml a plusieurs éléments savefile pour ce fichier (num=&quot;%1&quot; slot=&quot;%2&quot;).</source>
+        <translation>The metadata.xml file has several savefile elements for this file (num=&quot;%1&quot; slot=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml n&apos;a pas d&apos;élément savefile pour ce fichier (num=&quot;%1&quot; slot=&quot;%2&quot;).</source>
+        <translation>The metadata.xml file has no savefile element for this file (num=&quot;%1&quot; slot=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml n&apos;est pas un document XML lisible.</source>
+        <translation>The metadata.xml file is not a readable XML document.</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml contient une déclaration de type de document (DTD), que le lanceur n&apos;écrit pas : il n&apos;est pas lu.</source>
+        <translation>The metadata.xml file holds a document type declaration (DTD), which the launcher does not write: it is not read.</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml est trop grand (plus de 1 Mo) pour être celui du lanceur : il n&apos;est pas lu.</source>
+        <translation>The metadata.xml file is too large (over 1 MB) to be the launcher&apos;s: it is not read.</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml est vide.</source>
+        <translation>The metadata.xml file is empty.</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml ne peut pas être lu.</source>
+        <translation>The metadata.xml file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;a pas de fichier metadata.xml.</source>
+        <translation>The folder has no metadata.xml file.</translation>
+    </message>
+    <message>
+        <source>Le nom du dossier ne donne pas l&apos;identifiant du joueur (le texte après le dernier « _ » de « user_&lt;identifiant&gt; ») qui entre dans la signature.</source>
+        <translation>The folder&apos;s name does not give the player&apos;s id (the text after the last “_” of “user_&lt;id&gt;”) that goes into the signature.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde est écrite, mais sa signature n&apos;a pas pu être mise à jour dans metadata.xml : le lanceur du jeu pourrait la supprimer.
+%1
+%2</source>
+        <translation>The save is written, but its signature could not be updated in metadata.xml: the game&apos;s launcher may discard it.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Signature du lanceur</source>
+        <translation>Launcher signature</translation>
+    </message>
+    <message>
+        <source>La signature de metadata.xml ne correspond pas au contenu de %1 : le lanceur du jeu pourrait supprimer ces sauvegardes.
+La signature d&apos;une sauvegarde est recalculée quand elle est enregistrée.</source>
+        <translation>The signature in metadata.xml does not match the contents of %1: the game&apos;s launcher may discard these saves.
+A save&apos;s signature is computed again when it is saved.</translation>
+    </message>
+    <message>
+        <source>%1 est le fichier de Chocobo World, pas une sauvegarde : il n&apos;est pas ouvert et reste tel quel.</source>
+        <translation>%1 is the Chocobo World file, not a save: it is not opened and stays as it is.</translation>
+    </message>
+    <message>
         <source>Fichier tronqué</source>
         <translation>Truncated file</translation>
     </message>
@@ -5410,6 +5476,34 @@ It will be computed again the next time the file is saved.</translation>
     <message>
         <source>Ajout d&apos;une sauvegarde au slot %1</source>
         <translation>Add a save in slot %1</translation>
+    </message>
+    <message>
+        <source>une sauvegarde MCS (PSXGameEdit)</source>
+        <translation>an MCS save (PSXGameEdit)</translation>
+    </message>
+    <message>
+        <source>une sauvegarde Action Replay, GameShark, Xploder ou Caetla</source>
+        <translation>an Action Replay, GameShark, Xploder or Caetla save</translation>
+    </message>
+    <message>
+        <source>une sauvegarde brute</source>
+        <translation>a raw save</translation>
+    </message>
+    <message>
+        <source>Ce fichier, %1, a plus de 15 blocs : ce n&apos;est pas une sauvegarde de carte mémoire.</source>
+        <translation>This file, %1, has more than 15 blocks: it is not a memory card save.</translation>
+    </message>
+    <message>
+        <source>Ce fichier, %1, est tronqué : ses %2 octets ne sont pas un en-tête de %3 octets suivi de blocs entiers de 8192 octets.</source>
+        <translation>This file, %1, is truncated: its %2 bytes are not a %3-byte header followed by whole blocks of 8192 bytes.</translation>
+    </message>
+    <message>
+        <source>Ce fichier ne contient pas une sauvegarde seule : il ne peut pas être importé.</source>
+        <translation>This file does not hold a single save: it cannot be imported.</translation>
+    </message>
+    <message>
+        <source>Ce fichier, une sauvegarde brute, est tronqué : ses %1 octets ne sont pas des blocs entiers de 8192 octets.</source>
+        <translation>This file, a raw save, is truncated: its %1 bytes are not whole blocks of 8192 bytes.</translation>
     </message>
 </context>
 <context>
@@ -5656,6 +5750,46 @@ It will be computed again the next time the file is saved.</translation>
 <context>
     <name>Window</name>
     <message>
+        <source>Slot 2</source>
+        <translation>Slot 2</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Slot 1</translation>
+    </message>
+    <message>
+        <source>Ce dossier contient les sauvegardes des deux slots du jeu : lequel ouvrir ?</source>
+        <translation>This folder holds the saves of both of the game&apos;s slots: which one should be opened?</translation>
+    </message>
+    <message>
+        <source>Dossier de sauvegardes PC</source>
+        <translation>PC save folder</translation>
+    </message>
+    <message>
+        <source>%1 : %2 (Chocobo World, laissé tel quel)</source>
+        <translation>%1: %2 (Chocobo World, left as it is)</translation>
+    </message>
+    <message>
+        <source>%1, slot %2 : %3</source>
+        <translation>%1, slot %2: %3</translation>
+    </message>
+    <message>
+        <source>Remastered</source>
+        <translation>Remastered</translation>
+    </message>
+    <message>
+        <source>Édition 2013</source>
+        <translation>2013 release</translation>
+    </message>
+    <message>
+        <source>Aucun dossier de sauvegardes trouvé</source>
+        <translation>No save folder found</translation>
+    </message>
+    <message>
+        <source>Sauvegardes du PC</source>
+        <translation>PC saves</translation>
+    </message>
+    <message>
         <source>&amp;Fichier</source>
         <translation>&amp;File</translation>
     </message>
@@ -5741,8 +5875,8 @@ It will be computed again the next time the file is saved.</translation>
         <translation>Open</translation>
     </message>
     <message>
-        <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save??);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)</source>
-        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save??);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;All files (*)</translation>
+        <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Sauvegardes seules (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;Tous les fichiers (*)</source>
+        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Single saves (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;All files (*)</translation>
     </message>
     <message>
         <source>Paramètres modifiés</source>
@@ -5887,6 +6021,30 @@ Translations: the Orvane team</translation>
     <message>
         <source>Cette carte n&apos;a pas pu être enregistrée : la sauvegarde reste aussi dans « %1 ».</source>
         <translation>This card could not be saved: the save also stays in “%1”.</translation>
+    </message>
+    <message>
+        <source>Importer une sauvegarde…</source>
+        <translation>Import a save…</translation>
+    </message>
+    <message>
+        <source>Sauvegarde MCS (*.mcs)</source>
+        <translation>MCS save (*.mcs)</translation>
+    </message>
+    <message>
+        <source>Sauvegarde Action Replay, GameShark, Xploder, Caetla (*.psx *.mcb *.mcx *.pda)</source>
+        <translation>Action Replay, GameShark, Xploder, Caetla save (*.psx *.mcb *.mcx *.pda)</translation>
+    </message>
+    <message>
+        <source>Sauvegarde brute (*.raw)</source>
+        <translation>Raw save (*.raw)</translation>
+    </message>
+    <message>
+        <source>Importer une sauvegarde</source>
+        <translation>Import a save</translation>
+    </message>
+    <message>
+        <source>Sauvegardes seules (*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw *.srm);;Tous les fichiers (*)</source>
+        <translation>Single saves (*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw *.srm);;All files (*)</translation>
     </message>
 </context>
 </TS>

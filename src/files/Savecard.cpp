@@ -3,12 +3,16 @@
 #include "AtomicWrite.h"
 #include "Bytes.h"
 #include "ContainerSniffing.h"
+#include "LauncherMetadata.h"
+#include "PcSaveNames.h"
 #include "PsSignature.h"
 #include "PsvFile.h"
 #include "RegularFile.h"
 #include "SaveData.h"
 #include "SaveTransfer.h"
+#include "SingleSave.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,9 +61,7 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
     connect(&watcher, &QFileSystemWatcher::fileChanged, this, &Savecard::notifyFileChanged);
 
     if (slotFolder) {
-        folder = path + QLatin1Char('/');
-        fileType = PcFolder;
-        readPcFolder();
+        openFolder(path);
         return;
     }
 
@@ -67,7 +69,16 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
     folder = path.left(slash + 1);
     fileName = path.mid(slash + 1);
 
-    const ContainerSniffing::Identity identity = ContainerSniffing::identify(contentForSniffing(), fileName);
+    if (PcSaveNames::isChocoboFile(fileName)) {
+        warn(tr("%1 est le fichier de Chocobo World, pas une sauvegarde : il n'est pas ouvert et reste tel "
+                "quel.")
+                 .arg(fileName));
+        ok = false;
+        return;
+    }
+
+    const QByteArray content = contentForSniffing(filePath());
+    const ContainerSniffing::Identity identity = ContainerSniffing::identify(content, fileName);
     if (identity.finding == ContainerSniffing::Finding::Ps2Save) {
         warn(tr("Ce fichier PSV contient une sauvegarde PlayStation 2 : seules les sauvegardes PlayStation "
                 "peuvent être ouvertes."));
@@ -80,6 +91,11 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
         return;
     }
     fileType = *identity.type;
+    if (identity.finding == ContainerSniffing::Finding::CutSingleSave) {
+        warn(cutSingleSaveText(content.size()));
+        ok = false;
+        return;
+    }
     headerDamaged = identity.finding == ContainerSniffing::Finding::DamagedHeader;
     headerSize = CardImage::headerSize(fileType);
     switch (fileType) {
@@ -91,6 +107,11 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
         break;
     case PsvSave:
         ok = readPsv();
+        break;
+    case McsSave:
+    case ArSave:
+    case RawSave:
+        ok = readSingleSave();
         break;
     case PsCard:
     case VgsCard:
@@ -121,6 +142,26 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
                "une PS3 le refuserait.\nElle sera recalculée au prochain enregistrement.")
                 .arg(CardImage::extension(fileName).toUpper()));
     }
+    if (ok && fileType == PcFile)
+        checkLauncherSignatures();
+}
+
+Savecard::Savecard(const QString &folderPath, FilePrompts &prompts, ReleaseSlot slot, QObject *parent)
+    : QObject(parent)
+    , prompts(prompts)
+    , openedPath(folderPath)
+    , releaseSlot(slot.slot)
+{
+    connect(&watcher, &QFileSystemWatcher::fileChanged, this, &Savecard::notifyFileChanged);
+    openFolder(folderPath);
+}
+
+void Savecard::openFolder(const QString &path)
+{
+    folder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    fileType = PcFolder;
+    readPcFolder();
+    checkLauncherSignatures();
 }
 
 Savecard::~Savecard()
@@ -133,12 +174,18 @@ void Savecard::addSave(const QByteArray &data, const QByteArray &frame, SaveData
     saves.append(new SaveData(int(saves.size()), data, frame, source));
 }
 
-QByteArray Savecard::contentForSniffing() const
+bool Savecard::isSingleSaveFile(const QString &path)
+{
+    const std::optional<Type> type = ContainerSniffing::identify(contentForSniffing(path), path).type;
+    return type && SingleSave::isSingleSave(*type);
+}
+
+QByteArray Savecard::contentForSniffing(const QString &path)
 {
     // A file that cannot be read, or is larger than any container, is named by its extension
     // alone; opening it then says what is wrong.
     QFile file;
-    if (RegularFile::open(file, filePath()) != RegularFile::Opened::Yes)
+    if (RegularFile::open(file, path) != RegularFile::Opened::Yes)
         return QByteArray();
     return RegularFile::readAtMost(file, CardImage::PcFileSizeLimit).value_or(QByteArray());
 }
@@ -158,6 +205,12 @@ QString Savecard::typeDescription(Type type)
         return tr("une carte mémoire VMP (PSP, PS Vita)");
     case PsvSave:
         return tr("une sauvegarde PSV (PS3)");
+    case McsSave:
+        return tr("une sauvegarde MCS (PSXGameEdit)");
+    case ArSave:
+        return tr("une sauvegarde Action Replay, GameShark, Xploder ou Caetla");
+    case RawSave:
+        return tr("une sauvegarde brute");
     case PcFolder:
         break;
     }
@@ -258,6 +311,45 @@ bool Savecard::readPsv()
     return true;
 }
 
+bool Savecard::readSingleSave()
+{
+    QFile file;
+    if (!openSource(file, tr("Le fichier est protégé en lecture.")))
+        return false;
+    const QByteArray bytes = file.read(SingleSave::largestFileSize(fileType) + 1);
+    const SingleSave::Contents contents = SingleSave::read(bytes, fileType, fileName);
+    switch (contents.fault) {
+    case SingleSave::Fault::None:
+        break;
+    case SingleSave::Fault::CutHeader:
+    case SingleSave::Fault::CutBlock:
+        warn(cutSingleSaveText(bytes.size()));
+        return false;
+    case SingleSave::Fault::TooLong:
+        warn(tr("Ce fichier, %1, a plus de 15 blocs : ce n'est pas une sauvegarde de carte mémoire.")
+                 .arg(typeDescription(fileType)));
+        return false;
+    }
+    addSave(contents.blocks.constFirst(), contents.frame, SaveData::SingleSave);
+    watch(filePath());
+    return true;
+}
+
+QString Savecard::cutSingleSaveText(qsizetype fileSize) const
+{
+    if (fileType == RawSave)
+        return tr(
+            "Ce fichier, une sauvegarde brute, est tronqué : ses %1 octets ne sont pas des blocs entiers "
+            "de 8192 octets.")
+            .arg(fileSize);
+    return tr(
+        "Ce fichier, %1, est tronqué : ses %2 octets ne sont pas un en-tête de %3 octets suivi de blocs "
+        "entiers de 8192 octets.")
+        .arg(typeDescription(fileType))
+        .arg(fileSize)
+        .arg(SingleSave::headerSize(fileType));
+}
+
 bool Savecard::readPcFile()
 {
     QFile file;
@@ -277,7 +369,7 @@ bool Savecard::readPcFile()
 void Savecard::readPcFolder()
 {
     for (int id = 0; id < CardImage::PcFolderSlots; ++id) {
-        fileName = CardImage::pcSaveName(id);
+        fileName = slotFileName(id);
         // A missing file is an empty slot; a pipe or a device among the saves is an invalid
         // slot, as a broken save is.
         if (!QFileInfo::exists(filePath()))
@@ -285,6 +377,128 @@ void Savecard::readPcFolder()
         else if (!readPcFile())
             addSave(QByteArray(), QByteArray());
     }
+}
+
+QString Savecard::slotFileName(int id) const
+{
+    return releaseSlot == 0 ? CardImage::pcSaveName(id) : PcSaveNames::fileName(releaseSlot, id);
+}
+
+namespace {
+
+std::optional<QByteArray> boundedContent(const QString &path, qint64 limit)
+{
+    QFile file;
+    if (RegularFile::open(file, path) != RegularFile::Opened::Yes)
+        return std::nullopt;
+    return RegularFile::readAtMost(file, limit);
+}
+
+} // namespace
+
+void Savecard::checkLauncherSignatures()
+{
+    const QString launcherId = PcSaveNames::launcherId(folder);
+    if (launcherId.isEmpty())
+        return;
+    const std::optional<QByteArray> metadata
+        = boundedContent(folder + PcSaveNames::metadataFileName(), LauncherMetadata::MaxFileSize);
+    if (!metadata)
+        return;
+    // A metadata.xml that cannot be read is told about when a save is written into the folder.
+    const LauncherMetadata::Parsed parsed = LauncherMetadata::parse(*metadata);
+    QStringList disowned;
+    for (int k = 0; k < (fileType == PcFolder ? CardImage::PcFolderSlots : 1); ++k) {
+        const QString name = fileType == PcFolder ? slotFileName(k) : fileName;
+        const std::optional<PcSaveNames::SaveFile> save = PcSaveNames::parse(name);
+        const std::optional<QByteArray> bytes = boundedContent(folder + name, CardImage::PcFileSizeLimit);
+        if (!save || !bytes)
+            continue;
+        const QByteArray expected = LauncherMetadata::signature(*bytes, launcherId);
+        for (const LauncherMetadata::SaveFileEntry &entry :
+            LauncherMetadata::entriesFor(parsed, save->save, save->slot)) {
+            if (entry.signature.toLatin1().toLower() != expected && !disowned.contains(name))
+                disowned.append(name);
+        }
+    }
+    if (!disowned.isEmpty())
+        prompts.information(tr("Signature invalide"),
+            tr("La signature de metadata.xml ne correspond pas au contenu de %1 : le lanceur du jeu pourrait "
+               "supprimer ces sauvegardes.\nLa signature d'une sauvegarde est recalculée quand elle est "
+               "enregistrée.")
+                .arg(disowned.join(QStringLiteral(", "))));
+}
+
+void Savecard::signForLauncher(const QString &target, const QByteArray &contents)
+{
+    const std::optional<QString> problem = launcherSigningProblem(target, contents);
+    if (problem)
+        prompts.warning(tr("Signature du lanceur"),
+            tr("La sauvegarde est écrite, mais sa signature n'a pas pu être mise à jour dans metadata.xml : "
+               "le lanceur du jeu pourrait la supprimer.\n%1\n%2")
+                .arg(*problem, target));
+}
+
+std::optional<QString> Savecard::launcherSigningProblem(const QString &target, const QByteArray &contents)
+{
+    const QFileInfo info(target);
+    const std::optional<PcSaveNames::SaveFile> save = PcSaveNames::parse(info.fileName());
+    const QString saveFolder = info.absolutePath();
+    const QString metadataPath = saveFolder + QLatin1Char('/') + PcSaveNames::metadataFileName();
+    // A Remastered folder has no signatures; a 2013 user folder always has them.
+    if (!save || (!PcSaveNames::isUserFolderName(saveFolder) && !QFileInfo::exists(metadataPath)))
+        return std::nullopt;
+    const QString id = PcSaveNames::launcherId(saveFolder);
+    if (id.isEmpty())
+        return tr("Le nom du dossier ne donne pas l'identifiant du joueur (le texte après le dernier « _ » "
+                  "de « user_<identifiant> ») qui entre dans la signature.");
+    QFile file;
+    switch (RegularFile::open(file, metadataPath)) {
+    case RegularFile::Opened::Yes:
+        break;
+    case RegularFile::Opened::Missing:
+        return tr("Le dossier n'a pas de fichier metadata.xml.");
+    case RegularFile::Opened::NotRegular:
+    case RegularFile::Opened::Refused:
+        return tr("Le fichier metadata.xml ne peut pas être lu.");
+    }
+    const std::optional<QByteArray> metadata = RegularFile::readAtMost(file, LauncherMetadata::MaxFileSize);
+    const LauncherMetadata::Parsed parsed = metadata
+        ? LauncherMetadata::parse(*metadata)
+        : LauncherMetadata::Parsed { LauncherMetadata::Problem::TooLarge, {} };
+    switch (parsed.problem) {
+    case LauncherMetadata::Problem::None:
+        break;
+    case LauncherMetadata::Problem::Empty:
+        return tr("Le fichier metadata.xml est vide.");
+    case LauncherMetadata::Problem::TooLarge:
+        return tr("Le fichier metadata.xml est trop grand (plus de 1 Mo) pour être celui du lanceur : il "
+                  "n'est pas lu.");
+    case LauncherMetadata::Problem::DocumentType:
+        return tr("Le fichier metadata.xml contient une déclaration de type de document (DTD), que le "
+                  "lanceur n'écrit pas : il n'est pas lu.");
+    case LauncherMetadata::Problem::NotXml:
+        return tr("Le fichier metadata.xml n'est pas un document XML lisible.");
+    }
+    const QList<LauncherMetadata::SaveFileEntry> entries
+        = LauncherMetadata::entriesFor(parsed, save->save, save->slot);
+    if (entries.isEmpty())
+        return tr(
+            "Le fichier metadata.xml n'a pas d'élément savefile pour ce fichier (num=\"%1\" slot=\"%2\").")
+            .arg(save->save)
+            .arg(save->slot);
+    if (entries.size() > 1)
+        return tr("Le fichier metadata.xml a plusieurs éléments savefile pour ce fichier (num=\"%1\" "
+                  "slot=\"%2\").")
+            .arg(save->save)
+            .arg(save->slot);
+    const std::optional<QByteArray> signedMetadata = LauncherMetadata::withSignature(*metadata,
+        entries.first(), LauncherMetadata::signature(contents, id), QDateTime::currentMSecsSinceEpoch());
+    if (!signedMetadata)
+        return tr("L'élément savefile de ce fichier n'a pas de signature et d'horodatage en texte simple.");
+    if (writeAtomically(metadataPath, *signedMetadata) != WriteResult::Written)
+        return tr("Le fichier metadata.xml n'a pas pu être écrit.");
+    return std::nullopt;
 }
 
 bool Savecard::signatureMatches()
@@ -389,6 +603,12 @@ bool Savecard::sauver(const QString &saveAs)
     const QString target = saveAs.isEmpty() ? filePath() : saveAs;
     if ((fileType != PsvSave && psvTargetRefused(target)) || cutSlotsRefused())
         return false;
+    if (SingleSave::isSingleSave(fileType) && fileType != PsvSave) {
+        const bool written = saveSingleSave(target);
+        if (written && saveAs.isEmpty())
+            markWritten();
+        return written;
+    }
     // A single save is rewritten whole, every block of a longer save of another game kept.
     const std::optional<QByteArray> source
         = sourceBytes(fileType == PsvSave ? PsvFile::MaxFileSize + 1 : headerSize + CardImage::CardSize);
@@ -443,6 +663,27 @@ bool Savecard::sauver(const QString &saveAs)
     return written;
 }
 
+bool Savecard::saveSingleSave(const QString &target)
+{
+    const std::optional<QByteArray> source = sourceBytes(SingleSave::largestFileSize(fileType) + 1);
+    if (!source)
+        return false;
+    SaveData *save = saves.value(0);
+    std::optional<QByteArray> frame;
+    std::optional<QByteArray> block;
+    if (save && save->hasMCHeader())
+        frame = save->getMCHeader();
+    if (save && save->isFF8())
+        block = save->save(frameRate);
+    // A file that changed its length since it was read is not written over half.
+    const std::optional<QByteArray> contents = SingleSave::rebuild(fileType, *source, frame, block);
+    if (!contents) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    return replaceContainer(target, fileType, *contents);
+}
+
 bool Savecard::savePC(int id, const QString &path)
 {
     if (id == -1)
@@ -456,20 +697,29 @@ bool Savecard::savePC(int id, const QString &path)
         warn(tr("Échec de la sauvegarde."));
         return false;
     }
-    return reportWrite(replaceTarget(target, CardImage::pcSaveFile(save->save(frameRate))), target);
+    const QByteArray contents = CardImage::pcSaveFile(save->save(frameRate));
+    if (!reportWrite(replaceTarget(target, contents), target))
+        return false;
+    signForLauncher(target, contents);
+    return true;
 }
 
 bool Savecard::savePCInFolder(int id)
 {
-    fileName = CardImage::pcSaveName(id);
+    fileName = slotFileName(id);
     return savePC(id);
 }
 
 bool Savecard::exportPC(int id, const QString &path)
 {
     SaveData *save = saves.value(id);
-    return save && save->isFF8()
-        && replaceTarget(path, CardImage::pcSaveFile(save->save(frameRate))) == WriteResult::Written;
+    if (!save || !save->isFF8())
+        return false;
+    const QByteArray contents = CardImage::pcSaveFile(save->save(frameRate));
+    if (replaceTarget(path, contents) != WriteResult::Written)
+        return false;
+    signForLauncher(path, contents);
+    return true;
 }
 
 void Savecard::recordFrameChange(const QString &text)
@@ -486,9 +736,11 @@ void Savecard::recordFrameChange(const QString &text)
 
 std::optional<QByteArray> Savecard::currentBytes()
 {
-    const int size = fileType == PsvSave ? PsvFile::MaxFileSize + 1 : headerSize + CardImage::CardSize;
-    std::optional<QByteArray> bytes = sourceBytes(size);
-    if (bytes && fileType == PsvSave && bytes->size() > PsvFile::MaxFileSize) {
+    if (!SingleSave::isSingleSave(fileType))
+        return sourceBytes(headerSize + CardImage::CardSize);
+    const int largest = SingleSave::largestFileSize(fileType);
+    std::optional<QByteArray> bytes = sourceBytes(largest + 1);
+    if (bytes && bytes->size() > largest) {
         warn(tr("Échec de la sauvegarde."));
         return std::nullopt;
     }
@@ -497,10 +749,12 @@ std::optional<QByteArray> Savecard::currentBytes()
 
 std::optional<QByteArray> Savecard::withSlotFrames(const QByteArray &bytes) const
 {
-    if (fileType == PsvSave) {
+    if (SingleSave::isSingleSave(fileType)) {
         const SaveData *save = saves.value(0);
-        return CardImage::rebuildPsv(bytes,
-            save && save->hasMCHeader() ? std::optional(save->getMCHeader()) : std::nullopt, std::nullopt);
+        const std::optional<QByteArray> frame
+            = save && save->hasMCHeader() ? std::optional(save->getMCHeader()) : std::nullopt;
+        return fileType == PsvSave ? CardImage::rebuildPsv(bytes, frame, std::nullopt)
+                                   : SingleSave::rebuild(fileType, bytes, frame, std::nullopt);
     }
     QList<std::optional<QByteArray>> frames;
     for (const SaveData *save : saves)
@@ -527,6 +781,9 @@ void Savecard::showBytes(const QByteArray &bytes)
     if (fileType == PsvSave) {
         const std::optional<CardImage::Slot> slot = CardImage::psvSlot(bytes);
         addSave(slot ? slot->block : QByteArray(), slot ? slot->frame : QByteArray(), SaveData::SingleSave);
+    } else if (SingleSave::isSingleSave(fileType)) {
+        const SingleSave::Contents contents = SingleSave::read(bytes, fileType, fileName);
+        addSave(contents.blocks.value(0), contents.frame, SaveData::SingleSave);
     } else {
         readCardSlots(bytes);
     }
@@ -554,17 +811,14 @@ bool Savecard::writeChanges()
 
 std::optional<CardImage::NewCardSave> Savecard::takeSave(int id)
 {
-    const SaveData *slot = saves.value(id);
-    const std::optional<QByteArray> bytes = slot ? currentBytes() : std::nullopt;
+    if (SingleSave::isSingleSave(fileType))
+        return cardSave();
+    const std::optional<QByteArray> bytes = saves.value(id) ? currentBytes() : std::nullopt;
     if (!bytes)
         return std::nullopt;
     std::optional<CardImage::NewCardSave> taken;
-    if (fileType == PsvSave) {
-        if (const std::optional<QList<QByteArray>> blocks = CardImage::psvBlocks(*bytes))
-            taken = CardImage::NewCardSave { slot->getMCHeader(), *blocks, slot->isFF8() };
-    } else if (!cut.contains(id)) {
+    if (!cut.contains(id))
         taken = SaveTransfer::takeSave(bytes->mid(headerSize), id);
-    }
     if (!taken)
         warn(tr("Le slot %1 ne contient pas de sauvegarde entière à copier.").arg(id + 1));
     return taken;
@@ -572,7 +826,7 @@ std::optional<CardImage::NewCardSave> Savecard::takeSave(int id)
 
 std::optional<int> Savecard::sameNameSave(const CardImage::NewCardSave &save) const
 {
-    if (save.numbered || fileType == PsvSave)
+    if (save.numbered || SingleSave::isSingleSave(fileType))
         return std::nullopt;
     for (const SaveData *slot : saves) {
         if (slot->hasDirectoryState()
@@ -618,8 +872,8 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
     }
     // A single save goes on the card whole, every block of a longer save included.
     std::optional<QList<QByteArray>> singleSaveBlocks;
-    if (fileType == PsvSave) {
-        singleSaveBlocks = psvBlocksForCard();
+    if (SingleSave::isSingleSave(fileType)) {
+        singleSaveBlocks = blocksForCard();
         if (!singleSaveBlocks)
             return false;
     }
@@ -678,6 +932,55 @@ bool Savecard::exportPsv(int id, const QString &path)
         path, PsvSave, PsvFile::oneBlockHeader(asked->getMCHeader()) + asked->save(frameRate));
 }
 
+bool Savecard::exportSingleSave(int id, const QString &path)
+{
+    const std::optional<Type> format = CardImage::typeOfFileName(path);
+    if (format == PsvSave)
+        return exportPsv(id, path);
+    SaveData *save = saves.value(id);
+    if (!format || !SingleSave::isSingleSave(*format) || !save || !save->isFF8()) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    // A single save is exported whole, every block of a longer save included.
+    QList<QByteArray> blocks { save->save(frameRate) };
+    if (SingleSave::isSingleSave(fileType)) {
+        const std::optional<QList<QByteArray>> own = blocksForCard();
+        if (!own)
+            return false;
+        blocks += own->mid(1);
+    }
+    QByteArray frame = save->getMCHeader();
+    if (!save->hasMCHeader()) {
+        // The dialog gives the directory name a card would hold to a copy: the open save keeps
+        // having no frame.
+        const std::unique_ptr<SaveData> asked = copyUnderFrame(*save, QByteArray());
+        if (!prompts.exportHeader(*asked) || !asked->hasMCHeader())
+            return false;
+        frame = asked->getMCHeader();
+        blocks[0] = asked->save(frameRate);
+    }
+    const std::optional<QByteArray> contents = SingleSave::newFile(*format, frame, blocks);
+    if (!contents) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    return replaceContainer(path, *format, *contents);
+}
+
+std::optional<CardImage::NewCardSave> Savecard::cardSave()
+{
+    const SaveData *save = saves.value(0);
+    if (!SingleSave::isSingleSave(fileType) || !save) {
+        warn(tr("Ce fichier ne contient pas une sauvegarde seule : il ne peut pas être importé."));
+        return std::nullopt;
+    }
+    const std::optional<QList<QByteArray>> blocks = blocksForCard();
+    if (!blocks)
+        return std::nullopt;
+    return CardImage::NewCardSave { save->getMCHeader(), *blocks, save->isFF8() };
+}
+
 bool Savecard::insertSave(const CardImage::NewCardSave &save, int first)
 {
     return placeSave(save, first, -1);
@@ -730,17 +1033,25 @@ std::unique_ptr<SaveData> Savecard::copyUnderFrame(SaveData &save, const QByteAr
     return std::make_unique<SaveData>(save.id(), save.save(frameRate), frame);
 }
 
-std::optional<QList<QByteArray>> Savecard::psvBlocksForCard()
+std::optional<QList<QByteArray>> Savecard::blocksForCard()
 {
-    const std::optional<QByteArray> source = sourceBytes(CardImage::PsvLargestFileSize + 1);
+    const int largest = SingleSave::largestFileSize(fileType);
+    const std::optional<QByteArray> source = sourceBytes(largest + 1);
     if (!source)
         return std::nullopt;
-    if (source->size() > CardImage::PsvLargestFileSize) {
+    if (source->size() > largest) {
         warn(tooLargeForACard());
         return std::nullopt;
     }
     // A last block cut short is a block the card cannot be given whole.
-    std::optional<QList<QByteArray>> blocks = CardImage::psvBlocks(*source);
+    std::optional<QList<QByteArray>> blocks;
+    if (fileType == PsvSave) {
+        blocks = CardImage::psvBlocks(*source);
+    } else {
+        const SingleSave::Contents contents = SingleSave::read(*source, fileType, fileName);
+        if (contents.fault == SingleSave::Fault::None)
+            blocks = contents.blocks;
+    }
     if (!blocks)
         warn(tr("Échec de la sauvegarde."));
     return blocks;

@@ -31,6 +31,13 @@ public:
     // Reads the file at path, or the PC save folder at path when slotFolder is true. The
     // questions of reading and writing are asked through prompts, which outlive the card.
     Savecard(const QString &path, FilePrompts &prompts, bool slotFolder = false, QObject *parent = nullptr);
+    // Slot N (1 or 2) of a 2013 or Remastered save folder: its files "slotN_saveMM.ff8".
+    struct ReleaseSlot
+    {
+        int slot = 1;
+    };
+    Savecard(
+        const QString &folderPath, FilePrompts &prompts, ReleaseSlot releaseSlot, QObject *parent = nullptr);
     ~Savecard() override;
 
     bool isOk() const { return ok; }
@@ -48,8 +55,11 @@ public:
     // Writes slot id (-1 means 0) as a PC save file to path, or over the open file when
     // path is empty. True when the file was written.
     bool savePC(int id, const QString &path = QString());
-    // Writes slot id into its own file "save%1" of the open PC save folder.
+    // Writes slot id into its own file of the open PC save folder.
     bool savePCInFolder(int id);
+    // The file of slot id in a PC save folder: "save01" to "save30", or "slotN_save01.ff8" to
+    // "slotN_save30.ff8" in a 2013 or Remastered folder.
+    QString slotFileName(int id) const;
     // Writes a new formatted card image to path holding the slots ids (the first 15) one
     // after the other, a single save with all its blocks. The open saves stay as they are.
     // True when the file was written.
@@ -61,6 +71,17 @@ public:
     // Writes the Final Fantasy VIII save of slot id as a PC save file to path, where the user
     // chose to export it; the caller tells the user about a failure. True when written.
     bool exportPC(int id, const QString &path);
+    // Writes the Final Fantasy VIII save of slot id as a new single save to path, in the
+    // format its extension names (.psv, .mcs, .psx .mcb .mcx .pda, .raw); a single save goes
+    // whole, with every later block of its file. A slot without a directory frame gets one
+    // from the properties dialog in export mode, as exportPsv does. True when written.
+    bool exportSingleSave(int id, const QString &path);
+    // The open single save (PSV, MCS, Action Replay or raw) as insertSave takes it: its
+    // frame and every block of its file, as they are; none, told to the user, for any other
+    // file or one that changed since it was read.
+    std::optional<CardImage::NewCardSave> cardSave();
+    // Whether the file at path is a single save that cardSave can give, by its content first.
+    static bool isSingleSaveFile(const QString &path);
     // Puts save into free blocks of the open card as one undoable step, in memory: from block
     // index first (0 to 14) on, or the first run of free blocks long enough when first is -1.
     // Every other byte of the card stays as it is; the slots are read again (slotsReplaced).
@@ -136,22 +157,35 @@ private:
     // A card whose file lacks blocks of its saves is never written: it would hold them half.
     bool cutSlotsRefused();
     bool readPsv();
+    bool readSingleSave();
+    QString cutSingleSaveText(qsizetype fileSize) const;
+    // Writes the open MCS, Action Replay or raw single save to target, its header kept.
+    bool saveSingleSave(const QString &target);
     // Reads the PC save at filePath() into a new slot, an empty one when it holds no save.
     // False, without a slot, when filePath() names a pipe, a device or a socket.
     bool readPcFile();
     void readPcFolder();
+    void openFolder(const QString &path);
+    // Tells the user which of the read 2013 save files the launcher's signatures disown.
+    void checkLauncherSignatures();
+    // Signs the save file written at target with contents in the launcher's metadata.xml of
+    // its folder, when it is a 2013 or Remastered file name; tells the user when it cannot.
+    void signForLauncher(const QString &target, const QByteArray &contents);
+    // Why a save written to a 2013 user folder could not be signed; none when it was.
+    std::optional<QString> launcherSigningProblem(const QString &target, const QByteArray &contents);
     void watch(const QString &path);
     // The header of a card written in container target; none when the user cancels the comment.
     std::optional<QByteArray> containerHeader(const QByteArray &source, Type target, bool askComment);
-    // The open file's bytes for recognising its container: empty when it cannot be read or is
+    // A file's bytes for recognising its container: empty when it cannot be read or is
     // larger than any container.
-    QByteArray contentForSniffing() const;
+    static QByteArray contentForSniffing(const QString &path);
     static QString typeDescription(Type type);
     std::optional<QByteArray> editComment(const QByteArray &ownHeader);
     std::optional<QByteArray> sourceBytes(int size);
     // A save as a new slot under frame, apart from the open one.
     std::unique_ptr<SaveData> copyUnderFrame(SaveData &save, const QByteArray &frame) const;
-    std::optional<QList<QByteArray>> psvBlocksForCard();
+    // Every block of the open single save, read again from its file.
+    std::optional<QList<QByteArray>> blocksForCard();
     static QString tooLargeForACard();
     bool signatureMatches();
     bool psvTargetRefused(const QString &target);
@@ -167,6 +201,7 @@ private:
     QString fileName;
     bool ok = true;
     Type fileType = PcFile;
+    int releaseSlot = 0; // the slot of a 2013 or Remastered folder, 0 for the 2000 release's
     int headerSize = 0;
     int heldBlocks = CardImage::SlotCount + 1; // fewer in a GME cut after its last used block
     QList<int> cut; // slots whose save reaches blocks the file does not hold

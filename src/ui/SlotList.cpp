@@ -1,7 +1,6 @@
 #include "SlotList.h"
 
 #include "AtomicWrite.h"
-#include "CardImage.h"
 #include "IconAnimation.h"
 #include "Prompts.h"
 #include "PsSignature.h"
@@ -141,7 +140,7 @@ void SlotList::exportPC(SaveWidget *row)
     } else {
         folder += QLatin1Char('/');
     }
-    const QString proposed = folder + CardImage::pcSaveName(id);
+    const QString proposed = folder + card.slotFileName(id);
     const QString answer
         = Prompts::current().saveFileName(row, tr("Enregistrer sous"), proposed, tr("FF8 PC save (*)"));
     if (answer.isEmpty())

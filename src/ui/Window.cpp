@@ -3,6 +3,8 @@
 #include "Data.h"
 #include "Editor.h"
 #include "GameFont.h"
+#include "PcSaveDiscovery.h"
+#include "PcSaveNames.h"
 #include "Prompts.h"
 #include "SaveData.h"
 #include "SaveTransfer.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -113,6 +116,7 @@ void Window::buildMenus()
     actionReload->setShortcut(QKeySequence::Refresh);
     actionSaveAs = menu->addAction(tr("E&xporter..."), this, &Window::saveAs);
     actionSaveAs->setShortcut(QKeySequence::SaveAs);
+    actionImport = menu->addAction(tr("Importer une sauvegarde…"), this, &Window::importSave);
     menuRecent = menu->addMenu(tr("&Ouverts récemment"));
     fillRecentMenu();
     connect(menuRecent, &QMenu::triggered, this, &Window::openRecentFile);
@@ -127,6 +131,9 @@ void Window::buildMenus()
     const bool hasGame = !settings.gamePath().isEmpty();
     menuBar->addAction(tr("Slot &1"), this, &Window::slot1)->setEnabled(hasGame);
     menuBar->addAction(tr("Slot &2"), this, &Window::slot2)->setEnabled(hasGame);
+    // Searched when it opens: a Steam library may have been added since the start.
+    menuPcSaves = menuBar->addMenu(tr("Sauvegardes du PC"));
+    connect(menuPcSaves, &QMenu::aboutToShow, this, &Window::fillPcSavesMenu);
 
     menu = menuBar->addMenu(tr("&Paramètres"));
     actionMode = menu->addAction(tr("Mode Avancé"), this, &Window::mode);
@@ -181,6 +188,60 @@ void Window::buildEditMenu()
     connect(&undoGroup, &QUndoGroup::cleanChanged, this, &Window::updateCardActions);
 }
 
+void Window::fillPcSavesMenu()
+{
+    menuPcSaves->clear();
+    const QList<PcSaveDiscovery::SaveFolder> found = PcSaveDiscovery::find(
+        QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (found.isEmpty())
+        menuPcSaves->addAction(tr("Aucun dossier de sauvegardes trouvé"))->setEnabled(false);
+    for (const PcSaveDiscovery::SaveFolder &saves : found) {
+        const QString release
+            = saves.release == PcSaveDiscovery::Release::Release2013 ? tr("Édition 2013") : tr("Remastered");
+        // A folder holds both of the game's slots: each is an entry of its own.
+        for (int slot = 1; slot <= PcSaveNames::SlotCount; ++slot) {
+            const QString path = saves.path;
+            menuPcSaves->addAction(tr("%1, slot %2 : %3").arg(release).arg(slot).arg(menuText(path)), this,
+                [this, path, slot] { openPcSaveFolder(path, slot); });
+        }
+        if (QFileInfo::exists(saves.path + QLatin1Char('/') + PcSaveNames::chocoboFileName()))
+            menuPcSaves
+                ->addAction(tr("%1 : %2 (Chocobo World, laissé tel quel)")
+                                .arg(menuText(saves.path), PcSaveNames::chocoboFileName()))
+                ->setEnabled(false);
+    }
+}
+
+void Window::openPcSaveFolder(const QString &path, int slot)
+{
+    openedAsSlotFolder = true;
+    openedReleaseSlot = slot;
+    openFile(path);
+}
+
+bool Window::openReleaseFolder(const QString &path)
+{
+    if (!QFileInfo(path).isDir())
+        return false;
+    QList<int> heldSlots;
+    for (const QString &name : QDir(path).entryList(QDir::Files)) {
+        const std::optional<PcSaveNames::SaveFile> save = PcSaveNames::parse(name);
+        if (save && !heldSlots.contains(save->slot))
+            heldSlots.append(save->slot);
+    }
+    if (heldSlots.isEmpty())
+        return false;
+    int slot = heldSlots.first();
+    if (heldSlots.size() > 1)
+        slot = Prompts::current().question(this, tr("Dossier de sauvegardes PC"),
+                   tr("Ce dossier contient les sauvegardes des deux slots du jeu : lequel ouvrir ?"),
+                   tr("Slot 1"), tr("Slot 2"))
+            ? 1
+            : 2;
+    openPcSaveFolder(path, slot);
+    return true;
+}
+
 void Window::fillLanguageMenu()
 {
     const QString lang = settings.languageInUse();
@@ -225,6 +286,7 @@ void Window::setFileActionsEnabled(bool enabled)
 {
     actionReload->setEnabled(enabled);
     actionSaveAs->setEnabled(enabled);
+    actionImport->setEnabled(enabled && canImport());
     actionClose->setEnabled(enabled);
     actionCopy->setEnabled(enabled);
     actionPaste->setEnabled(enabled);
@@ -241,7 +303,9 @@ void Window::openFile(const QString &path)
 {
     const QString cleaned = QDir::cleanPath(path);
     closeFile();
-    saves = std::make_unique<Savecard>(cleaned, filePrompts, openedAsSlotFolder);
+    saves = openedAsSlotFolder && openedReleaseSlot != 0
+        ? std::make_unique<Savecard>(cleaned, filePrompts, Savecard::ReleaseSlot { openedReleaseSlot })
+        : std::make_unique<Savecard>(cleaned, filePrompts, openedAsSlotFolder);
     hasFile = true;
     if (!saves->isOk()) {
         closeFile();
@@ -271,6 +335,7 @@ void Window::open(quint8 slot)
         if (gamePath.isEmpty())
             return;
         openedAsSlotFolder = true;
+        openedReleaseSlot = 0;
         openFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot));
         return;
     }
@@ -291,11 +356,12 @@ QString Window::askFileToOpen()
     const QString answer = Prompts::current().openFileName(this, tr("Ouvrir"), folder,
         // The question marks are split so that no "??" trigraph forms.
         tr("Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc "
-           "*.sav *.psv save?"
-           "? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin "
-           "*.vm1 *.vmc *.sav);;FF8 PC save (save?"
-           "?);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard "
-           "(*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)"));
+           "*.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?"
+           "? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm "
+           "*.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?"
+           "? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard "
+           "(*.vmp);;FF8 PS3 memorycard (*.psv);;Sauvegardes seules (*.mcs *.psx *.mcb *.mcx *.pda "
+           "*.raw);;Tous les fichiers (*)"));
     if (!answer.isEmpty())
         settings.setValue(QStringLiteral("loadPath"), Settings::folderOf(answer));
     return answer;
@@ -648,7 +714,10 @@ void Window::dropEvent(QDropEvent *event)
         QString path = QDir::cleanPath(urls.first().path());
         if (!path.startsWith(QDir::rootPath()))
             path.remove(0, 1);
-        if (path.startsWith(QDir::rootPath())) {
+        // A single save dropped on an open card goes into it; any other file is opened.
+        if (path.startsWith(QDir::rootPath()) && canImport() && Savecard::isSingleSaveFile(path)) {
+            importSaveFile(path);
+        } else if (path.startsWith(QDir::rootPath()) && !openReleaseFolder(path)) {
             openedAsSlotFolder = false;
             openFile(path);
         }

@@ -37,6 +37,10 @@ public:
     void openFile(const QString &path);
     void updateTitle(bool withSlot);
     void fillRecentMenu();
+    // Fills "Sauvegardes du PC" with the save folders of the 2013 and Remastered releases
+    // found on this machine, from the user's home folder.
+    void fillPcSavesMenu();
+    QMenu *pcSavesMenu() const { return menuPcSaves; }
     // The slot chooser of a PC save folder: the chosen rows, empty when cancelled.
     QList<int> selectSlots(bool multiple);
 
@@ -65,6 +69,8 @@ public slots:
     void slot2();
     void open(quint8 slot);
     void open();
+    // Opens slot (1 or 2) of a 2013 or Remastered save folder.
+    void openPcSaveFolder(const QString &path, int slot);
     void closeFile();
     void reload();
     void openRecentFile(QAction *action);
@@ -81,6 +87,11 @@ public slots:
     void copySave();
     // "Coller": the clipboard's save into free blocks of the open card.
     void pasteSave();
+    // "Importer une sauvegarde…": a single save chosen in a dialog, written into the open card.
+    void importSave();
+    // Puts the single save at path into free blocks of the open card, as one undoable step of
+    // the card; the single save or the card tells the user why it could not.
+    void importSaveFile(const QString &path);
     void mode(bool checked);
     void change_frame(QAction *action);
     void font(bool checked);
@@ -103,8 +114,13 @@ private:
     bool placeSave(const QMimeData &data);
     // A drop of a save from a slot list: a copy, or with move a move from its window.
     void dropSave(const QMimeData &data, bool move);
+    // Opens a folder of 2013 or Remastered save files, the slot the user picks when it holds
+    // both; false, with nothing opened, for any other path.
+    bool openReleaseFolder(const QString &path);
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
+    // A memory card is open: it can receive a single save.
+    bool canImport() const;
 
     enum class Export { Cancelled, Written, Failed };
     // The export flow behind saveAs(), telling a cancelled export from a failed write.
@@ -114,6 +130,7 @@ private:
     QMenuBar *menuBar;
     QAction *actionReload;
     QAction *actionSaveAs;
+    QAction *actionImport;
     QAction *actionClose;
     QAction *actionSave;
     QAction *actionCopy;
@@ -124,6 +141,7 @@ private:
     QMenu *menuRecent;
     QMenu *menuFrame;
     QMenu *menuLang;
+    QMenu *menuPcSaves;
     QStackedLayout *stackedLayout = nullptr;
     // The open file asks its questions over the window.
     FilePromptDialogs filePrompts { this };
@@ -133,5 +151,6 @@ private:
     Editor *editor;
     quint8 editedSlot = 0;
     bool openedAsSlotFolder = false;
+    int openedReleaseSlot = 0; // the slot of an open 2013 or Remastered folder, else 0
     bool hasFile = false;
 };

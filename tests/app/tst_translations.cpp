@@ -300,7 +300,8 @@ void TestTranslations::windowAndEditorInEnglish()
         titles.append(action->text());
     QCOMPARE(titles,
         QStringList({ QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("Slot &1"),
-            QStringLiteral("Slot &2"), QStringLiteral("&Settings"), QStringLiteral("?") }));
+            QStringLiteral("Slot &2"), QStringLiteral("PC saves"), QStringLiteral("&Settings"),
+            QStringLiteral("?") }));
 
     Editor editor;
     QListWidget *sections = editor.findChild<QListWidget *>(QStringLiteral("sections"));

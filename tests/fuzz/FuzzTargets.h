@@ -25,8 +25,14 @@ QString cardGme(const QByteArray &input);
 QString cardVmp(const QByteArray &input);
 QString psv(const QByteArray &input);
 QString pcSave(const QByteArray &input);
+// The single saves of the memory-card tools: MCS, Action Replay and the raw single save.
+QString singleMcs(const QByteArray &input);
+QString singleActionReplay(const QByteArray &input);
+QString singleRaw(const QByteArray &input);
 // The recognition of a container from its bytes, then its name.
 QString sniff(const QByteArray &input);
+// The 2013 launcher's metadata.xml, and the rewrite of each element's signature.
+QString launcherMetadata(const QByteArray &input);
 // The clipboard payload of a save, then the same bytes as a card image whose saves are taken
 // off, freed and placed again.
 QString transfer(const QByteArray &input);
