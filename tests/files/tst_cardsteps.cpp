@@ -1,8 +1,11 @@
 #include "CardImage.h"
+#include "PsSignature.h"
 #include "RecordingPrompts.h"
 #include "SaveData.h"
+#include "SaveTransfer.h"
 #include "Savecard.h"
 #include "SavecardFixtures.h"
+#include "SingleSave.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,6 +55,8 @@ private slots:
     void init();
     void eachStepIsUndoneAndTheFileStaysAsItWas_data();
     void eachStepIsUndoneAndTheFileStaysAsItWas();
+    void singleSaveFrameChangeIsAStep_data();
+    void singleSaveFrameChangeIsAStep();
     void insertWithoutRoomChangesNothing();
     void exportKeepsTheStepsWriteInPlaceEndsThem();
 
@@ -134,6 +139,60 @@ void TestCardSteps::eachStepIsUndoneAndTheFileStaysAsItWas()
     QVERIFY(readAll(file) != original);
     Savecard reread(file, prompts);
     QCOMPARE(framesOf(reread), changed);
+    QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestCardSteps::singleSaveFrameChangeIsAStep_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::newRow("psv") << "save.psv" << int(ContainerType::PsvSave);
+    QTest::newRow("mcs") << "save.mcs" << int(ContainerType::McsSave);
+    QTest::newRow("action-replay") << "save.psx" << int(ContainerType::ArSave);
+}
+
+// The properties of a single save's slot: the file stays as it is until saved, the undo
+// brings back its bytes, the redo written gives the new name in the file.
+void TestCardSteps::singleSaveFrameChangeIsAStep()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    const std::optional<CardImage::NewCardSave> taken
+        = SaveTransfer::takeSave(realCard(QStringLiteral("MemoryCard2-1.mcd")), 5);
+    QVERIFY(taken);
+    QByteArray bytes = type == ContainerType::PsvSave
+        ? SaveTransfer::psvFile(*taken)
+        : SingleSave::newFile(ContainerType::Type(type), taken->frame.left(127), taken->blocks).value();
+    // A PSV is signed whenever it is written: the file starts signed.
+    QVERIFY(type != ContainerType::PsvSave || PsSignature::signPsv(bytes));
+    RecordingPrompts prompts;
+    const QString file = dir->filePath(name);
+    QVERIFY(writeAll(file, bytes));
+    Savecard card(file, prompts);
+    QVERIFY(card.isOk());
+    SaveData *save = card.getSaves().at(0);
+    QByteArray frame = save->getMCHeader();
+    frame[12] = 'X';
+    save->setMCHeader(frame);
+    card.recordFrameChange(QStringLiteral("Propriétés du slot 1"));
+    QVERIFY(card.isModified());
+    QCOMPARE(readAll(file), bytes);
+
+    card.undoStack().undo();
+    QCOMPARE(card.getSaves().at(0)->getMCHeader().at(12), taken->frame.at(12));
+    card.undoStack().redo();
+    QCOMPARE(card.getSaves().at(0)->getMCHeader().at(12), 'X');
+    card.undoStack().undo();
+    QVERIFY(card.sauver());
+    QCOMPARE(readAll(file), bytes);
+
+    save = card.getSaves().at(0);
+    save->setMCHeader(frame);
+    card.recordFrameChange(QStringLiteral("Propriétés du slot 1"));
+    QVERIFY(card.sauver());
+    Savecard reread(file, prompts);
+    QCOMPARE(reread.getSaves().at(0)->getMCHeader().at(12), 'X');
+    QCOMPARE(readAll(file).size(), bytes.size());
     QVERIFY(prompts.warnings.isEmpty());
 }
 
