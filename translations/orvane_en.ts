@@ -5505,6 +5505,10 @@ It will be computed again the next time the file is saved.</translation>
         <source>Ce fichier, une sauvegarde brute, est tronqué : ses %1 octets ne sont pas des blocs entiers de 8192 octets.</source>
         <translation>This file, a raw save, is truncated: its %1 bytes are not whole blocks of 8192 bytes.</translation>
     </message>
+    <message>
+        <source>Seules les sauvegardes d&apos;une carte mémoire ou d&apos;un fichier de sauvegarde seule peuvent être copiées.</source>
+        <translation>Only the saves of a memory card or of a single-save file can be copied.</translation>
+    </message>
 </context>
 <context>
     <name>SlotList</name>

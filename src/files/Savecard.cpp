@@ -813,6 +813,12 @@ std::optional<CardImage::NewCardSave> Savecard::takeSave(int id)
 {
     if (SingleSave::isSingleSave(fileType))
         return cardSave();
+    // A PC save has no memory-card blocks: it goes onto a card by an export.
+    if (fileType == PcFile || fileType == PcFolder) {
+        warn(tr("Seules les sauvegardes d'une carte mémoire ou d'un fichier de sauvegarde seule peuvent être "
+                "copiées."));
+        return std::nullopt;
+    }
     const std::optional<QByteArray> bytes = saves.value(id) ? currentBytes() : std::nullopt;
     if (!bytes)
         return std::nullopt;

@@ -57,6 +57,7 @@ private slots:
     void eachStepIsUndoneAndTheFileStaysAsItWas();
     void singleSaveFrameChangeIsAStep_data();
     void singleSaveFrameChangeIsAStep();
+    void pcSaveIsNotTakenAsACard();
     void insertWithoutRoomChangesNothing();
     void exportKeepsTheStepsWriteInPlaceEndsThem();
 
@@ -194,6 +195,21 @@ void TestCardSteps::singleSaveFrameChangeIsAStep()
     QCOMPARE(reread.getSaves().at(0)->getMCHeader().at(12), 'X');
     QCOMPARE(readAll(file).size(), bytes.size());
     QVERIFY(prompts.warnings.isEmpty());
+}
+
+// The compressed bytes of a PC save hold no directory: nothing in them is taken for a save.
+void TestCardSteps::pcSaveIsNotTakenAsACard()
+{
+    RecordingPrompts prompts;
+    const QString file = dir->filePath(QStringLiteral("save01"));
+    QVERIFY(writeAll(file, CardImage::pcSaveFile(ff8Block(0, QByteArray(), 37))));
+    Savecard card(file, prompts);
+    QVERIFY(card.getSaves().at(0)->isFF8());
+    QVERIFY(!card.takeSave(0));
+    QCOMPARE(prompts.warnings.size(), 1);
+    QCOMPARE(prompts.warnings.at(0).text,
+        QStringLiteral("Seules les sauvegardes d'une carte mémoire ou d'un fichier de sauvegarde seule "
+                       "peuvent être copiées."));
 }
 
 void TestCardSteps::insertWithoutRoomChangesNothing()
