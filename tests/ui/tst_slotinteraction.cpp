@@ -97,6 +97,8 @@ private slots:
     void properties_data();
     void properties();
     void exportEntryAsksTheList();
+    void dragStartsPastTheDragDistance_data();
+    void dragStartsPastTheDragDistance();
 
 private:
     QTemporaryDir dir;
@@ -305,6 +307,43 @@ void TestSlotInteraction::exportEntryAsksTheList()
     QVERIFY(prompts->fileDialogs.isEmpty());
     QVERIFY(prompts->dialogs.isEmpty());
     QVERIFY(prompts->warnings.isEmpty());
+}
+
+void TestSlotInteraction::dragStartsPastTheDragDistance_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("ff8-save") << Kind::FF8 << true;
+    QTest::newRow("other-game") << Kind::OtherGame << true;
+    QTest::newRow("deleted-save") << Kind::DeletedFF8 << false;
+    QTest::newRow("free-block") << Kind::Free << false;
+}
+
+// A save is dragged away once the pointer moved past the platform's drag distance with the
+// left button held; a free or deleted block carries nothing.
+void TestSlotInteraction::dragStartsPastTheDragDistance()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, carried);
+    auto save = makeSave(kind);
+    SaveWidget widget(save.get());
+    QSignalSpy dragged(&widget, &SaveWidget::dragRequested);
+    const QPointF start(20, 20);
+    QMouseEvent press(QEvent::MouseButtonPress, start, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    const QPointF near = start + QPointF(1, 0);
+    QMouseEvent small(QEvent::MouseMove, near, near, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &small);
+    QCOMPARE(dragged.count(), 0);
+    const QPointF far = start + QPointF(QApplication::startDragDistance() + 1, 0);
+    QMouseEvent noButton(QEvent::MouseMove, far, far, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &noButton);
+    QCOMPARE(dragged.count(), 0);
+    QMouseEvent moved(QEvent::MouseMove, far, far, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &moved);
+    QCOMPARE(dragged.count(), carried ? 1 : 0);
+    if (carried)
+        QCOMPARE(dragged.at(0).at(0).value<SaveData *>(), save.get());
 }
 
 QTEST_MAIN(TestSlotInteraction)
