@@ -121,7 +121,10 @@ void Window::buildMenus()
     fillRecentMenu();
     connect(menuRecent, &QMenu::triggered, this, &Window::openRecentFile);
     menu->addSeparator();
-    actionClose = menu->addAction(tr("&Fermer"), this, &Window::closeFile);
+    actionClose = menu->addAction(tr("&Fermer"), this, [this] {
+        if (stepsMayBeDropped())
+            closeFile();
+    });
     actionClose->setShortcut(QKeySequence::Close);
     action = menu->addAction(tr("&Quitter"), this, &QWidget::close);
     action->setShortcut(QKeySequence::Quit);
@@ -299,8 +302,18 @@ void Window::updateCardActions()
     updateTitle(isEditing());
 }
 
+bool Window::stepsMayBeDropped()
+{
+    // The card's steps live in memory only: closing the card drops them.
+    return !saves || !saves->isModified()
+        || Prompts::current().question(this, tr("Modifications non enregistrées"),
+            tr("Abandonner les modifications ?"), tr("Abandonner"), tr("Garder"));
+}
+
 void Window::openFile(const QString &path)
 {
+    if (!stepsMayBeDropped())
+        return;
     const QString cleaned = QDir::cleanPath(path);
     closeFile();
     saves = openedAsSlotFolder && openedReleaseSlot != 0
@@ -489,6 +502,8 @@ void Window::closeFile()
 
 void Window::reload()
 {
+    if (!stepsMayBeDropped())
+        return;
     const QString path = saves ? saves->path() : QString();
     closeFile();
     openFile(path);
@@ -676,8 +691,10 @@ void Window::closeEvent(QCloseEvent *event)
     if (isEditing()) {
         saveView();
         event->ignore();
-    } else {
+    } else if (stepsMayBeDropped()) {
         event->accept();
+    } else {
+        event->ignore();
     }
 }
 

@@ -109,6 +109,8 @@ private:
     void buildEditMenu();
     QString askFileToOpen();
     void updateCardActions();
+    // Whether the open card's unwritten steps may go: none, or the user said so.
+    bool stepsMayBeDropped();
     // Puts the carried save into free blocks, or in place of the save of the same name when
     // the user agrees; true when it is a step of the card.
     bool placeSave(const QMimeData &data);

@@ -143,6 +143,8 @@ private slots:
     void moveKeepsTheSaveWhenTheTargetIsNotWritten();
     void openInNewWindow();
     void editViewLeavesNoSaveBehindAnUndo();
+    void unwrittenStepsAreDroppedOnlyWhenTheUserSays_data();
+    void unwrittenStepsAreDroppedOnlyWhenTheUserSays();
 
 private:
     QString copyOf(const QString &card, const QString &name);
@@ -445,6 +447,54 @@ void TestCardTransfer::editViewLeavesNoSaveBehindAnUndo()
             menu->actions().at(2)->trigger();
     }
     QVERIFY(prompts->warnings.isEmpty());
+}
+
+void TestCardTransfer::unwrittenStepsAreDroppedOnlyWhenTheUserSays_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("dropped");
+    for (const char *how : { "close-window", "close-file", "open-other", "reload" }) {
+        QTest::addRow("%s-kept", how) << QString::fromLatin1(how) << false;
+        QTest::addRow("%s-dropped", how) << QString::fromLatin1(how) << true;
+    }
+}
+
+void TestCardTransfer::unwrittenStepsAreDroppedOnlyWhenTheUserSays()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, dropped);
+    const QString file = copyOf(QStringLiteral("epsxe000.mcr"), QStringLiteral("steps.mcr"));
+    const QString other = copyOf(QStringLiteral("m1.mcd"), QStringLiteral("other.mcd"));
+    CardWindow window(*settings);
+    window.show();
+    window.openFile(file);
+    QVERIFY(window.savecard()->deleteSave(0));
+    prompts->answerYes = dropped;
+
+    bool closed = false;
+    if (how == QLatin1String("close-window"))
+        closed = window.close();
+    else if (how == QLatin1String("close-file"))
+        findAction(window, QStringLiteral("&Fermer"))->trigger();
+    else if (how == QLatin1String("open-other"))
+        window.openFile(other);
+    else
+        findAction(window, QStringLiteral("&Recharger depuis le disque"))->trigger();
+    QCOMPARE(prompts->questions.size(), 1);
+    QCOMPARE(prompts->questions.at(0).text, QStringLiteral("Abandonner les modifications ?"));
+    QCOMPARE(
+        prompts->questionButtons, (QStringList { QStringLiteral("Abandonner"), QStringLiteral("Garder") }));
+    QCOMPARE(readAll(file), realCard(QStringLiteral("epsxe000.mcr")));
+    if (how == QLatin1String("close-window")) {
+        QCOMPARE(closed, dropped);
+        return;
+    }
+    const bool stillThere
+        = window.savecard() && window.savecard()->path() == file && window.savecard()->isModified();
+    QCOMPARE(stillThere, !dropped);
+    // Kept, the card still shows its step.
+    if (!dropped)
+        QVERIFY(window.savecard()->getSaves().at(0)->isFree());
 }
 
 QTEST_MAIN(TestCardTransfer)
