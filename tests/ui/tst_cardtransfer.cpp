@@ -357,8 +357,12 @@ void TestCardTransfer::dragCopiesShiftDragMoves()
     QCOMPARE(readAll(from), realCard(QStringLiteral("epsxe000.mcr")));
     QCOMPARE(first.savecard()->isModified(), move);
     QCOMPARE(first.slotList()->saveWidget(2)->save()->isFree(), move);
-    if (!move)
+    if (!move) {
+        actionStartingWith(second, QStringLiteral("Annuler"))->trigger();
+        QVERIFY(rowsFree(*second.slotList(), 0, 1));
+        QVERIFY(!second.savecard()->isModified());
         return;
+    }
     QCOMPARE(blocksOf(readAll(onto), 0), blocksOf(realCard(QStringLiteral("epsxe000.mcr")), 2));
     QAction *undo = actionStartingWith(first, QStringLiteral("Annuler"));
     QCOMPARE(undo->text(), QStringLiteral("Annuler Suppression du slot 3"));
