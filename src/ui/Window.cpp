@@ -8,6 +8,7 @@
 #include "Savecard.h"
 #include "Settings.h"
 #include "SlotList.h"
+#include "TranslationFolder.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -60,7 +61,7 @@ void Window::setLanguageFolder(const QString &folder)
 
 QString Window::languageFolder()
 {
-    return languageFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : languageFolderOverride;
+    return languageFolderOverride.isEmpty() ? translationFolder() : languageFolderOverride;
 }
 
 Window::Window(Settings &settings, QWidget *parent)

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary prefix and checks what a desktop reads of it: the menu
+# entry and the AppStream description validate, the file types name a raw card, a GME, a VMP,
+# a PSV and a PC save, the installed command line runs with its installed translations, and
+# the Debian package holds the programs, the entry, the icon and the file types.
+# Usage: scripts/check-install.sh BUILD_DIR
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+install_missing_packages
+
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix/usr
+share=$prefix/share
+app_id=io.github.orvane.Orvane
+
+fail() {
+  echo "check-install: $*" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+desktop-file-validate "$share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml"
+for size in 16 32 48 64 128 256; do
+  [ -f "$share/icons/hicolor/${size}x${size}/apps/$app_id.png" ] || fail "no ${size}x${size} icon"
+done
+
+"$prefix/bin/orvane-cli" --version
+# Away from the build folder, the English messages come from share/orvane/translations.
+LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$prefix/bin/orvane-cli" --help | grep -q '^Commands' \
+  || fail "the installed orvane-cli does not find its translations"
+
+# Fixtures: the cards written by the installed command line from a card of tests/data, and
+# a PSV header (magic, save type 1 at 0x3C) over one empty block, as no fixture card holds a
+# Final Fantasy VIII save to extract.
+cli=$prefix/bin/orvane-cli
+files=$work/files
+mkdir -p "$files"
+card=$ORVANE_ROOT/tests/data/cards/MemoryCard2-1.mcd
+cp "$card" "$files/card.mcd"
+cp "$card" "$files/card.bin"
+cp "$card" "$files/card.sav"
+"$cli" convert "$card" "$files/card.gme" >/dev/null
+"$cli" convert "$card" "$files/card.vmp" >/dev/null
+{
+  printf '\0VSP'
+  head -c $((0x3C - 4)) /dev/zero
+  printf '\1'
+  head -c $((0x84 - 0x3D + 8192)) /dev/zero
+} >"$files/save.psv"
+# PC saves have no magic: their names alone tell them, and only weakly.
+head -c 64 /dev/urandom >"$files/save01"
+head -c 64 /dev/urandom >"$files/slot1_save01.ff8"
+printf '%%!PS-Adobe-3.0\n' >"$files/notes.ps"
+
+export XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$share:/usr/share
+update-mime-database "$share/mime"
+expect_type() {
+  local got
+  got=$(xdg-mime query filetype "$1")
+  [ "$got" = "$2" ] || fail "$(basename "$1") is '$got', not '$2'"
+  echo "$(basename "$1"): $got"
+}
+expect_type "$files/card.mcd" application/x-playstation-memory-card
+# A pSX or MiSTer card is told by its content, not by an extension other programs own.
+expect_type "$files/card.bin" application/x-playstation-memory-card
+expect_type "$files/card.sav" application/x-playstation-memory-card
+expect_type "$files/card.gme" application/x-dexdrive-memory-card
+expect_type "$files/card.vmp" application/x-psp-memory-card
+expect_type "$files/save.psv" application/x-ps3-save
+expect_type "$files/save01" application/x-ff8-pc-save
+expect_type "$files/slot1_save01.ff8" application/x-ff8-pc-save
+# The extensions raw cards share with other programs are not taken from them.
+expect_type "$files/notes.ps" application/postscript
+
+(cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
+deb=$(ls "$work"/package/orvane_*.deb)
+contents=$(dpkg-deb -c "$deb")
+for path in ./usr/bin/orvane ./usr/bin/orvane-cli ./usr/share/applications/$app_id.desktop \
+  ./usr/share/icons/hicolor/256x256/apps/$app_id.png ./usr/share/mime/packages/$app_id.mime.xml \
+  ./usr/share/orvane/translations/orvane_en.qm; do
+  grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
+done
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
+echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
