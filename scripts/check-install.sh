@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks what a desktop reads of it: the menu
-# entry and the AppStream description validate, the file types name a raw card, a GME, a VMP,
-# a PSV and a PC save, the installed command line runs with its installed translations, and
+# entry and the AppStream description validate, the file types name a raw card (under its own
+# and under borrowed extensions), a GME, a VMP, a PSV, the single saves and the PC saves, the
+# installed command line runs with its installed translations, and
 # the Debian package holds the programs, the entry, the icon and the file types.
 # Usage: scripts/check-install.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -22,6 +23,11 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >/dev/null
 desktop-file-validate "$share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml"
+# Every type the entry opens is one the MIME definition describes.
+for type in $(sed -n 's/^MimeType=//p' "$share/applications/$app_id.desktop" | tr ';' ' '); do
+  grep -q "<mime-type type=\"$type\">" "$share/mime/packages/$app_id.mime.xml" \
+    || fail "the entry opens $type, which the MIME definition lacks"
+done
 for size in 16 32 48 64 128 256; do
   [ -f "$share/icons/hicolor/${size}x${size}/apps/$app_id.png" ] || fail "no ${size}x${size} icon"
 done
@@ -49,6 +55,16 @@ cp "$card" "$files/card.sav"
   printf '\1'
   head -c $((0x84 - 0x3D + 8192)) /dev/zero
 } >"$files/save.psv"
+# The single-save headers: MCS ('Q', a directory frame), Action Replay ("SC" at 0x36).
+{
+  printf 'Q\0\0\0'
+  head -c $((128 - 4 + 8192)) /dev/zero
+} >"$files/save.mcs"
+{
+  head -c $((0x36)) /dev/zero
+  printf 'SC'
+  head -c $((8192 - 2)) /dev/zero
+} >"$files/save.psx"
 # PC saves have no magic: their names alone tell them, and only weakly.
 head -c 64 /dev/urandom >"$files/save01"
 head -c 64 /dev/urandom >"$files/slot1_save01.ff8"
@@ -69,6 +85,8 @@ expect_type "$files/card.sav" application/x-playstation-memory-card
 expect_type "$files/card.gme" application/x-dexdrive-memory-card
 expect_type "$files/card.vmp" application/x-psp-memory-card
 expect_type "$files/save.psv" application/x-ps3-save
+expect_type "$files/save.mcs" application/x-mcs-save
+expect_type "$files/save.psx" application/x-action-replay-save
 expect_type "$files/save01" application/x-ff8-pc-save
 expect_type "$files/slot1_save01.ff8" application/x-ff8-pc-save
 # The extensions raw cards share with other programs are not taken from them.
