@@ -2,8 +2,8 @@
 # Installs a build into a temporary prefix and checks what a desktop reads of it: the menu
 # entry and the AppStream description validate, the file types name a raw card (under its own
 # and under borrowed extensions), a GME, a VMP, a PSV, the single saves and the PC saves, the
-# installed command line runs with its installed translations, and
-# the Debian package holds the programs, the entry, the icon and the file types.
+# installed command line runs with its installed translations, and the Debian package holds
+# the programs, the entry, the icon and the file types.
 # Usage: scripts/check-install.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing_packages
