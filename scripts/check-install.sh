@@ -97,7 +97,8 @@ deb=$(ls "$work"/package/orvane_*.deb)
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/orvane ./usr/bin/orvane-cli ./usr/share/applications/$app_id.desktop \
   ./usr/share/icons/hicolor/256x256/apps/$app_id.png ./usr/share/mime/packages/$app_id.mime.xml \
-  ./usr/share/orvane/translations/orvane_en.qm; do
+  ./usr/share/orvane/translations/orvane_en.qm ./usr/share/man/man1/orvane.1.gz \
+  ./usr/share/man/man1/orvane-cli.1.gz; do
   grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
