@@ -37,37 +37,23 @@ done
 LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$prefix/bin/orvane-cli" --help | grep -q '^Commands' \
   || fail "the installed orvane-cli does not find its translations"
 
-# Fixtures: the cards written by the installed command line from a card of tests/data, and
-# a PSV header (magic, save type 1 at 0x3C) over one empty block, as no fixture card holds a
-# Final Fantasy VIII save to extract.
+# Fixtures: the cards written by the installed command line from a card of tests/data, the
+# single saves and the PC save of the fuzzers' seeds under the names players give them.
 cli=$prefix/bin/orvane-cli
 files=$work/files
 mkdir -p "$files"
 card=$ORVANE_ROOT/tests/data/cards/MemoryCard2-1.mcd
+seeds=$ORVANE_ROOT/tests/fuzz/corpus/sniff
 cp "$card" "$files/card.mcd"
 cp "$card" "$files/card.bin"
 cp "$card" "$files/card.sav"
 "$cli" convert "$card" "$files/card.gme" >/dev/null
 "$cli" convert "$card" "$files/card.vmp" >/dev/null
-{
-  printf '\0VSP'
-  head -c $((0x3C - 4)) /dev/zero
-  printf '\1'
-  head -c $((0x84 - 0x3D + 8192)) /dev/zero
-} >"$files/save.psv"
-# The single-save headers: MCS ('Q', a directory frame), Action Replay ("SC" at 0x36).
-{
-  printf 'Q\0\0\0'
-  head -c $((128 - 4 + 8192)) /dev/zero
-} >"$files/save.mcs"
-{
-  head -c $((0x36)) /dev/zero
-  printf 'SC'
-  head -c $((8192 - 2)) /dev/zero
-} >"$files/save.psx"
-# PC saves have no magic: their names alone tell them, and only weakly.
-head -c 64 /dev/urandom >"$files/save01"
-head -c 64 /dev/urandom >"$files/slot1_save01.ff8"
+cp "$seeds/ff8-europe.psv" "$files/save.psv"
+cp "$seeds/ff8-europe.mcs" "$files/save.mcs"
+cp "$seeds/ff8-europe.psx" "$files/save.psx"
+cp "$seeds/pc-save" "$files/save01"
+cp "$seeds/pc-save" "$files/slot1_save01.ff8"
 printf '%%!PS-Adobe-3.0\n' >"$files/notes.ps"
 
 export XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$share:/usr/share
