@@ -11,6 +11,7 @@
 #include "Savecard.h"
 #include "Settings.h"
 #include "SlotList.h"
+#include "TranslationFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -66,7 +67,7 @@ void Window::setLanguageFolder(const QString &folder)
 
 QString Window::languageFolder()
 {
-    return languageFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : languageFolderOverride;
+    return languageFolderOverride.isEmpty() ? translationFolder() : languageFolderOverride;
 }
 
 Window::Window(Settings &settings, QWidget *parent)
