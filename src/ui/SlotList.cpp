@@ -166,9 +166,12 @@ QMimeData *SlotList::saveMimeData(int slot)
     if (PsSignature::signPsv(psv)) {
         data->setData(QLatin1String(SaveTransfer::PsvMimeType), psv);
         const QString name = PsvFile::ps3FileName(save->frame);
-        const QString file = psvFolder.filePath(name.isEmpty() ? QStringLiteral("save.psv") : name);
+        // Made on the first copy: most lists never copy a save.
+        if (!psvFolder)
+            psvFolder = std::make_unique<QTemporaryDir>();
+        const QString file = psvFolder->filePath(name.isEmpty() ? QStringLiteral("save.psv") : name);
         // Other programs take the save from a file; without one they still have the bytes.
-        if (psvFolder.isValid() && writeAtomically(file, psv) == WriteResult::Written)
+        if (psvFolder->isValid() && writeAtomically(file, psv) == WriteResult::Written)
             data->setUrls({ QUrl::fromLocalFile(file) });
     }
     return data;

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <utility>
 
 class QMimeData;
@@ -70,5 +71,5 @@ private:
     SlotStyle style;
     Settings *settings;
     // Where the PSV files of copied and dragged saves are written for other programs.
-    QTemporaryDir psvFolder;
+    std::unique_ptr<QTemporaryDir> psvFolder;
 };
