@@ -5884,5 +5884,21 @@ who noted down the game&apos;s bytes.
 
 Translations: the Orvane team</translation>
     </message>
+    <message>
+        <source>Modifications non enregistrées</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Abandonner les modifications ?</source>
+        <translation>Discard the changes?</translation>
+    </message>
+    <message>
+        <source>Abandonner</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

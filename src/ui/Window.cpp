@@ -83,7 +83,7 @@ Window::Window(Settings &settings, QWidget *parent)
     editor = new Editor(this);
     editor->hide();
     connect(editor, &Editor::accepted, this, &Window::save);
-    connect(editor, &Editor::rejected, this, &Window::saveView);
+    connect(editor, &Editor::rejected, this, &Window::cancelEdit);
 
     stackedLayout = new QStackedLayout;
     stackedLayout->addWidget(placeholder);
@@ -110,7 +110,10 @@ void Window::buildMenus()
     fillRecentMenu();
     connect(menuRecent, &QMenu::triggered, this, &Window::openRecentFile);
     menu->addSeparator();
-    actionClose = menu->addAction(tr("&Fermer"), this, &Window::closeFile);
+    actionClose = menu->addAction(tr("&Fermer"), this, [this] {
+        if (mayDrop(hasUnsavedChanges()))
+            closeFile();
+    });
     actionClose->setShortcut(QKeySequence::Close);
     action = menu->addAction(tr("&Quitter"), this, &QWidget::close);
     action->setShortcut(QKeySequence::Quit);
@@ -195,6 +198,25 @@ bool Window::isEditing() const
     return stackedLayout->currentWidget() == editor;
 }
 
+bool Window::hasUnsavedChanges()
+{
+    return (isEditing() && editor->hasUnsavedEdits()) || !unwrittenSlots.isEmpty();
+}
+
+bool Window::mayDrop(bool unsaved)
+{
+    return !unsaved
+        || Prompts::current().choice(this, tr("Modifications non enregistrées"),
+               tr("Abandonner les modifications ?"), { tr("Abandonner"), tr("Annuler") }, 1)
+        == 0;
+}
+
+void Window::cancelEdit()
+{
+    if (mayDrop(editor->hasUnsavedEdits()))
+        saveView();
+}
+
 void Window::setFileActionsEnabled(bool enabled)
 {
     actionReload->setEnabled(enabled);
@@ -204,6 +226,8 @@ void Window::setFileActionsEnabled(bool enabled)
 
 void Window::openFile(const QString &path)
 {
+    if (!mayDrop(hasUnsavedChanges()))
+        return;
     const QString cleaned = QDir::cleanPath(path);
     closeFile();
     saves = std::make_unique<Savecard>(cleaned, filePrompts, openedAsSlotFolder);
@@ -288,12 +312,15 @@ void Window::closeFile()
         saves.reset();
     }
     editedSlot = 0;
+    unwrittenSlots.clear();
     setFileActionsEnabled(false);
     updateTitle(false);
 }
 
 void Window::reload()
 {
+    if (!mayDrop(hasUnsavedChanges()))
+        return;
     const QString path = saves ? saves->path() : QString();
     closeFile();
     openFile(path);
@@ -475,11 +502,14 @@ void Window::showEvent(QShowEvent *event)
 
 void Window::closeEvent(QCloseEvent *event)
 {
+    // Closing the edit view goes back to the slot list, as "Annuler" does.
     if (isEditing()) {
-        saveView();
+        cancelEdit();
         event->ignore();
-    } else {
+    } else if (mayDrop(hasUnsavedChanges())) {
         event->accept();
+    } else {
+        event->ignore();
     }
 }
 

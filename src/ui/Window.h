@@ -3,6 +3,7 @@
 #include "Prompts.h"
 #include "SaveData.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -43,6 +44,9 @@ public:
     SlotList *slotList() const { return slotView; }
     // Whether the edit view is the page showing.
     bool isEditing() const;
+    // Whether closing the file now loses something: edits in the edit view not yet saved,
+    // or an accepted edit whose write failed.
+    bool hasUnsavedChanges();
 
     // The about box, built but not shown.
     QDialog *aboutDialog();
@@ -65,6 +69,8 @@ public slots:
     void closeFile();
     void reload();
     void openRecentFile(QAction *action);
+    // The edit view's "Annuler": back to the slot list once unsaved edits may be dropped.
+    void cancelEdit();
     // Writes the open file after an accepted edit; the slot gets its saved mark only when
     // the writer reports success.
     void save();
@@ -86,6 +92,9 @@ private:
     void buildMenus();
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
+    // Asks "Abandonner les modifications ?" when unsaved is true: true when nothing is lost or
+    // the user drops it.
+    bool mayDrop(bool unsaved);
 
     enum class Export { Cancelled, Written, Failed };
     // The export flow behind saveAs(), telling a cancelled export from a failed write.
@@ -109,6 +118,7 @@ private:
     QListWidget *placeholder;
     Editor *editor;
     quint8 editedSlot = 0;
+    QSet<int> unwrittenSlots; // accepted edits that no write has put into the open file yet
     bool openedAsSlotFolder = false;
     bool hasFile = false;
 };

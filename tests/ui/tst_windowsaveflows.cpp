@@ -144,6 +144,10 @@ private slots:
     void protectedFormatsAskForANewName();
     void failedWriteLeavesNoSavedMark();
     void cancelledEditWritesNothing();
+    void pendingEditsAskOnEveryPath_data();
+    void pendingEditsAskOnEveryPath();
+    void nothingPendingAsksNothing();
+    void exportOverACardAsksToAddToIt();
     void settingsMenusReachTheEditView();
     void storedModeReachesTheEditView();
     void storedFrameRateReachesTheEditView();
@@ -382,12 +386,145 @@ void TestWindowSaveFlows::cancelledEditWritesNothing()
 {
     const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
     const QByteArray before = readFile(file);
+    prompts->choiceAnswers = { 0 }; // "Abandonner"
     editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    QCOMPARE(prompts->choices.size(), 1);
     QVERIFY(!window->isEditing());
     QVERIFY(!editor()->isVisibleTo(window.get()));
     QCOMPARE(readFile(file), before);
     QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
     QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+}
+
+void TestWindowSaveFlows::pendingEditsAskOnEveryPath_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("drop");
+    for (const char *way :
+        { "annuler", "close-edit-view", "close-window", "open-another", "reload", "fermer" }) {
+        QTest::addRow("%s-kept", way) << QString::fromLatin1(way) << false;
+        QTest::addRow("%s-dropped", way) << QString::fromLatin1(way) << true;
+    }
+}
+
+// Edits in the edit view, or an accepted edit whose write failed, are never dropped without
+// "Abandonner les modifications ?"; its default keeps them.
+void TestWindowSaveFlows::pendingEditsAskOnEveryPath()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, drop);
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
+    const bool inEditView = way == QLatin1String("annuler") || way == QLatin1String("close-edit-view");
+    if (!inEditView) {
+        // The file went away: the write fails and the edit stays in memory only.
+        QVERIFY(QFile::remove(file));
+        confirmEdit();
+        QVERIFY(!window->isEditing());
+        QCOMPARE(prompts->warnings.size(), 1);
+        QVERIFY(window->hasUnsavedChanges());
+        QVERIFY(SlotFixtures::writeFile(file, fileOfType(Savecard::PsCard)));
+    }
+    const QString other = path(QStringLiteral("other.mcr"));
+    QVERIFY(SlotFixtures::writeFile(other, fileOfType(Savecard::PsCard)));
+    if (drop)
+        prompts->choiceAnswers = { 0 };
+    Savecard *opened = window->savecard();
+
+    bool closed = false;
+    if (way == QLatin1String("annuler")) {
+        editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    } else if (way == QLatin1String("close-edit-view") || way == QLatin1String("close-window")) {
+        closed = window->close();
+    } else if (way == QLatin1String("open-another")) {
+        prompts->chosenOpenFile = other;
+        window->open();
+    } else if (way == QLatin1String("reload")) {
+        window->reload();
+    } else {
+        for (QAction *action : window->findChildren<QAction *>()) {
+            if (action->text() == QLatin1String("&Fermer"))
+                action->trigger();
+        }
+    }
+
+    QCOMPARE(prompts->choices.size(), 1);
+    QCOMPARE(prompts->choices.first().box.text, QStringLiteral("Abandonner les modifications ?"));
+    QCOMPARE(prompts->choices.first().buttons,
+        (QStringList { QStringLiteral("Abandonner"), QStringLiteral("Annuler") }));
+    QCOMPARE(prompts->choices.first().defaultButton, 1);
+    QCOMPARE(prompts->choices.first().box.parent, window.get());
+    if (inEditView) {
+        // Dropped, the edit view closes and the window stays; kept, the edit view stays.
+        QCOMPARE(window->isEditing(), !drop);
+        QVERIFY(!closed);
+        QCOMPARE(Fields::read(opened->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+        return;
+    }
+    QCOMPARE(closed, drop && way == QLatin1String("close-window"));
+    if (!drop) {
+        QCOMPARE(window->savecard(), opened);
+        QCOMPARE(Fields::read(opened->getSaves().at(0)->getGameData(), MiscRecord::gil()), 4321u);
+        QVERIFY(window->hasUnsavedChanges());
+    } else if (way == QLatin1String("open-another")) {
+        QCOMPARE(window->savecard()->path(), other);
+    } else if (way == QLatin1String("reload")) {
+        QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+    } else if (way == QLatin1String("fermer")) {
+        QVERIFY(!window->savecard());
+    }
+    // A window that accepted its close keeps its file until it is deleted.
+    if (drop && way != QLatin1String("close-window"))
+        QVERIFY(!window->hasUnsavedChanges());
+}
+
+void TestWindowSaveFlows::nothingPendingAsksNothing()
+{
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
+    // Typed back to what the save holds: nothing to lose.
+    editor()
+        ->findChild<DiversEditor *>()
+        ->findChild<QDoubleSpinBox *>(QStringLiteral("money"))
+        ->setValue(100);
+    editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    QVERIFY(!window->isEditing());
+    edit(0, 4321);
+    confirmEdit();
+    QCOMPARE(gilOnDisk(readFile(file), Savecard::PsCard), 4321u);
+    window->reload();
+    window->openFile(file);
+    QVERIFY(window->close());
+    QCOMPARE(prompts->choices.size(), 0);
+}
+
+void TestWindowSaveFlows::exportOverACardAsksToAddToIt()
+{
+    const QString single = writeFileOfType(Savecard::PsvSave, QStringLiteral("single.psv"));
+    const QString card = writeFileOfType(Savecard::PsCard, QStringLiteral("card.mcr"));
+    window->openFile(single);
+    prompts->exportAnswers = QStringList { card };
+    QVERIFY(window->saveAs());
+
+    QCOMPARE(prompts->choices.size(), 1);
+    const RecordingPrompts::Choice &asked = prompts->choices.first();
+    QCOMPARE(asked.box.text,
+        QStringLiteral(
+            "« card.mcr » contient 2 sauvegardes. Les remplacer par une carte qui n'en contient qu'une ?"));
+    QCOMPARE(asked.buttons,
+        (QStringList { QStringLiteral("Ajouter à cette carte"), QStringLiteral("Remplacer"),
+            QStringLiteral("Annuler") }));
+    QCOMPARE(asked.defaultButton, 0);
+    QCOMPARE(asked.box.parent, window.get());
+    // Added: the card's two saves stay, the single save joins them in the next free block.
+    const QList<CardImage::Slot> before = CardImage::cardSlots(fileOfType(Savecard::PsCard), 0);
+    const QList<CardImage::Slot> now = CardImage::cardSlots(readFile(card), 0);
+    QCOMPARE(now.size(), 15);
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(now.at(k).frame, before.at(k).frame);
+        QCOMPARE(now.at(k).block, before.at(k).block);
+    }
+    QCOMPARE(quint8(now.at(2).frame.at(0)), SaveData::StateInUse);
+    QCOMPARE(Bytes::u32(now.at(2).block, GilInBlock), 100u);
+    QCOMPARE(window->savecard()->path(), single);
 }
 
 void TestWindowSaveFlows::settingsMenusReachTheEditView()
