@@ -5229,6 +5229,29 @@ Replace it anyway, without a copy?</translation>
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restaurer une version précédente</source>
+        <translation>Restore an earlier version</translation>
+    </message>
+    <message>
+        <source>Choisissez la version à remettre en place ; le fichier actuel est gardé comme les autres.</source>
+        <translation>Choose the version to put back; the current file is kept like the others.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 (%3 octets)</source>
+        <translation>%1 — %2 (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SaveWidget</name>
     <message>
         <source>Sauvegarde supprimée</source>
@@ -5899,6 +5922,28 @@ Translations: the Orvane team</translation>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Restaurer une version précédente…</source>
+        <translation>Restore an earlier version…</translation>
+    </message>
+    <message>
+        <source>Restaurer une version précédente</source>
+        <translation>Restore an earlier version</translation>
+    </message>
+    <message>
+        <source>Aucune copie de ce fichier n&apos;a été gardée : elle l&apos;est avant chaque écriture qui le remplace.</source>
+        <translation>No copy of this file has been kept yet: one is kept before each write that replaces it.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>La copie ne peut pas être lue.
+%1</source>
+        <translation>The copy cannot be read.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,12 @@
 #include "Window.h"
 
+#include "BackupStore.h"
+#include "CardImage.h"
 #include "Data.h"
 #include "Editor.h"
 #include "GameFont.h"
 #include "Prompts.h"
+#include "RestoreDialog.h"
 #include "SaveData.h"
 #include "Savecard.h"
 #include "Settings.h"
@@ -27,6 +30,8 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -106,6 +111,7 @@ void Window::buildMenus()
     actionReload->setShortcut(QKeySequence::Refresh);
     actionSaveAs = menu->addAction(tr("E&xporter..."), this, &Window::saveAs);
     actionSaveAs->setShortcut(QKeySequence::SaveAs);
+    actionRestore = menu->addAction(tr("Restaurer une version précédente…"), this, &Window::restoreBackup);
     menuRecent = menu->addMenu(tr("&Ouverts récemment"));
     fillRecentMenu();
     connect(menuRecent, &QMenu::triggered, this, &Window::openRecentFile);
@@ -222,6 +228,7 @@ void Window::setFileActionsEnabled(bool enabled)
     actionReload->setEnabled(enabled);
     actionSaveAs->setEnabled(enabled);
     actionClose->setEnabled(enabled);
+    actionRestore->setEnabled(enabled);
 }
 
 void Window::openFile(const QString &path)
@@ -322,6 +329,50 @@ void Window::reload()
     if (!mayDrop(hasUnsavedChanges()))
         return;
     const QString path = saves ? saves->path() : QString();
+    closeFile();
+    openFile(path);
+}
+
+void Window::restoreBackup()
+{
+    if (!saves || !saves->backupStore() || !mayDrop(hasUnsavedChanges()))
+        return;
+    const BackupStore &store = *saves->backupStore();
+    QStringList files { saves->path() };
+    if (openedAsSlotFolder) {
+        files.clear();
+        for (int id = 0; id < CardImage::PcFolderSlots; ++id)
+            files.append(saves->dirname() + CardImage::pcSaveName(id));
+    }
+    QList<RestoreDialog::Entry> entries;
+    for (const QString &file : std::as_const(files)) {
+        for (const BackupStore::Backup &backup : store.backupsOf(file))
+            entries.append({ file, backup });
+    }
+    if (entries.isEmpty()) {
+        Prompts::current().information(this, tr("Restaurer une version précédente"),
+            tr("Aucune copie de ce fichier n'a été gardée : elle l'est avant chaque écriture qui le "
+               "remplace."));
+        return;
+    }
+    // A folder's files are listed newest first all together.
+    std::sort(
+        entries.begin(), entries.end(), [](const RestoreDialog::Entry &a, const RestoreDialog::Entry &b) {
+            return a.backup.taken > b.backup.taken;
+        });
+    RestoreDialog dialog(entries, this);
+    if (Prompts::current().exec(dialog) != QDialog::Accepted || !dialog.chosen())
+        return;
+    const RestoreDialog::Entry chosen = *dialog.chosen();
+    const std::optional<QByteArray> bytes = store.read(chosen.backup);
+    if (!bytes) {
+        Prompts::current().warning(
+            this, tr("Erreur"), tr("La copie ne peut pas être lue.\n%1").arg(chosen.backup.file));
+        return;
+    }
+    if (!saves->restoreBackup(*bytes, chosen.source))
+        return;
+    const QString path = saves->path();
     closeFile();
     openFile(path);
 }

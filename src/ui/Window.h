@@ -69,6 +69,9 @@ public slots:
     void closeFile();
     void reload();
     void openRecentFile(QAction *action);
+    // "Restaurer une version précédente…": lists the copies kept of the open file, writes the
+    // one chosen over it (the current file kept first) and opens it again.
+    void restoreBackup();
     // The edit view's "Annuler": back to the slot list once unsaved edits may be dropped.
     void cancelEdit();
     // Writes the open file after an accepted edit; the slot gets its saved mark only when
@@ -105,6 +108,7 @@ private:
     QAction *actionReload;
     QAction *actionSaveAs;
     QAction *actionClose;
+    QAction *actionRestore;
     QAction *actionMode;
     QAction *actionFont;
     QMenu *menuRecent;

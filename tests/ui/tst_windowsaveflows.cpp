@@ -1,3 +1,4 @@
+#include "BackupStore.h"
 #include "CardFixtures.h"
 #include "CardImage.h"
 #include "Config.h"
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -148,6 +150,8 @@ private slots:
     void pendingEditsAskOnEveryPath();
     void nothingPendingAsksNothing();
     void exportOverACardAsksToAddToIt();
+    void restoreListsTheCopiesAndPutsOneBack();
+    void restoreWithoutCopiesSaysSo();
     void settingsMenusReachTheEditView();
     void storedModeReachesTheEditView();
     void storedFrameRateReachesTheEditView();
@@ -525,6 +529,60 @@ void TestWindowSaveFlows::exportOverACardAsksToAddToIt()
     QCOMPARE(quint8(now.at(2).frame.at(0)), SaveData::StateInUse);
     QCOMPARE(Bytes::u32(now.at(2).block, GilInBlock), 100u);
     QCOMPARE(window->savecard()->path(), single);
+}
+
+void TestWindowSaveFlows::restoreListsTheCopiesAndPutsOneBack()
+{
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 1111);
+    const QByteArray original = readFile(file);
+    confirmEdit();
+    const QByteArray first = readFile(file);
+    edit(0, 2222);
+    confirmEdit();
+    const QByteArray second = readFile(file);
+
+    QStringList rows;
+    prompts->onExec = [&rows](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("backups"));
+        for (int row = 0; row < list->count(); ++row)
+            rows.append(list->item(row)->text());
+        list->setCurrentRow(1); // the older copy: the file as it was opened
+        return int(QDialog::Accepted);
+    };
+    QAction *restore = nullptr;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("Restaurer une version précédente…"))
+            restore = action;
+    }
+    QVERIFY(restore && restore->isEnabled());
+    restore->trigger();
+
+    QCOMPARE(prompts->dialogs, QStringList(QStringLiteral("RestoreDialog")));
+    QCOMPARE(rows.size(), 2);
+    const QString taken = BackupStore::standard().backupsOf(file).last().taken.toLocalTime().toString(
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QCOMPARE(rows.at(1),
+        QStringLiteral("%1 — card.mcr (%2 octets)").arg(taken, QLocale().toString(original.size())));
+    QCOMPARE(readFile(file), original);
+    // Opened again from the restored bytes; the file it replaced is the newest copy now.
+    QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+    const QList<BackupStore::Backup> kept = BackupStore::standard().backupsOf(file);
+    QCOMPARE(kept.size(), 3);
+    QCOMPARE(BackupStore::standard().read(kept.at(0)), std::optional(second));
+    QCOMPARE(BackupStore::standard().read(kept.at(1)), std::optional(first));
+    QCOMPARE(BackupStore::standard().read(kept.at(2)), std::optional(original));
+    QCOMPARE(folderContents(work->path()).keys(), QStringList { QStringLiteral("card.mcr") });
+}
+
+void TestWindowSaveFlows::restoreWithoutCopiesSaysSo()
+{
+    window->openFile(writeFileOfType(Savecard::PsCard, QStringLiteral("fresh.mcr")));
+    window->restoreBackup();
+    QVERIFY(prompts->dialogs.isEmpty());
+    QCOMPARE(prompts->informations.size(), 1);
+    QCOMPARE(prompts->informations.first().text,
+        QStringLiteral(
+            "Aucune copie de ce fichier n'a été gardée : elle l'est avant chaque écriture qui le remplace."));
 }
 
 void TestWindowSaveFlows::settingsMenusReachTheEditView()
