@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -152,6 +153,7 @@ private slots:
     void exportOverACardAsksToAddToIt();
     void restoreListsTheCopiesAndPutsOneBack();
     void restoreWithoutCopiesSaysSo();
+    void failedCopyAsksBeforeWriting();
     void settingsMenusReachTheEditView();
     void storedModeReachesTheEditView();
     void storedFrameRateReachesTheEditView();
@@ -583,6 +585,37 @@ void TestWindowSaveFlows::restoreWithoutCopiesSaysSo()
     QCOMPARE(prompts->informations.first().text,
         QStringLiteral(
             "Aucune copie de ce fichier n'a été gardée : elle l'est avant chaque écriture qui le remplace."));
+}
+
+void TestWindowSaveFlows::failedCopyAsksBeforeWriting()
+{
+    // A file where the store's folder would be: no copy can be kept.
+    const QString store = BackupStore::standardFolder();
+    QVERIFY(QDir(store).removeRecursively());
+    QVERIFY(QDir().mkpath(QFileInfo(store).path()));
+    QVERIFY(SlotFixtures::writeFile(store, "not a folder"));
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
+    const QByteArray before = readFile(file);
+    confirmEdit();
+    QCOMPARE(prompts->choices.size(), 1);
+    const RecordingPrompts::Choice &asked = prompts->choices.first();
+    QCOMPARE(asked.box.title, QStringLiteral("Copie impossible"));
+    QVERIFY(asked.box.text.startsWith(QStringLiteral("Aucune copie de « %1 » n'a pu être gardée").arg(file)));
+    QCOMPARE(
+        asked.buttons, (QStringList { QStringLiteral("Remplacer sans copie"), QStringLiteral("Annuler") }));
+    QCOMPARE(asked.defaultButton, 1);
+    // Its default writes nothing and keeps the edit.
+    QCOMPARE(readFile(file), before);
+    QVERIFY(prompts->warnings.isEmpty());
+    QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(window->hasUnsavedChanges());
+
+    prompts->choiceAnswers = { 0 };
+    edit(0, 4321);
+    confirmEdit();
+    QCOMPARE(gilOnDisk(readFile(file), Savecard::PsCard), 4321u);
+    QVERIFY(!window->hasUnsavedChanges());
+    QVERIFY(QFile::remove(store));
 }
 
 void TestWindowSaveFlows::settingsMenusReachTheEditView()
