@@ -80,6 +80,8 @@ int Prompts::choice(
         added.append(box.addButton(label, QMessageBox::AcceptRole));
     if (QPushButton *chosen = qobject_cast<QPushButton *>(added.value(defaultButton)))
         box.setDefaultButton(chosen);
+    if (!added.isEmpty())
+        box.setEscapeButton(added.constLast());
     box.exec();
     return int(added.indexOf(box.clickedButton()));
 }

@@ -46,8 +46,8 @@ public:
     // A question with a yes button (first, default) and a no button; true for yes only.
     virtual bool question(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
         const QString &noText);
-    // A question with one button per text, defaultButton the default: the index of the
-    // button clicked, -1 when the box was closed with none.
+    // A question with one button per text, defaultButton the default and the last one the
+    // answer of Escape or the title bar's close button: the index of the button clicked.
     virtual int choice(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
         int defaultButton);
     // Runs a dialog modally and returns its result code.
