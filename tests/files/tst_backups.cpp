@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -446,9 +447,13 @@ void TestBackups::noQuestionForACardWithoutSaves()
     QVERIFY(card.exportCard({ 0 }, target));
     QVERIFY(prompts.replaceQuestions.isEmpty());
     QCOMPARE(savesOn(target), 1);
-    // Its own file is the open card: saved in place, no question either.
+    // Its own file is the open card, under its name or through a link: no question either.
     QVERIFY(card.sauver(source));
+    const QString link = path(QStringLiteral("link.mcr"));
+    QVERIFY(QFile::link(source, link));
+    QVERIFY(card.sauver(link));
     QVERIFY(prompts.replaceQuestions.isEmpty());
+    QVERIFY(QFileInfo(link).isSymLink());
 }
 
 void TestBackups::wholeCardAddedToAnother()
