@@ -13,6 +13,7 @@
 #include "Savecard.h"
 #include "Settings.h"
 #include "SlotList.h"
+#include "TranslationFolder.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ void Window::setLanguageFolder(const QString &folder)
 
 QString Window::languageFolder()
 {
-    return languageFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : languageFolderOverride;
+    return languageFolderOverride.isEmpty() ? translationFolder() : languageFolderOverride;
 }
 
 Window::Window(Settings &settings, QWidget *parent)
@@ -114,6 +115,7 @@ void Window::buildMenus()
     actionReload->setShortcut(QKeySequence::Refresh);
     actionSaveAs = menu->addAction(tr("E&xporter..."), this, &Window::saveAs);
     actionSaveAs->setShortcut(QKeySequence::SaveAs);
+    actionImport = menu->addAction(tr("Importer une sauvegarde…"), this, &Window::importSave);
     actionRestore = menu->addAction(tr("Restaurer une version précédente…"), this, &Window::restoreBackup);
     menuRecent = menu->addMenu(tr("&Ouverts récemment"));
     fillRecentMenu();
@@ -196,9 +198,7 @@ void Window::fillPcSavesMenu()
 
 void Window::openPcSaveFolder(const QString &path, int slot)
 {
-    openedAsSlotFolder = true;
-    openedReleaseSlot = slot;
-    openFile(path);
+    openInPlaceOfTheOpenFile(path, true, slot);
 }
 
 bool Window::openReleaseFolder(const QString &path)
@@ -287,14 +287,22 @@ void Window::setFileActionsEnabled(bool enabled)
 {
     actionReload->setEnabled(enabled);
     actionSaveAs->setEnabled(enabled);
+    actionImport->setEnabled(enabled && canImport());
     actionClose->setEnabled(enabled);
     actionRestore->setEnabled(enabled);
 }
 
-void Window::openFile(const QString &path)
+void Window::openInPlaceOfTheOpenFile(const QString &path, bool slotFolder, int releaseSlot)
 {
     if (!mayDrop(hasUnsavedChanges()))
         return;
+    openedAsSlotFolder = slotFolder;
+    openedReleaseSlot = releaseSlot;
+    openFile(path);
+}
+
+void Window::openFile(const QString &path)
+{
     const QString cleaned = QDir::cleanPath(path);
     closeFile();
     saves = openedAsSlotFolder && openedReleaseSlot != 0
@@ -324,9 +332,7 @@ void Window::open(quint8 slot)
     if (slot == 1 || slot == 2) {
         if (gamePath.isEmpty())
             return;
-        openedAsSlotFolder = true;
-        openedReleaseSlot = 0;
-        openFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot));
+        openInPlaceOfTheOpenFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot), true, 0);
         return;
     }
 
@@ -336,16 +342,16 @@ void Window::open(quint8 slot)
     const QString answer = Prompts::current().openFileName(this, tr("Ouvrir"), folder,
         // The question marks are split so that no "??" trigraph forms.
         tr("Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc "
-           "*.sav *.psv save?"
+           "*.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?"
            "? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm "
            "*.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?"
            "? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard "
-           "(*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)"));
+           "(*.vmp);;FF8 PS3 memorycard (*.psv);;Sauvegardes seules (*.mcs *.psx *.mcb *.mcx *.pda "
+           "*.raw);;Tous les fichiers (*)"));
     if (answer.isEmpty())
         return;
     settings.setValue(QStringLiteral("loadPath"), Settings::folderOf(answer));
-    openedAsSlotFolder = false;
-    openFile(answer);
+    openInPlaceOfTheOpenFile(answer, false, 0);
 }
 
 void Window::open()
@@ -365,8 +371,7 @@ void Window::slot2()
 
 void Window::openRecentFile(QAction *action)
 {
-    openedAsSlotFolder = false;
-    openFile(settings.recentFiles().value(action->data().toInt()));
+    openInPlaceOfTheOpenFile(settings.recentFiles().value(action->data().toInt()), false, 0);
 }
 
 void Window::closeFile()
@@ -647,9 +652,11 @@ void Window::dropEvent(QDropEvent *event)
         QString path = QDir::cleanPath(urls.first().path());
         if (!path.startsWith(QDir::rootPath()))
             path.remove(0, 1);
-        if (path.startsWith(QDir::rootPath()) && !openReleaseFolder(path)) {
-            openedAsSlotFolder = false;
-            openFile(path);
+        // A single save dropped on an open card goes into it; any other file is opened.
+        if (path.startsWith(QDir::rootPath()) && canImport() && Savecard::isSingleSaveFile(path)) {
+            importSaveFile(path);
+        } else if (path.startsWith(QDir::rootPath()) && !openReleaseFolder(path)) {
+            openInPlaceOfTheOpenFile(path, false, 0);
         }
     }
     event->acceptProposedAction();

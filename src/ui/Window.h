@@ -32,6 +32,7 @@ public:
     explicit Window(Settings &settings, QWidget *parent = nullptr);
     ~Window() override;
 
+    // Opens path in place of the open file, whatever that holds: the menus ask first.
     void openFile(const QString &path);
     void updateTitle(bool withSlot);
     void fillRecentMenu();
@@ -55,8 +56,8 @@ public:
     // The about box, built but not shown.
     QDialog *aboutDialog();
 
-    // The folder searched for "orvane_*.qm": the program's own folder unless tests set
-    // another one (an empty folder restores the program's).
+    // The folder searched for "orvane_*.qm": translationFolder() unless tests set
+    // another one (an empty folder restores it).
     static void setLanguageFolder(const QString &folder);
     static QString languageFolder();
 
@@ -85,6 +86,11 @@ public slots:
     void save();
     // "E&xporter...": true when something was handed to the writers, false when cancelled.
     bool saveAs();
+    // "Importer une sauvegarde…": a single save chosen in a dialog, written into the open card.
+    void importSave();
+    // Writes the single save at path into free blocks of the open card, then shows the card
+    // again; the single save or the card tells the user why it could not.
+    void importSaveFile(const QString &path);
     void mode(bool checked);
     void change_frame(QAction *action);
     void font(bool checked);
@@ -104,9 +110,14 @@ private:
     bool openReleaseFolder(const QString &path);
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
+    // A memory card is open: it can receive a single save.
+    bool canImport() const;
     // Asks "Abandonner les modifications ?" when unsaved is true: true when nothing is lost or
     // the user drops it.
     bool mayDrop(bool unsaved);
+    // Opens path as the menus, the recent files and a drop do, once the open file's unsaved
+    // changes may be dropped; the open file stays when they may not.
+    void openInPlaceOfTheOpenFile(const QString &path, bool slotFolder, int releaseSlot);
 
     enum class Export { Cancelled, Written, Failed };
     // The export flow behind saveAs(), telling a cancelled export from a failed write.
@@ -116,6 +127,7 @@ private:
     QMenuBar *menuBar;
     QAction *actionReload;
     QAction *actionSaveAs;
+    QAction *actionImport;
     QAction *actionClose;
     QAction *actionRestore;
     QAction *actionMode;
