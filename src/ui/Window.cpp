@@ -410,7 +410,7 @@ void Window::restoreBackup()
     if (openedAsSlotFolder) {
         files.clear();
         for (int id = 0; id < CardImage::PcFolderSlots; ++id)
-            files.append(saves->dirname() + CardImage::pcSaveName(id));
+            files.append(saves->dirname() + saves->slotFileName(id));
     }
     QList<RestoreDialog::Entry> entries;
     for (const QString &file : std::as_const(files)) {

@@ -167,6 +167,7 @@ private slots:
     void exportOverACardAsksToAddToIt();
     void restoreListsTheCopiesAndPutsOneBack();
     void restoreWithoutCopiesSaysSo();
+    void restoreInAPcSaveFolder();
     void failedCopyAsksBeforeWriting();
     void settingsMenusReachTheEditView();
     void storedModeReachesTheEditView();
@@ -599,6 +600,34 @@ void TestWindowSaveFlows::restoreListsTheCopiesAndPutsOneBack()
     QCOMPARE(BackupStore::standard().read(kept.at(1)), std::optional(first));
     QCOMPARE(BackupStore::standard().read(kept.at(2)), std::optional(original));
     QCOMPARE(folderContents(work->path()).keys(), QStringList { QStringLiteral("card.mcr") });
+}
+
+void TestWindowSaveFlows::restoreInAPcSaveFolder()
+{
+    const QString folder = makeSlotFolder({ 0, 4 });
+    const QString fifth = folder + QStringLiteral("/save05");
+    const QByteArray original = readFile(fifth);
+    window->slot1();
+    QVERIFY(window->savecard());
+    edit(4, 4321);
+    confirmEdit();
+    QVERIFY(readFile(fifth) != original);
+
+    QStringList rows;
+    prompts->onExec = [&rows](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("backups"));
+        for (int row = 0; row < list->count(); ++row)
+            rows.append(list->item(row)->text());
+        return int(QDialog::Accepted);
+    };
+    window->restoreBackup();
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows.first().contains(QStringLiteral(" — save05 (")));
+    QCOMPARE(readFile(fifth), original);
+    QCOMPARE(window->savecard()->path(), folder);
+    QCOMPARE(Fields::read(window->savecard()->getSaves().at(4)->getGameData(), MiscRecord::gil()), 1004u);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+        (QStringList { QStringLiteral("save01"), QStringLiteral("save05") }));
 }
 
 void TestWindowSaveFlows::restoreWithoutCopiesSaysSo()
