@@ -111,8 +111,6 @@ public:
         int defaultButton) override
     {
         choices.append({ { parent, title, text }, buttons, defaultButton });
-        if (onChoice)
-            onChoice();
         return choiceAnswers.isEmpty() ? defaultButton : choiceAnswers.takeFirst();
     }
     int exec(QDialog &dialog) override
@@ -164,7 +162,6 @@ public:
     QString menuChoice;
     QList<Choice> choices;
     QList<int> choiceAnswers; // one for each choice, then its default button
-    std::function<void()> onChoice;
     QStringList replaceQuestions; // the open file's question before it replaces a card
     CardReplacement replaceAnswer = CardReplacement::Add;
     QList<QStringList> backupFailures; // path and reason of each copy that could not be kept
