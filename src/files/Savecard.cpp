@@ -1,6 +1,7 @@
 #include "Savecard.h"
 
 #include "AtomicWrite.h"
+#include "BackupStore.h"
 #include "Bytes.h"
 #include "ContainerSniffing.h"
 #include "LauncherMetadata.h"
@@ -20,6 +21,24 @@
 namespace {
 
 constexpr int MaxWatchedPaths = 30;
+
+// Reads a file only to count what it holds: nothing is asked and nothing is written.
+class SilentPrompts : public FilePrompts
+{
+public:
+    void warning(const QString &, const QString &) override { }
+    void information(const QString &, const QString &) override { }
+    std::optional<QString> editComment(const QString &) override { return std::nullopt; }
+    bool exportHeader(SaveData &) override { return false; }
+    CardReplacement replaceCard(const QString &) override { return CardReplacement::Cancel; }
+    bool writeWithoutBackup(const QString &, const QString &) override { return false; }
+};
+
+bool startsSaveInUse(const SaveData &save)
+{
+    return save.hasDirectoryState()
+        && Bytes::u8(save.getMCHeader(), SaveData::FrameState) == SaveData::StateInUse;
+}
 
 } // namespace
 
@@ -496,7 +515,7 @@ std::optional<QString> Savecard::launcherSigningProblem(const QString &target, c
         entries.first(), LauncherMetadata::signature(contents, id), QDateTime::currentMSecsSinceEpoch());
     if (!signedMetadata)
         return tr("L'élément savefile de ce fichier n'a pas de signature et d'horodatage en texte simple.");
-    if (writeAtomically(metadataPath, *signedMetadata) != WriteResult::Written)
+    if (replaceTarget(metadataPath, *signedMetadata) != WriteResult::Written)
         return tr("Le fichier metadata.xml n'a pas pu être écrit.");
     return std::nullopt;
 }
@@ -652,6 +671,17 @@ bool Savecard::sauver(const QString &saveAs)
     // In place, the file keeps the container its content is, whatever its name says.
     const Type container
         = saveAs.isEmpty() ? fileType : CardImage::cardTypeOfExtension(CardImage::extension(target));
+    if (!saveAs.isEmpty()) {
+        const QList<CardImage::NewCardSave> held = cardSaves(*source);
+        switch (askBeforeReplacing(target, int(held.size()))) {
+        case FilePrompts::CardReplacement::Replace:
+            break;
+        case FilePrompts::CardReplacement::Add:
+            return addToCard(target, held);
+        case FilePrompts::CardReplacement::Cancel:
+            return false;
+        }
+    }
     const std::optional<QByteArray> header = containerHeader(*source, container, !saveAs.isEmpty());
     if (!header)
         return false;
@@ -917,6 +947,14 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
         warn(tooLargeForACard());
         return false;
     }
+    switch (askBeforeReplacing(path, int(placed.size()))) {
+    case FilePrompts::CardReplacement::Replace:
+        break;
+    case FilePrompts::CardReplacement::Add:
+        return addToCard(path, placed);
+    case FilePrompts::CardReplacement::Cancel:
+        return false;
+    }
     return replaceContainer(path, container, *header + *image);
 }
 
@@ -989,26 +1027,37 @@ std::optional<CardImage::NewCardSave> Savecard::cardSave()
 
 bool Savecard::insertSave(const CardImage::NewCardSave &save, int first)
 {
-    return placeSave(save, first, -1);
+    return placeSaves({ save }, first, -1);
+}
+
+bool Savecard::insertSaves(const QList<CardImage::NewCardSave> &added)
+{
+    return placeSaves(added, -1, -1);
 }
 
 bool Savecard::replaceSave(int id, const CardImage::NewCardSave &save)
 {
-    return placeSave(save, -1, id);
+    return placeSaves({ save }, -1, id);
 }
 
-bool Savecard::placeSave(const CardImage::NewCardSave &save, int first, int replaced)
+bool Savecard::isCard() const
 {
-    if (fileType != PsCard && fileType != VgsCard && fileType != GmeCard && fileType != VmpCard) {
+    return fileType == PsCard || fileType == VgsCard || fileType == GmeCard || fileType == VmpCard;
+}
+
+bool Savecard::placeSaves(const QList<CardImage::NewCardSave> &added, int first, int replaced)
+{
+    if (!isCard()) {
         warn(tr("Seule une carte mémoire peut recevoir une sauvegarde."));
         return false;
     }
-    const int count = int(save.blocks.size());
-    if (count == 0 || count > CardImage::SlotCount) {
-        warn(tooLargeForACard());
-        return false;
+    for (const CardImage::NewCardSave &save : added) {
+        if (save.blocks.isEmpty() || save.blocks.size() > CardImage::SlotCount) {
+            warn(tooLargeForACard());
+            return false;
+        }
     }
-    if (cutSlotsRefused())
+    if (added.isEmpty() || cutSlotsRefused())
         return false;
     const std::optional<QByteArray> before = currentBytes();
     if (!before)
@@ -1022,16 +1071,92 @@ bool Savecard::placeSave(const CardImage::NewCardSave &save, int first, int repl
             return false;
         }
     }
-    if (first < 0)
-        first = SaveTransfer::freeRun(image, count).value_or(-1);
-    if (!SaveTransfer::blocksFree(image, first, count)) {
-        warn(tr("La carte n'a pas %1 blocs libres à la suite pour cette sauvegarde.").arg(count));
-        return false;
+    int firstPlaced = -1;
+    for (const CardImage::NewCardSave &save : added) {
+        const int count = int(save.blocks.size());
+        // The block asked for is where the first save goes; the others find their own.
+        const int start
+            = firstPlaced < 0 && first >= 0 ? first : SaveTransfer::freeRun(image, count).value_or(-1);
+        if (!SaveTransfer::blocksFree(image, start, count)) {
+            warn(tr("La carte n'a pas %1 blocs libres à la suite pour cette sauvegarde.").arg(count));
+            return false;
+        }
+        image = SaveTransfer::withSave(image, save, start);
+        if (firstPlaced < 0)
+            firstPlaced = start;
     }
     const QString text = replaced >= 0 ? tr("Remplacement de la sauvegarde du slot %1").arg(replaced + 1)
-                                       : tr("Ajout d'une sauvegarde au slot %1").arg(first + 1);
-    pushStep(text, *before, before->left(headerSize) + SaveTransfer::withSave(image, save, first), false);
+        : added.size() == 1            ? tr("Ajout d'une sauvegarde au slot %1").arg(firstPlaced + 1)
+                                       : tr("Ajout de %1 sauvegardes").arg(added.size());
+    pushStep(text, *before, before->left(headerSize) + image, false);
     return true;
+}
+
+QList<CardImage::NewCardSave> Savecard::cardSaves(const QByteArray &source)
+{
+    const QList<CardImage::Slot> parts = CardImage::cardSlots(source, headerSize);
+    QList<CardImage::NewCardSave> found;
+    for (SaveData *save : std::as_const(saves)) {
+        if (!startsSaveInUse(*save) || save->id() >= parts.size())
+            continue;
+        CardImage::NewCardSave entry { save->getMCHeader(), {}, save->isFF8() };
+        entry.blocks.append(save->isFF8() ? save->save(frameRate) : parts.at(save->id()).block);
+        // The links lead through the save's further blocks; a loop ends where a card would.
+        quint16 next = Bytes::u16(entry.frame, SaveData::FrameNextBlock);
+        while (next < parts.size() && entry.blocks.size() < CardImage::SlotCount) {
+            const CardImage::Slot &further = parts.at(next);
+            entry.blocks.append(further.block);
+            next = Bytes::u16(further.frame, SaveData::FrameNextBlock);
+        }
+        found.append(entry);
+    }
+    return found;
+}
+
+FilePrompts::CardReplacement Savecard::askBeforeReplacing(const QString &target, int written)
+{
+    const QFileInfo info(target);
+    if (!info.isFile() || (isCard() && info == QFileInfo(filePath())))
+        return FilePrompts::CardReplacement::Replace;
+    SilentPrompts silent;
+    const Savecard existing(target, silent);
+    if (!existing.isOk() || !existing.isCard())
+        return FilePrompts::CardReplacement::Replace;
+    int held = 0;
+    for (const SaveData *save : existing.getSaves())
+        held += startsSaveInUse(*save) ? 1 : 0;
+    if (held == 0)
+        return FilePrompts::CardReplacement::Replace;
+    return prompts.replaceCard(replaceCardQuestion(info.fileName(), held, written));
+}
+
+QString Savecard::replaceCardQuestion(const QString &name, int held, int written)
+{
+    const QString lost = held == 1 ? tr("« %1 » contient une sauvegarde.").arg(name)
+                                   : tr("« %1 » contient %2 sauvegardes.").arg(name).arg(held);
+    QString question;
+    if (held == 1)
+        question = written == 1 ? tr("La remplacer par une carte qui en contient une autre ?")
+                                : tr("La remplacer par une carte qui en contient %1 ?").arg(written);
+    else if (written == 1)
+        question = tr("Les remplacer par une carte qui n'en contient qu'une ?");
+    else if (written < held)
+        question = tr("Les remplacer par une carte qui n'en contient que %1 ?").arg(written);
+    else
+        question = tr("Les remplacer par une carte qui en contient %1 ?").arg(written);
+    return lost + QLatin1Char(' ') + question;
+}
+
+bool Savecard::addToCard(const QString &target, const QList<CardImage::NewCardSave> &added)
+{
+    Savecard card(target, prompts);
+    card.setBackups(backups);
+    return card.isOk() && card.insertSaves(added) && card.writeChanges();
+}
+
+bool Savecard::restoreBackup(const QByteArray &bytes, const QString &target)
+{
+    return reportWrite(replaceTarget(target, bytes), target);
 }
 
 std::unique_ptr<SaveData> Savecard::copyUnderFrame(SaveData &save, const QByteArray &frame) const
@@ -1094,8 +1219,18 @@ bool Savecard::replaceContainer(const QString &target, Type container, QByteArra
     return reportWrite(replaceTarget(target, contents), target);
 }
 
-WriteResult Savecard::replaceTarget(const QString &target, const QByteArray &contents)
+bool Savecard::keepOldFile(const QString &target)
 {
+    if (!backups)
+        return true;
+    const BackupStore::Outcome outcome = backups->keep(target);
+    return outcome.kept != BackupStore::Kept::Failed || prompts.writeWithoutBackup(target, outcome.reason);
+}
+
+std::optional<WriteResult> Savecard::replaceTarget(const QString &target, const QByteArray &contents)
+{
+    if (!keepOldFile(target))
+        return std::nullopt;
     // Our own write must not come back as a change made by another program.
     QString watched;
     for (const QString &file : watcher.files()) {
@@ -1110,8 +1245,11 @@ WriteResult Savecard::replaceTarget(const QString &target, const QByteArray &con
     return result;
 }
 
-bool Savecard::reportWrite(WriteResult result, const QString &target)
+bool Savecard::reportWrite(std::optional<WriteResult> result, const QString &target)
 {
+    // The user chose not to write without a copy: nothing to tell.
+    if (!result)
+        return false;
     if (result == WriteResult::Written)
         return true;
     // The new file is complete beside the target before it takes the target's name, so the

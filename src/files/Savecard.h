@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupStore.h"
 #include "CardImage.h"
 #include "FilePrompts.h"
 #include "SaveData.h"
@@ -51,6 +52,10 @@ public:
     // The frame rate at which the titles written from now on count play time: 50 or 60, or 0
     // for each save's own (its region's).
     void setFrameRate(int rate) { frameRate = rate; }
+    // Where a copy of every file goes before a write replaces it: the standard store unless
+    // told otherwise, none for nullptr (not owned).
+    void setBackups(BackupStore *store) { backups = store; }
+    BackupStore *backupStore() const { return backups; }
 
     // Writes slot id (-1 means 0) as a PC save file to path, or over the open file when
     // path is empty. True when the file was written.
@@ -88,6 +93,11 @@ public:
     // False, after telling the user why, when the save does not fit. The card is written by
     // sauver() or writeChanges().
     bool insertSave(const CardImage::NewCardSave &save, int first = -1);
+    // Puts the saves into free blocks of the open card, each into the first run of free
+    // blocks long enough, in order, as one step. True when they all fit.
+    bool insertSaves(const QList<CardImage::NewCardSave> &added);
+    // Writes the bytes of a copy over the file it was taken of (itself kept first). True when written.
+    bool restoreBackup(const QByteArray &bytes, const QString &target);
     // The save that starts at slot id, every block of it, from the card as it stands (its
     // steps included); none, after telling the user why, when the slot starts no whole save.
     std::optional<CardImage::NewCardSave> takeSave(int id);
@@ -132,9 +142,10 @@ private:
     std::optional<QByteArray> currentBytes();
     // The card's bytes with the slots' frames as they are now.
     std::optional<QByteArray> withSlotFrames(const QByteArray &bytes) const;
-    // Puts save into the blocks from first on (the first free run when -1), after freeing
-    // the save at slot replaced unless it is -1, as one step.
-    bool placeSave(const CardImage::NewCardSave &save, int first, int replaced);
+    // Puts the saves into free blocks, the first from block first on (the first free run when
+    // -1), the others into the first free runs, after freeing the save at slot replaced unless
+    // it is -1, as one step.
+    bool placeSaves(const QList<CardImage::NewCardSave> &added, int first, int replaced);
     void pushStep(const QString &text, const QByteArray &before, const QByteArray &after, bool applied);
     // Makes bytes the card's state in memory and reads the slots from them.
     void showBytes(const QByteArray &bytes);
@@ -187,13 +198,27 @@ private:
     // Every block of the open single save, read again from its file.
     std::optional<QList<QByteArray>> blocksForCard();
     static QString tooLargeForACard();
+    bool isCard() const;
+    // The saves in use of the open card, each with every block of its chain, as another card
+    // receives them.
+    QList<CardImage::NewCardSave> cardSaves(const QByteArray &source);
+    // What the user chose for an existing card at target that holds saves, before a card of
+    // written saves replaces it: Replace when it holds none, or is the open file.
+    FilePrompts::CardReplacement askBeforeReplacing(const QString &target, int written);
+    // Puts the saves into the card at target, opened as a document of its own.
+    bool addToCard(const QString &target, const QList<CardImage::NewCardSave> &added);
+    static QString replaceCardQuestion(const QString &name, int held, int written);
+    // Keeps a copy of target before it is replaced; false when none could be kept and the user
+    // did not want it replaced all the same.
+    bool keepOldFile(const QString &target);
     bool signatureMatches();
     bool psvTargetRefused(const QString &target);
     bool replaceContainer(const QString &target, Type container, QByteArray contents);
-    // Writes contents over target atomically, without telling the watcher's user about it.
-    WriteResult replaceTarget(const QString &target, const QByteArray &contents);
+    // Writes contents over target atomically, without telling the watcher's user about it,
+    // once a copy of target is kept; none when the user chose not to write without one.
+    std::optional<WriteResult> replaceTarget(const QString &target, const QByteArray &contents);
     // Tells the user why a write failed; true when it did not.
-    bool reportWrite(WriteResult result, const QString &target);
+    bool reportWrite(std::optional<WriteResult> result, const QString &target);
 
     FilePrompts &prompts;
     QString openedPath;
@@ -212,4 +237,5 @@ private:
     bool notifyEnabled = true;
     std::optional<QByteArray> pending; // the card's bytes after its steps, until written in place
     QUndoStack steps;
+    BackupStore *backups = &BackupStore::standard();
 };

@@ -1,11 +1,14 @@
 #include "Window.h"
 
+#include "BackupStore.h"
+#include "CardImage.h"
 #include "Data.h"
 #include "Editor.h"
 #include "GameFont.h"
 #include "PcSaveDiscovery.h"
 #include "PcSaveNames.h"
 #include "Prompts.h"
+#include "RestoreDialog.h"
 #include "SaveData.h"
 #include "SaveTransfer.h"
 #include "Savecard.h"
@@ -34,6 +37,8 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,7 +95,7 @@ Window::Window(Settings &settings, QWidget *parent)
     editor = new Editor(this);
     editor->hide();
     connect(editor, &Editor::accepted, this, &Window::save);
-    connect(editor, &Editor::rejected, this, &Window::saveView);
+    connect(editor, &Editor::rejected, this, &Window::cancelEdit);
 
     stackedLayout = new QStackedLayout;
     stackedLayout->addWidget(placeholder);
@@ -118,12 +123,13 @@ void Window::buildMenus()
     actionSaveAs = menu->addAction(tr("E&xporter..."), this, &Window::saveAs);
     actionSaveAs->setShortcut(QKeySequence::SaveAs);
     actionImport = menu->addAction(tr("Importer une sauvegarde…"), this, &Window::importSave);
+    actionRestore = menu->addAction(tr("Restaurer une version précédente…"), this, &Window::restoreBackup);
     menuRecent = menu->addMenu(tr("&Ouverts récemment"));
     fillRecentMenu();
     connect(menuRecent, &QMenu::triggered, this, &Window::openRecentFile);
     menu->addSeparator();
     actionClose = menu->addAction(tr("&Fermer"), this, [this] {
-        if (stepsMayBeDropped())
+        if (mayDrop(hasUnsavedChanges()))
             closeFile();
     });
     actionClose->setShortcut(QKeySequence::Close);
@@ -177,7 +183,7 @@ void Window::buildMenus()
 void Window::buildEditMenu()
 {
     QMenu *menu = menuBar->addMenu(tr("&Édition"));
-    QAction *undo = undoGroup.createUndoAction(this, tr("Annuler"));
+    QAction *undo = undoGroup.createUndoAction(this, tr("Annuler", "undo"));
     undo->setShortcut(QKeySequence::Undo);
     menu->addAction(undo);
     QAction *redo = undoGroup.createRedoAction(this, tr("Rétablir"));
@@ -218,9 +224,7 @@ void Window::fillPcSavesMenu()
 
 void Window::openPcSaveFolder(const QString &path, int slot)
 {
-    openedAsSlotFolder = true;
-    openedReleaseSlot = slot;
-    openFile(path);
+    openInPlaceOfTheOpenFile(path, true, slot);
 }
 
 bool Window::openReleaseFolder(const QString &path)
@@ -286,6 +290,26 @@ bool Window::isEditing() const
     return stackedLayout && stackedLayout->currentWidget() == editor;
 }
 
+bool Window::hasUnsavedChanges()
+{
+    return (isEditing() && editor->hasUnsavedEdits()) || !unwrittenSlots.isEmpty()
+        || (saves && saves->isModified());
+}
+
+bool Window::mayDrop(bool unsaved)
+{
+    return !unsaved
+        || Prompts::current().choice(this, tr("Modifications non enregistrées"),
+               tr("Abandonner les modifications ?"), { tr("Abandonner"), tr("Annuler") }, 1)
+        == 0;
+}
+
+void Window::cancelEdit()
+{
+    if (mayDrop(editor->hasUnsavedEdits()))
+        saveView();
+}
+
 void Window::setFileActionsEnabled(bool enabled)
 {
     actionReload->setEnabled(enabled);
@@ -294,6 +318,7 @@ void Window::setFileActionsEnabled(bool enabled)
     actionClose->setEnabled(enabled);
     actionCopy->setEnabled(enabled);
     actionPaste->setEnabled(enabled);
+    actionRestore->setEnabled(enabled);
     updateCardActions();
 }
 
@@ -303,18 +328,17 @@ void Window::updateCardActions()
     updateTitle(isEditing());
 }
 
-bool Window::stepsMayBeDropped()
+void Window::openInPlaceOfTheOpenFile(const QString &path, bool slotFolder, int releaseSlot)
 {
-    // The card's steps live in memory only: closing the card drops them.
-    return !saves || !saves->isModified()
-        || Prompts::current().question(this, tr("Modifications non enregistrées"),
-            tr("Abandonner les modifications ?"), tr("Abandonner"), tr("Garder"));
+    if (!mayDrop(hasUnsavedChanges()))
+        return;
+    openedAsSlotFolder = slotFolder;
+    openedReleaseSlot = releaseSlot;
+    openFile(path);
 }
 
 void Window::openFile(const QString &path)
 {
-    if (!stepsMayBeDropped())
-        return;
     const QString cleaned = QDir::cleanPath(path);
     closeFile();
     saves = openedAsSlotFolder && openedReleaseSlot != 0
@@ -348,17 +372,13 @@ void Window::open(quint8 slot)
     if (slot == 1 || slot == 2) {
         if (gamePath.isEmpty())
             return;
-        openedAsSlotFolder = true;
-        openedReleaseSlot = 0;
-        openFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot));
+        openInPlaceOfTheOpenFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot), true, 0);
         return;
     }
 
     const QString answer = askFileToOpen();
-    if (answer.isEmpty())
-        return;
-    openedAsSlotFolder = false;
-    openFile(answer);
+    if (!answer.isEmpty())
+        openInPlaceOfTheOpenFile(answer, false, 0);
 }
 
 QString Window::askFileToOpen()
@@ -480,8 +500,7 @@ void Window::slot2()
 
 void Window::openRecentFile(QAction *action)
 {
-    openedAsSlotFolder = false;
-    openFile(settings.recentFiles().value(action->data().toInt()));
+    openInPlaceOfTheOpenFile(settings.recentFiles().value(action->data().toInt()), false, 0);
 }
 
 void Window::closeFile()
@@ -497,15 +516,60 @@ void Window::closeFile()
         saves.reset();
     }
     editedSlot = 0;
+    unwrittenSlots.clear();
     setFileActionsEnabled(false);
     updateTitle(false);
 }
 
 void Window::reload()
 {
-    if (!stepsMayBeDropped())
+    if (!mayDrop(hasUnsavedChanges()))
         return;
     const QString path = saves ? saves->path() : QString();
+    closeFile();
+    openFile(path);
+}
+
+void Window::restoreBackup()
+{
+    if (!saves || !saves->backupStore() || !mayDrop(hasUnsavedChanges()))
+        return;
+    const BackupStore &store = *saves->backupStore();
+    QStringList files { saves->path() };
+    if (openedAsSlotFolder) {
+        files.clear();
+        for (int id = 0; id < CardImage::PcFolderSlots; ++id)
+            files.append(saves->dirname() + saves->slotFileName(id));
+    }
+    QList<RestoreDialog::Entry> entries;
+    for (const QString &file : std::as_const(files)) {
+        for (const BackupStore::Backup &backup : store.backupsOf(file))
+            entries.append({ file, backup });
+    }
+    if (entries.isEmpty()) {
+        Prompts::current().information(this, tr("Restaurer une version précédente"),
+            tr("Aucune copie de ce fichier n'a été gardée : elle l'est avant chaque écriture qui le "
+               "remplace."));
+        return;
+    }
+    // A folder's files are listed newest first all together.
+    std::sort(
+        entries.begin(), entries.end(), [](const RestoreDialog::Entry &a, const RestoreDialog::Entry &b) {
+            return a.backup.taken > b.backup.taken;
+        });
+    RestoreDialog dialog(entries, this);
+    if (Prompts::current().exec(dialog) != QDialog::Accepted || !dialog.chosen())
+        return;
+    const RestoreDialog::Entry chosen = *dialog.chosen();
+    const std::optional<QByteArray> bytes = store.read(chosen.backup);
+    if (!bytes) {
+        Prompts::current().warning(
+            this, tr("Erreur"), tr("La copie ne peut pas être lue.\n%1").arg(chosen.backup.file));
+        return;
+    }
+    if (!saves->restoreBackup(*bytes, chosen.source))
+        return;
+    const QString path = saves->path();
     closeFile();
     openFile(path);
 }
@@ -689,10 +753,11 @@ void Window::showEvent(QShowEvent *event)
 
 void Window::closeEvent(QCloseEvent *event)
 {
+    // Closing the edit view goes back to the slot list, as "Annuler" does.
     if (isEditing()) {
-        saveView();
+        cancelEdit();
         event->ignore();
-    } else if (stepsMayBeDropped()) {
+    } else if (mayDrop(hasUnsavedChanges())) {
         event->accept();
     } else {
         event->ignore();
@@ -736,8 +801,7 @@ void Window::dropEvent(QDropEvent *event)
         if (path.startsWith(QDir::rootPath()) && canImport() && Savecard::isSingleSaveFile(path)) {
             importSaveFile(path);
         } else if (path.startsWith(QDir::rootPath()) && !openReleaseFolder(path)) {
-            openedAsSlotFolder = false;
-            openFile(path);
+            openInPlaceOfTheOpenFile(path, false, 0);
         }
     }
     event->acceptProposedAction();

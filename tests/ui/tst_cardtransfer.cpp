@@ -463,6 +463,7 @@ void TestCardTransfer::unwrittenStepsAreDroppedOnlyWhenTheUserSays_data()
     }
 }
 
+// The window asks before a card's steps, in memory only, would go.
 void TestCardTransfer::unwrittenStepsAreDroppedOnlyWhenTheUserSays()
 {
     QFETCH(QString, how);
@@ -473,7 +474,8 @@ void TestCardTransfer::unwrittenStepsAreDroppedOnlyWhenTheUserSays()
     window.show();
     window.openFile(file);
     QVERIFY(window.savecard()->deleteSave(0));
-    prompts->answerYes = dropped;
+    prompts->choiceAnswers = { dropped ? 0 : 1 };
+    prompts->chosenOpenFile = other;
 
     bool closed = false;
     if (how == QLatin1String("close-window"))
@@ -481,13 +483,11 @@ void TestCardTransfer::unwrittenStepsAreDroppedOnlyWhenTheUserSays()
     else if (how == QLatin1String("close-file"))
         findAction(window, QStringLiteral("&Fermer"))->trigger();
     else if (how == QLatin1String("open-other"))
-        window.openFile(other);
+        findAction(window, QStringLiteral("&Ouvrir..."))->trigger();
     else
         findAction(window, QStringLiteral("&Recharger depuis le disque"))->trigger();
-    QCOMPARE(prompts->questions.size(), 1);
-    QCOMPARE(prompts->questions.at(0).text, QStringLiteral("Abandonner les modifications ?"));
-    QCOMPARE(
-        prompts->questionButtons, (QStringList { QStringLiteral("Abandonner"), QStringLiteral("Garder") }));
+    QCOMPARE(prompts->choices.size(), 1);
+    QCOMPARE(prompts->choices.at(0).box.text, QStringLiteral("Abandonner les modifications ?"));
     QCOMPARE(readAll(file), realCard(QStringLiteral("epsxe000.mcr")));
     if (how == QLatin1String("close-window")) {
         QCOMPARE(closed, dropped);

@@ -214,8 +214,8 @@ void TestWindow::startsEmpty()
         QStringList({ QStringLiteral("&Ouvrir..."), QStringLiteral("Ouvrir dans une nouvelle fenêtre…"),
             QStringLiteral("&Enregistrer"), QStringLiteral("&Recharger depuis le disque"),
             QStringLiteral("E&xporter..."), QStringLiteral("Importer une sauvegarde…"),
-            QStringLiteral("&Ouverts récemment"), QString(), QStringLiteral("&Fermer"),
-            QStringLiteral("&Quitter") }));
+            QStringLiteral("Restaurer une version précédente…"), QStringLiteral("&Ouverts récemment"),
+            QString(), QStringLiteral("&Fermer"), QStringLiteral("&Quitter") }));
     const QMenuBar *bar = window.findChild<QMenuBar *>();
     QVERIFY(bar);
     QStringList barEntries;
@@ -230,8 +230,9 @@ void TestWindow::startsEmpty()
     QCOMPARE(findAction(window, QStringLiteral("&Quitter"))->shortcut(), QKeySequence(QKeySequence::Quit));
     for (const QString &text :
         { QStringLiteral("&Enregistrer"), QStringLiteral("&Recharger depuis le disque"),
-            QStringLiteral("E&xporter..."), QStringLiteral("&Fermer"), QStringLiteral("Annuler"),
-            QStringLiteral("Rétablir"), QStringLiteral("Copier"), QStringLiteral("Coller") })
+            QStringLiteral("E&xporter..."), QStringLiteral("Restaurer une version précédente…"),
+            QStringLiteral("&Fermer"), QStringLiteral("Annuler"), QStringLiteral("Rétablir"),
+            QStringLiteral("Copier"), QStringLiteral("Coller") })
         QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
     QVERIFY(!findMenu(window, QStringLiteral("&Ouverts récemment"))->isEnabled());
     QVERIFY(!findAction(window, QStringLiteral("Mode Avancé"))->isChecked());
@@ -337,9 +338,9 @@ void TestWindow::openDialog()
     QCOMPARE(window.slotList()->count(), 15);
     QCOMPARE(window.savecard()->path(), path(QStringLiteral("a.mcr")));
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("a.mcr")));
-    for (const QString &text :
-        { QStringLiteral("&Recharger depuis le disque"), QStringLiteral("E&xporter..."),
-            QStringLiteral("&Fermer"), QStringLiteral("Copier"), QStringLiteral("Coller") })
+    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
+             QStringLiteral("E&xporter..."), QStringLiteral("Restaurer une version précédente…"),
+             QStringLiteral("&Fermer"), QStringLiteral("Copier"), QStringLiteral("Coller") })
         QVERIFY2(findAction(window, text)->isEnabled(), qPrintable(text));
     // Nothing changed yet: nothing to write or undo.
     for (const QString &text :
@@ -432,8 +433,9 @@ void TestWindow::unreadableFileLeavesEmptyList()
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
     for (const QString &text :
         { QStringLiteral("&Enregistrer"), QStringLiteral("&Recharger depuis le disque"),
-            QStringLiteral("E&xporter..."), QStringLiteral("&Fermer"), QStringLiteral("Annuler"),
-            QStringLiteral("Rétablir"), QStringLiteral("Copier"), QStringLiteral("Coller") })
+            QStringLiteral("E&xporter..."), QStringLiteral("Restaurer une version précédente…"),
+            QStringLiteral("&Fermer"), QStringLiteral("Annuler"), QStringLiteral("Rétablir"),
+            QStringLiteral("Copier"), QStringLiteral("Coller") })
         QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
     QCOMPARE(Config::recentFileCount(), 1);
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("a.mcr")));
