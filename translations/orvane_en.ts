@@ -932,7 +932,7 @@ Slots are counted from 0.</translation>
     </message>
     <message>
         <source>Argent :</source>
-        <translation>Money:</translation>
+        <translation>Gil:</translation>
     </message>
     <message>
         <source>Niveau Seed :</source>
@@ -1027,7 +1027,7 @@ Slots are counted from 0.</translation>
     </message>
     <message>
         <source>HexaEdit</source>
-        <translation>HexaEdit</translation>
+        <translation>Hex editor</translation>
     </message>
     <message>
         <source>&amp;Sauver</source>
@@ -1081,6 +1081,10 @@ Slots are counted from 0.</translation>
         <translation>AP</translation>
     </message>
     <message>
+        <source>Appris</source>
+        <translation>Learned</translation>
+    </message>
+    <message>
         <source>Ajouter</source>
         <translation>Add</translation>
     </message>
@@ -1094,7 +1098,7 @@ Slots are counted from 0.</translation>
     </message>
     <message>
         <source>Apprendre</source>
-        <translation>Learn</translation>
+        <translation>Set as learning</translation>
     </message>
     <message>
         <source>Capacités oubliées</source>
@@ -5653,11 +5657,11 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>Slot &amp;1</source>
-        <translation>Slot &amp;1</translation>
+        <translation>PC save folder &amp;1</translation>
     </message>
     <message>
         <source>Slot &amp;2</source>
-        <translation>Slot &amp;2</translation>
+        <translation>PC save folder &amp;2</translation>
     </message>
     <message>
         <source>&amp;Paramètres</source>
@@ -5710,7 +5714,7 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save??);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)</source>
-        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save??);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;All files (*)</translation>
+        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save??);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;PSP / PS Vita memory card (*.vmp);;PS3 save (*.psv);;All files (*)</translation>
     </message>
     <message>
         <source>Paramètres modifiés</source>
@@ -5746,7 +5750,7 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>PSN memorycard (*.vmp)</source>
-        <translation>PSN memorycard (*.vmp)</translation>
+        <translation>PSP / PS Vita memory card (*.vmp)</translation>
     </message>
     <message>
         <source>FF8 PC save (*)</source>
@@ -5754,7 +5758,7 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>PSN save (*.psv)</source>
-        <translation>PSN save (*.psv)</translation>
+        <translation>PS3 save (*.psv)</translation>
     </message>
     <message>
         <source>Exporter</source>

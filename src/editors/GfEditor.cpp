@@ -148,10 +148,11 @@ QWidget *GfEditor::buildGfPage()
 
     abilities = new QTreeWidget(page);
     abilities->setObjectName(QStringLiteral("abilities"));
-    abilities->setHeaderLabels({ QString(), tr("Capacités"), tr("PDC") });
+    abilities->setHeaderLabels({ QString(), tr("Capacités"), tr("PDC"), tr("Appris") });
     abilities->header()->setStretchLastSection(false);
     abilities->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     abilities->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    abilities->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
 
     auto makeButton = [page](const QString &text, const QString &icon, const char *objectName) {
         auto *button = new QPushButton(QIcon(icon), text, page);
@@ -194,6 +195,7 @@ QWidget *GfEditor::buildGfPage()
     connect(restoreButton, &QPushButton::released, this, &GfEditor::restoreAbility);
     connect(abilities, &QTreeWidget::itemSelectionChanged, this, &GfEditor::updateAbilityButtons);
     connect(abilities, &QTreeWidget::itemDoubleClicked, this, &GfEditor::editAps);
+    connect(abilities, &QTreeWidget::itemChanged, this, &GfEditor::learnedChecked);
     connect(forgotten, &QTreeWidget::itemSelectionChanged, this, &GfEditor::updateRestoreButton);
     connect(forgotten, &QTreeWidget::itemDoubleClicked, this, &GfEditor::restoreAbility);
     return page;
