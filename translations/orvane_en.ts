@@ -5402,6 +5402,30 @@ It will be computed again the next time the file is saved.</translation>
         <source>Enregistrement échoué, vérifiez que le fichier cible n&apos;est pas utilisé.</source>
         <translation>Saving failed; check that the target file is not in use.</translation>
     </message>
+    <message>
+        <source>Échec de l&apos;enregistrement : %1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>Sauvegarde réparée</source>
+        <translation>Save repaired</translation>
+    </message>
+    <message>
+        <source>Propriétés modifiées : enregistrées avec la sauvegarde</source>
+        <translation>Properties changed: they are written with the save</translation>
+    </message>
+    <message>
+        <source>Propriétés enregistrées : %1</source>
+        <translation>Properties saved: %1</translation>
+    </message>
+    <message>
+        <source>Échec de l&apos;export : %1</source>
+        <translation>Could not export: %1</translation>
+    </message>
+    <message>
+        <source>Exportée vers : %1</source>
+        <translation>Exported to: %1</translation>
+    </message>
 </context>
 <context>
     <name>SpinBoxDelegate</name>
@@ -5799,6 +5823,38 @@ Thanks to our testers and to those
 who noted down the game&apos;s bytes.
 
 Translations: the Orvane team</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir : %1</source>
+        <translation>Could not open: %1</translation>
+    </message>
+    <message>
+        <source>Ouvert : %1</source>
+        <translation>Opened: %1</translation>
+    </message>
+    <message>
+        <source>Rechargé depuis le disque : %1</source>
+        <translation>Reloaded from disk: %1</translation>
+    </message>
+    <message>
+        <source>Sauvegarde enregistrée : %1</source>
+        <translation>Save written: %1</translation>
+    </message>
+    <message>
+        <source>Carte enregistrée : %1</source>
+        <translation>Card saved: %1</translation>
+    </message>
+    <message>
+        <source>Échec de l&apos;enregistrement : %1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>Exportée vers : %1</source>
+        <translation>Exported to: %1</translation>
+    </message>
+    <message>
+        <source>Échec de l&apos;export : %1</source>
+        <translation>Could not export: %1</translation>
     </message>
 </context>
 </TS>

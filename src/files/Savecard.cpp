@@ -430,10 +430,9 @@ bool Savecard::exportPC(int id, const QString &path)
         && replaceTarget(path, CardImage::pcSaveFile(save->save(frameRate))) == WriteResult::Written;
 }
 
-void Savecard::writeFrameChange()
+bool Savecard::writeFrameChange()
 {
-    if (fileType != PcFile && fileType != PcFolder)
-        sauver();
+    return fileType == PcFile || fileType == PcFolder || sauver();
 }
 
 bool Savecard::exportCard(const QList<int> &ids, const QString &path)

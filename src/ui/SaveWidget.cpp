@@ -212,6 +212,7 @@ void SaveWidget::repairQuestion()
     if (Prompts::current().exec(dialog) != QDialog::Accepted)
         return;
     saveData->restore();
+    emit repaired();
     emit changed();
 }
 

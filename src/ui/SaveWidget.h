@@ -76,6 +76,8 @@ signals:
     void released(SaveData *saveData);
     void entered(int id);
     void changed();
+    // The repair was accepted: changed() follows.
+    void repaired();
     // "Exporter en sauv. PC..." was chosen: the list writes the save where the user chooses.
     void exportRequested(SaveData *saveData);
 

@@ -37,6 +37,8 @@ public slots:
 signals:
     // A row asks for its save to be edited.
     void released(SaveData *saveData);
+    // What a row's repair, properties or PC export just did, in a line for the user.
+    void reported(const QString &message);
 
 protected:
     // The list view's own keyboard cursor movement stays as it is beside moveCursor(int).
@@ -46,10 +48,14 @@ private:
     void addRow(SaveData *save);
     // Rebuilds the rows of a save and of its continuation blocks after a change of state.
     void repaintSave(const SaveData *save);
+    // Shows and writes a change of a save's directory frame, and reports it.
+    void frameChanged(const SaveData *save);
     // Asks where to write the save of row as a PC save file, and writes it there.
     void exportPC(SaveWidget *row);
 
     Savecard &card;
     SlotStyle style;
     Settings *settings;
+    // The change the next changed() of a row reports is a repair.
+    bool repairPending = false;
 };

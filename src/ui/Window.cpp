@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QStatusBar>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -88,10 +89,18 @@ Window::Window(Settings &settings, QWidget *parent)
     stackedLayout = new QStackedLayout;
     stackedLayout->addWidget(placeholder);
     stackedLayout->addWidget(editor);
+    statusBar = new QStatusBar(this);
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->addLayout(stackedLayout, 1);
+    layout->addWidget(statusBar);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void Window::showStatus(const QString &message)
+{
+    statusBar->showMessage(message);
 }
 
 void Window::buildMenus()
@@ -210,11 +219,14 @@ void Window::openFile(const QString &path)
     hasFile = true;
     if (!saves->isOk()) {
         closeFile();
+        showStatus(tr("Impossible d'ouvrir : %1").arg(cleaned));
         return;
     }
     saves->setFrameRate(int(settings.forcedFrameRate()));
     slotView = new SlotList(*saves, SlotStyle::from(settings), &settings, this);
     connect(slotView, &SlotList::released, this, &Window::editView);
+    connect(slotView, &SlotList::reported, this, &Window::showStatus);
+    showStatus(tr("Ouvert : %1").arg(cleaned));
     stackedLayout->addWidget(slotView);
     stackedLayout->setCurrentWidget(slotView);
     setFileActionsEnabled(true);
@@ -297,6 +309,8 @@ void Window::reload()
     const QString path = saves ? saves->path() : QString();
     closeFile();
     openFile(path);
+    if (saves)
+        showStatus(tr("Rechargé depuis le disque : %1").arg(path));
 }
 
 void Window::editView(SaveData *saveData)

@@ -14,6 +14,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QStackedLayout;
+class QStatusBar;
 class Savecard;
 class Settings;
 class SlotList;
@@ -43,6 +44,9 @@ public:
     SlotList *slotList() const { return slotView; }
     // Whether the edit view is the page showing.
     bool isEditing() const;
+
+    // Tells in the status bar what just happened, until the next message.
+    void showStatus(const QString &message);
 
     // The about box, built but not shown.
     QDialog *aboutDialog();
@@ -86,6 +90,9 @@ private:
     void buildMenus();
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
+    // Tells whether the in-place write of the open file went through: writtenText has the
+    // written file's path as "%1".
+    void reportSave(bool written, const QString &writtenText);
 
     enum class Export { Cancelled, Written, Failed };
     // The export flow behind saveAs(), telling a cancelled export from a failed write.
@@ -102,6 +109,7 @@ private:
     QMenu *menuFrame;
     QMenu *menuLang;
     QStackedLayout *stackedLayout;
+    QStatusBar *statusBar;
     // The open file asks its questions over the window.
     FilePromptDialogs filePrompts { this };
     std::unique_ptr<Savecard> saves;

@@ -1,6 +1,7 @@
 #include "Config.h"
 #include "ConfigSettings.h"
 #include "GameFont.h"
+#include "HeaderDialog.h"
 #include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -144,6 +146,7 @@ private slots:
     void unsignedFileIsToldOverTheWindow();
     void slotFolderIsNotRecent();
     void reloadReadsTheFileAgain();
+    void statusBarTellsWhatHappened();
     void closeFile();
     void editViewAndBack();
     void closeFromEditViewReturnsToList();
@@ -476,6 +479,37 @@ void TestWindow::reloadReadsTheFileAgain()
     QVERIFY(window.savecard()->getSaves().at(1)->isFF8());
     QCOMPARE(window.savecard()->path(), file);
     QCOMPARE(Config::recentFileCount(), 1);
+}
+
+void TestWindow::statusBarTellsWhatHappened()
+{
+    QList<CardSlot> entries { { cardFrame(SaveData::StateInUse), ff8Block(previewBytes(Preview())) },
+        { cardFrame(SaveData::StateDeleted), ff8Block(previewBytes(Preview())) } };
+    const QString file = path(QStringLiteral("deleted.mcr"));
+    QVERIFY(writeFile(file, cardImage(entries)));
+    Window window(settings);
+    const QStatusBar *bar = window.findChild<QStatusBar *>();
+    QVERIFY(bar);
+    QCOMPARE(bar->currentMessage(), QString());
+
+    window.openFile(file);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Ouvert : ") + file);
+    window.reload();
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Rechargé depuis le disque : ") + file);
+
+    // What a row does reaches the window's status bar.
+    prompts->answerYes = true;
+    prompts->onExec = [](QDialog &dialog) {
+        qobject_cast<HeaderDialog *>(&dialog)->save();
+        return dialog.result();
+    };
+    clickSlot(window, 1);
+    QVERIFY(!window.savecard()->getSaves().at(1)->isFree());
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Sauvegarde réparée"));
+
+    const QString missing = path(QStringLiteral("missing.mcr"));
+    window.openFile(missing);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Impossible d'ouvrir : ") + missing);
 }
 
 void TestWindow::closeFile()
