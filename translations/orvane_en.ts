@@ -1152,6 +1152,26 @@ Slots are counted from 0.</translation>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Donner à la GF une capacité hors de sa liste</source>
+        <translation>Give the GF an ability outside its own list</translation>
+    </message>
+    <message>
+        <source>Oublier la capacité choisie, ou la supprimer si elle est hors de la liste</source>
+        <translation>Forget the chosen ability, or remove it when it is outside the GF&apos;s list</translation>
+    </message>
+    <message>
+        <source>Modifier les PDC de la capacité choisie</source>
+        <translation>Change the chosen ability&apos;s AP</translation>
+    </message>
+    <message>
+        <source>Faire de la capacité choisie celle que la GF apprend</source>
+        <translation>Make the chosen ability the one the GF is learning</translation>
+    </message>
+    <message>
+        <source>Rendre à la GF la capacité oubliée choisie</source>
+        <translation>Give the chosen forgotten ability back to the GF</translation>
+    </message>
 </context>
 <context>
     <name>HeaderDialog</name>
@@ -1238,6 +1258,14 @@ Slots are counted from 0.</translation>
     <message>
         <source>Format incorrect.</source>
         <translation>Wrong format.</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;icône en image (PNG, JPG ou BMP)</source>
+        <translation>Export the icon as an image (PNG, JPG or BMP)</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;icône additionnel en image (PNG, JPG ou BMP)</source>
+        <translation>Export the additional icon as an image (PNG, JPG or BMP)</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,10 @@ QWidget *GfEditor::buildGfPage()
     forgetButton = makeButton(tr("Oublier"), QStringLiteral(":/images/minus.png"), "forget");
     editButton = makeButton(tr("Modifier"), QStringLiteral(":/images/edit.png"), "edit");
     learnButton = makeButton(tr("Apprendre"), QStringLiteral(":/images/icons/learning.png"), "learn");
+    addButton->setToolTip(tr("Donner à la GF une capacité hors de sa liste"));
+    forgetButton->setToolTip(tr("Oublier la capacité choisie, ou la supprimer si elle est hors de la liste"));
+    editButton->setToolTip(tr("Modifier les PDC de la capacité choisie"));
+    learnButton->setToolTip(tr("Faire de la capacité choisie celle que la GF apprend"));
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(addButton);
     buttons->addWidget(forgetButton);
@@ -176,6 +180,7 @@ QWidget *GfEditor::buildGfPage()
     forgotten->setFixedWidth(150);
     forgotten->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     restoreButton = makeButton(tr("Restaurer"), QStringLiteral(":/images/restore.png"), "restore");
+    restoreButton->setToolTip(tr("Rendre à la GF la capacité oubliée choisie"));
 
     for (QTreeWidget *list : { abilities, forgotten }) {
         list->setIndentation(0);

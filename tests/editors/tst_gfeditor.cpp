@@ -819,6 +819,13 @@ void TestGfEditor::freshGfListsItsRow()
     QVERIFY(!page.button("learn")->isEnabled());
     QVERIFY(!page.button("restore")->isEnabled());
     QVERIFY(page.abilities()->isColumnHidden(0));
+    // Each ability button tells what it does to the chosen ability.
+    QStringList tips;
+    for (const char *name : { "add", "forget", "edit", "learn", "restore" })
+        tips.append(page.button(name)->toolTip());
+    QVERIFY(!tips.contains(QString()));
+    tips.removeDuplicates();
+    QCOMPARE(tips.size(), 5);
 }
 
 void TestGfEditor::extraLearnedAbility()
