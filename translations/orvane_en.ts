@@ -5467,6 +5467,21 @@ It will be computed again the next time the file is saved.</translation>
     </message>
 </context>
 <context>
+    <name>StartPage</name>
+    <message>
+        <source>Ouvrir une carte mémoire…</source>
+        <translation>Open a memory card…</translation>
+    </message>
+    <message>
+        <source>ou déposez un fichier ici</source>
+        <translation>or drop a file here</translation>
+    </message>
+    <message>
+        <source>Fichiers récents :</source>
+        <translation>Recent files:</translation>
+    </message>
+</context>
+<context>
     <name>TTriadEditor</name>
     <message>
         <source>Balamb</source>

@@ -7,6 +7,8 @@
 #include "Savecard.h"
 #include "Settings.h"
 
+#include <QScrollBar>
+
 #include <utility>
 
 SlotList::SlotList(Savecard &card, const SlotStyle &style, Settings *settings, QWidget *parent)
@@ -16,6 +18,8 @@ SlotList::SlotList(Savecard &card, const SlotStyle &style, Settings *settings, Q
     , settings(settings)
 {
     setPalette(QPalette(Qt::black));
+    // The margins beside the rows of a wide list are black too.
+    setAutoFillBackground(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::NoSelection);
     for (SaveData *save : card.getSaves())
@@ -62,6 +66,13 @@ void SlotList::repaintSave(const SaveData *save)
         if (shown == save || shown->owner() == save)
             saveWidget(row)->markDirty();
     }
+}
+
+void SlotList::resizeEvent(QResizeEvent *event)
+{
+    const int spare = qMax(0, contentsRect().width() - verticalScrollBar()->sizeHint().width() - MaxRowWidth);
+    setViewportMargins(spare / 2, 0, spare - spare / 2, 0);
+    QListWidget::resizeEvent(event);
 }
 
 SaveWidget *SlotList::saveWidget(int row) const

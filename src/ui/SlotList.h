@@ -18,6 +18,10 @@ class SlotList : public QListWidget
 public:
     // Shows the slots of card, which outlives the list, painted in style. settings keeps the
     // folders the export dialogs remember; without them none is remembered.
+    // The rows' panel with room for the hover cursor on either side: a wider list keeps its
+    // rows this wide, centred between black margins.
+    static constexpr int MaxRowWidth = SaveWidget::Width + 2 * 44;
+
     explicit SlotList(Savecard &card, const SlotStyle &style = SlotStyle(), Settings *settings = nullptr,
         QWidget *parent = nullptr);
 
@@ -43,6 +47,7 @@ signals:
 protected:
     // The list view's own keyboard cursor movement stays as it is beside moveCursor(int).
     using QListWidget::moveCursor;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void addRow(SaveData *save);

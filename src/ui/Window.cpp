@@ -8,6 +8,7 @@
 #include "Savecard.h"
 #include "Settings.h"
 #include "SlotList.h"
+#include "StartPage.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -70,16 +70,20 @@ Window::Window(Settings &settings, QWidget *parent)
 {
     updateTitle(false);
     setMinimumSize(MinimumWidth, MinimumHeight);
-    resize(settings.value(QStringLiteral("window_size"), QSize(MinimumWidth, MinimumHeight)).toSize());
+    resize(settings.value(QStringLiteral("window_size"), QSize(MinimumWidth, DefaultHeight)).toSize());
     if (settings.value(QStringLiteral("window_maximized"), false).toBool())
         setWindowState(Qt::WindowMaximized);
     setWindowIcon(QIcon(programIcon));
     setAcceptDrops(true);
 
+    placeholder = new StartPage(this);
+    connect(placeholder, &StartPage::openRequested, this, qOverload<>(&Window::open));
+    connect(placeholder, &StartPage::recentFileChosen, this, [this](const QString &path) {
+        openedAsSlotFolder = false;
+        openFile(path);
+    });
+    // The menus fill the start page's recent files.
     buildMenus();
-
-    placeholder = new QListWidget(this);
-    placeholder->setPalette(QPalette(Qt::black));
 
     editor = new Editor(this);
     editor->hide();
@@ -476,6 +480,7 @@ void Window::fillRecentMenu()
         action->setData(i);
     }
     menuRecent->setEnabled(!files.isEmpty());
+    placeholder->setRecentFiles(files);
 }
 
 void Window::showEvent(QShowEvent *event)

@@ -10,7 +10,6 @@
 class Editor;
 class QAction;
 class QDialog;
-class QListWidget;
 class QMenu;
 class QMenuBar;
 class QStackedLayout;
@@ -18,6 +17,7 @@ class QStatusBar;
 class Savecard;
 class Settings;
 class SlotList;
+class StartPage;
 
 // The program's only top-level window: the menus, the page stack (an empty list while
 // no file is open, the open file's slot list, the edit view), the file flows, the
@@ -28,6 +28,8 @@ class Window : public QWidget
 public:
     static constexpr int MinimumWidth = 768;
     static constexpr int MinimumHeight = 502;
+    // Tall enough for five slots under the menus and over the status bar.
+    static constexpr int DefaultHeight = 620;
 
     explicit Window(Settings &settings, QWidget *parent = nullptr);
     ~Window() override;
@@ -114,7 +116,8 @@ private:
     FilePromptDialogs filePrompts { this };
     std::unique_ptr<Savecard> saves;
     SlotList *slotView = nullptr;
-    QListWidget *placeholder;
+    // The page shown while no file is open.
+    StartPage *placeholder;
     Editor *editor;
     quint8 editedSlot = 0;
     bool openedAsSlotFolder = false;

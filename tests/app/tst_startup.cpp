@@ -65,7 +65,7 @@ void TestStartup::firstStartWritesDefaults()
         return;
 
     QSettings ini(dir.filePath(QStringLiteral("Orvane.ini")), QSettings::IniFormat);
-    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 502));
+    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 620));
     QCOMPARE(ini.value(QStringLiteral("window_maximized")).toBool(), false);
     for (int i = 0; i < 20; ++i)
         QVERIFY2(ini.contains(QStringLiteral("recentFile%1").arg(i)), qPrintable(QString::number(i)));
@@ -106,7 +106,7 @@ void TestStartup::messageBoxAtStartUpStillEndsOnTermination()
 
     // Written by the window as it is destroyed, so only after an orderly end.
     QSettings ini(dir.filePath(QStringLiteral("Orvane.ini")), QSettings::IniFormat);
-    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 502));
+    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 620));
     QCOMPARE(ini.value(QStringLiteral("recentFile0")).toString(), QString());
 }
 
