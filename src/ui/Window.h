@@ -37,6 +37,10 @@ public:
     void openFile(const QString &path);
     void updateTitle(bool withSlot);
     void fillRecentMenu();
+    // Fills "Sauvegardes du PC" with the save folders of the 2013 and Remastered releases
+    // found on this machine, from the user's home folder.
+    void fillPcSavesMenu();
+    QMenu *pcSavesMenu() const { return menuPcSaves; }
     // The slot chooser of a PC save folder: the chosen rows, empty when cancelled.
     QList<int> selectSlots(bool multiple);
 
@@ -68,6 +72,8 @@ public slots:
     void slot2();
     void open(quint8 slot);
     void open();
+    // Opens slot (1 or 2) of a 2013 or Remastered save folder.
+    void openPcSaveFolder(const QString &path, int slot);
     void closeFile();
     void reload();
     void openRecentFile(QAction *action);
@@ -90,6 +96,9 @@ protected:
 
 private:
     void buildMenus();
+    // Opens a folder of 2013 or Remastered save files, the slot the user picks when it holds
+    // both; false, with nothing opened, for any other path.
+    bool openReleaseFolder(const QString &path);
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
     // Tells whether the in-place write of the open file went through: writtenText has the
@@ -110,6 +119,7 @@ private:
     QMenu *menuRecent;
     QMenu *menuFrame;
     QMenu *menuLang;
+    QMenu *menuPcSaves;
     QStackedLayout *stackedLayout;
     QStatusBar *statusBar;
     // The open file asks its questions over the window.
@@ -121,5 +131,6 @@ private:
     Editor *editor;
     quint8 editedSlot = 0;
     bool openedAsSlotFolder = false;
+    int openedReleaseSlot = 0; // the slot of an open 2013 or Remastered folder, else 0
     bool hasFile = false;
 };

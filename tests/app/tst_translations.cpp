@@ -304,7 +304,8 @@ void TestTranslations::windowAndEditorInEnglish()
         titles.append(action->text());
     QCOMPARE(titles,
         QStringList({ QStringLiteral("&File"), QStringLiteral("PC save folder &1"),
-            QStringLiteral("PC save folder &2"), QStringLiteral("&Settings"), QStringLiteral("?") }));
+            QStringLiteral("PC save folder &2"), QStringLiteral("PC saves"), QStringLiteral("&Settings"),
+            QStringLiteral("?") }));
 
     Editor editor;
     QListWidget *sections = editor.findChild<QListWidget *>(QStringLiteral("sections"));
