@@ -351,12 +351,15 @@ void GfEditor::learnedChecked(QTreeWidgetItem *item, int column)
     if (learned == isLearned(id))
         return;
     setAbilityLearned(id, learned);
+    // An ability outside the GF's row has no AP to show once it is no longer learned.
     const int slot = slotOf(id);
+    QString apColumn;
+    if (learned)
+        apColumn = tr("Acquis!");
+    else if (slot >= 0)
+        apColumn = apText(ap(slot), Abilities::cost(id));
     const QSignalBlocker shown(abilities);
-    item->setText(ApColumn,
-        learned        ? tr("Acquis!")
-            : slot < 0 ? QString()
-                       : apText(ap(slot), Abilities::cost(id)));
+    item->setText(ApColumn, apColumn);
 }
 
 void GfEditor::toggleLearning()

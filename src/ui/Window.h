@@ -19,9 +19,9 @@ class Settings;
 class SlotList;
 class StartPage;
 
-// The program's only top-level window: the menus, the page stack (an empty list while
-// no file is open, the open file's slot list, the edit view), the file flows, the
-// settings menus, the title and the window geometry.
+// The program's only top-level window: the menus, the page stack (the start page while
+// no file is open, the open file's slot list, the edit view), the status bar, the file
+// flows, the settings menus, the title and the window geometry.
 class Window : public QWidget
 {
     Q_OBJECT
