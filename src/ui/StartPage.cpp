@@ -1,5 +1,6 @@
 #include "StartPage.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -52,8 +53,13 @@ StartPage::StartPage(QWidget *parent)
     layout->addStretch(1);
 
     connect(openButton, &QPushButton::clicked, this, &StartPage::openRequested);
-    connect(recentList, &QListWidget::itemClicked, this,
-        [this](const QListWidgetItem *item) { emit recentFileChosen(item->data(Qt::UserRole).toString()); });
+    chosenDelay.setSingleShot(true);
+    chosenDelay.setInterval(QApplication::doubleClickInterval());
+    connect(recentList, &QListWidget::itemClicked, this, [this](const QListWidgetItem *item) {
+        chosenPath = item->data(Qt::UserRole).toString();
+        chosenDelay.start();
+    });
+    connect(&chosenDelay, &QTimer::timeout, this, [this] { emit recentFileChosen(chosenPath); });
     setRecentFiles({});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -28,4 +29,8 @@ private:
     QLabel *dropLabel;
     QLabel *recentLabel;
     QListWidget *recentList;
+    // A chosen file opens once a double click could no longer follow: the second click of one
+    // would land on the slots of the file just opened.
+    QTimer chosenDelay;
+    QString chosenPath;
 };

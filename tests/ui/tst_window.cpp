@@ -581,11 +581,15 @@ void TestWindow::startPageOpensARecentFileInOneClick()
     window.openFile(path(QStringLiteral("b.mcr")));
     window.closeFile();
     QVERIFY(list->isVisible());
-    QTest::mouseClick(
-        list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
-    QVERIFY(window.savecard());
+    // Clicked twice, as in a double click: the second click must not reach a slot of the file.
+    const QPoint entry = list->viewport()->mapTo(&window, list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, entry);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, entry);
+    QTRY_VERIFY(window.savecard());
     QCOMPARE(window.savecard()->path(), path(QStringLiteral("a.mcr")));
     QVERIFY(window.slotList()->isVisible());
+    QTest::qWait(QApplication::doubleClickInterval());
+    QVERIFY(!window.isEditing());
 }
 
 void TestWindow::defaultWindowShowsFiveSlots()
