@@ -82,6 +82,11 @@ public slots:
     void save();
     // "E&xporter...": true when something was handed to the writers, false when cancelled.
     bool saveAs();
+    // "Importer une sauvegarde…": a single save chosen in a dialog, written into the open card.
+    void importSave();
+    // Writes the single save at path into free blocks of the open card, then shows the card
+    // again; the single save or the card tells the user why it could not.
+    void importSaveFile(const QString &path);
     void mode(bool checked);
     void change_frame(QAction *action);
     void font(bool checked);
@@ -104,6 +109,8 @@ private:
     // Tells whether the in-place write of the open file went through: writtenText has the
     // written file's path as "%1".
     void reportSave(bool written, const QString &writtenText);
+    // A memory card is open: it can receive a single save.
+    bool canImport() const;
 
     enum class Export { Cancelled, Written, Failed };
     // The export flow behind saveAs(), telling a cancelled export from a failed write.
@@ -113,6 +120,7 @@ private:
     QMenuBar *menuBar;
     QAction *actionReload;
     QAction *actionSaveAs;
+    QAction *actionImport;
     QAction *actionClose;
     QAction *actionMode;
     QAction *actionFont;

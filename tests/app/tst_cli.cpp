@@ -563,6 +563,14 @@ void TestCli::extractThenInsert_data()
     QTest::newRow("psv-chosen-block")
         << QStringLiteral("save.psv") << QStringList { QStringLiteral("--slot"), QStringLiteral("4") } << 4
         << QByteArray("BESLES-02080FF0804");
+    QTest::newRow("mcs-first-free") << QStringLiteral("save.mcs") << QStringList() << 0
+                                    << QByteArray("BESLES-02080FF0800");
+    QTest::newRow("action-replay-chosen-block")
+        << QStringLiteral("save.mcb") << QStringList { QStringLiteral("--slot"), QStringLiteral("7") } << 7
+        << QByteArray("BESLES-02080FF0807");
+    // A raw single save is named by its file.
+    QTest::newRow("raw-save-named-by-its-file")
+        << QStringLiteral("BASLUS-00067DRAX00.raw") << QStringList() << 0 << QByteArray("BASLUS-00067DRAX00");
     QTest::newRow("pc-save-europe") << QStringLiteral("save01")
                                     << QStringList { QStringLiteral("--region"), QStringLiteral("E") } << 0
                                     << QByteArray("BESLESP020800520") + "00";
@@ -590,7 +598,7 @@ void TestCli::extractThenInsert()
     const QByteArray card = readAll(target);
     QCOMPARE(card.size(), CardImage::CardSize);
     const QByteArray block = blockOf(card, expectedBlock);
-    if (saveName.endsWith(QLatin1String(".psv")))
+    if (saveName != QLatin1String("save01"))
         QCOMPARE(block, blockOf(ff8Image, 0));
     else
         QCOMPARE(gameDataOf(block), gameDataOf(blockOf(ff8Image, 0)));
