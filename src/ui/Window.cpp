@@ -368,6 +368,8 @@ void Window::closeFile()
         delete slotView;
         slotView = nullptr;
         saves.reset();
+        // What was said of the file no longer stands beside the start page.
+        statusBar->clearMessage();
     }
     editedSlot = 0;
     setFileActionsEnabled(false);

@@ -519,6 +519,10 @@ void TestWindow::statusBarTellsWhatHappened()
     const QString missing = path(QStringLiteral("missing.mcr"));
     window.openFile(missing);
     QCOMPARE(bar->currentMessage(), QStringLiteral("Impossible d'ouvrir : ") + missing);
+
+    window.openFile(file);
+    findAction(window, QStringLiteral("&Fermer"))->trigger();
+    QCOMPARE(bar->currentMessage(), QString());
 }
 
 void TestWindow::closeFile()
