@@ -11,6 +11,7 @@
 #include "Settings.h"
 #include "SlotList.h"
 #include "StartPage.h"
+#include "TranslationFolder.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ void Window::setLanguageFolder(const QString &folder)
 
 QString Window::languageFolder()
 {
-    return languageFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : languageFolderOverride;
+    return languageFolderOverride.isEmpty() ? translationFolder() : languageFolderOverride;
 }
 
 Window::Window(Settings &settings, QWidget *parent)

@@ -57,8 +57,8 @@ public:
     // The about box, built but not shown.
     QDialog *aboutDialog();
 
-    // The folder searched for "orvane_*.qm": the program's own folder unless tests set
-    // another one (an empty folder restores the program's).
+    // The folder searched for "orvane_*.qm": translationFolder() unless tests set
+    // another one (an empty folder restores it).
     static void setLanguageFolder(const QString &folder);
     static QString languageFolder();
 
