@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>BackupStore</name>
+    <message>
+        <source>le fichier ne peut pas être lu</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>le fichier dépasse la place réservée aux copies (%1 octets)</source>
+        <translation>the file is larger than the space kept for copies (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>le dossier %1 ne peut pas être créé</source>
+        <translation>the folder %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>la copie ne peut pas être écrite dans %1</source>
+        <translation>the copy cannot be written in %1</translation>
+    </message>
+</context>
+<context>
     <name>CliCommands</name>
     <message>
         <source>Fichier introuvable.</source>
@@ -251,6 +270,14 @@ Slots are counted from 0.</translation>
     <message>
         <source>commande</source>
         <translation>command</translation>
+    </message>
+    <message>
+        <source>convert, extract, insert : ne garde pas de copie du fichier remplacé (sinon gardée dans %1).</source>
+        <translation>convert, extract, insert: keep no copy of the file replaced (otherwise kept in %1).</translation>
+    </message>
+    <message>
+        <source>aucune copie de l&apos;ancien fichier n&apos;a pu être gardée (%1) : rien n&apos;est écrit ; --no-backup écrit sans copie.</source>
+        <translation>no copy of the old file could be kept (%1): nothing written; --no-backup writes without a copy.</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1063,39 @@ Slots are counted from 0.</translation>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FilePromptDialogs</name>
+    <message>
+        <source>Carte existante</source>
+        <translation>Existing card</translation>
+    </message>
+    <message>
+        <source>Ajouter à cette carte</source>
+        <translation>Add to this card</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Copie impossible</source>
+        <translation>No copy possible</translation>
+    </message>
+    <message>
+        <source>Aucune copie de « %1 » n&apos;a pu être gardée avant de le remplacer : %2.
+Le remplacer quand même, sans copie ?</source>
+        <translation>No copy of “%1” could be kept before replacing it: %2.
+Replace it anyway, without a copy?</translation>
+    </message>
+    <message>
+        <source>Remplacer sans copie</source>
+        <translation>Replace without a copy</translation>
     </message>
 </context>
 <context>
@@ -5201,6 +5261,29 @@ Slots are counted from 0.</translation>
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restaurer une version précédente</source>
+        <translation>Restore an earlier version</translation>
+    </message>
+    <message>
+        <source>Choisissez la version à remettre en place ; le fichier actuel est gardé comme les autres.</source>
+        <translation>Choose the version to put back; the current file is kept like the others.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 (%3 octets)</source>
+        <translation>%1 — %2 (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SaveWidget</name>
     <message>
         <source>Sauvegarde supprimée</source>
@@ -5476,6 +5559,34 @@ It will be computed again the next time the file is saved.</translation>
     <message>
         <source>La carte n&apos;a pas %1 blocs libres à la suite pour cette sauvegarde.</source>
         <translation>The card has no %1 free blocks in a row for this save.</translation>
+    </message>
+    <message>
+        <source>« %1 » contient une sauvegarde.</source>
+        <translation>“%1” holds one save.</translation>
+    </message>
+    <message>
+        <source>« %1 » contient %2 sauvegardes.</source>
+        <translation>“%1” holds %2 saves.</translation>
+    </message>
+    <message>
+        <source>La remplacer par une carte qui en contient une autre ?</source>
+        <translation>Replace it with a card that holds another one?</translation>
+    </message>
+    <message>
+        <source>La remplacer par une carte qui en contient %1 ?</source>
+        <translation>Replace it with a card that holds %1?</translation>
+    </message>
+    <message>
+        <source>Les remplacer par une carte qui n&apos;en contient qu&apos;une ?</source>
+        <translation>Replace them with a card that holds only one?</translation>
+    </message>
+    <message>
+        <source>Les remplacer par une carte qui n&apos;en contient que %1 ?</source>
+        <translation>Replace them with a card that holds only %1?</translation>
+    </message>
+    <message>
+        <source>Les remplacer par une carte qui en contient %1 ?</source>
+        <translation>Replace them with a card that holds %1?</translation>
     </message>
     <message>
         <source>une sauvegarde MCS (PSXGameEdit)</source>
@@ -6032,6 +6143,44 @@ Translations: the Orvane team</translation>
     <message>
         <source>Échec de l&apos;export : %1</source>
         <translation>Could not export: %1</translation>
+    </message>
+    <message>
+        <source>Modifications non enregistrées</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Abandonner les modifications ?</source>
+        <translation>Discard the changes?</translation>
+    </message>
+    <message>
+        <source>Abandonner</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Restaurer une version précédente…</source>
+        <translation>Restore an earlier version…</translation>
+    </message>
+    <message>
+        <source>Restaurer une version précédente</source>
+        <translation>Restore an earlier version</translation>
+    </message>
+    <message>
+        <source>Aucune copie de ce fichier n&apos;a été gardée : elle l&apos;est avant chaque écriture qui le remplace.</source>
+        <translation>No copy of this file has been kept yet: one is kept before each write that replaces it.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>La copie ne peut pas être lue.
+%1</source>
+        <translation>The copy cannot be read.
+%1</translation>
     </message>
     <message>
         <source>Importer une sauvegarde…</source>

@@ -1,11 +1,14 @@
 #include "Window.h"
 
+#include "BackupStore.h"
+#include "CardImage.h"
 #include "Data.h"
 #include "Editor.h"
 #include "GameFont.h"
 #include "PcSaveDiscovery.h"
 #include "PcSaveNames.h"
 #include "Prompts.h"
+#include "RestoreDialog.h"
 #include "SaveData.h"
 #include "Savecard.h"
 #include "Settings.h"
@@ -32,6 +35,8 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -92,7 +97,7 @@ Window::Window(Settings &settings, QWidget *parent)
     editor = new Editor(this);
     editor->hide();
     connect(editor, &Editor::accepted, this, &Window::save);
-    connect(editor, &Editor::rejected, this, &Window::saveView);
+    connect(editor, &Editor::rejected, this, &Window::cancelEdit);
 
     stackedLayout = new QStackedLayout;
     stackedLayout->addWidget(placeholder);
@@ -124,11 +129,15 @@ void Window::buildMenus()
     actionSaveAs = menu->addAction(tr("E&xporter..."), this, &Window::saveAs);
     actionSaveAs->setShortcut(QKeySequence::SaveAs);
     actionImport = menu->addAction(tr("Importer une sauvegarde…"), this, &Window::importSave);
+    actionRestore = menu->addAction(tr("Restaurer une version précédente…"), this, &Window::restoreBackup);
     menuRecent = menu->addMenu(tr("&Ouverts récemment"));
     fillRecentMenu();
     connect(menuRecent, &QMenu::triggered, this, &Window::openRecentFile);
     menu->addSeparator();
-    actionClose = menu->addAction(tr("&Fermer"), this, &Window::closeFile);
+    actionClose = menu->addAction(tr("&Fermer"), this, [this] {
+        if (mayDrop(hasUnsavedChanges()))
+            closeFile();
+    });
     actionClose->setShortcut(QKeySequence::Close);
     action = menu->addAction(tr("&Quitter"), this, &QWidget::close);
     action->setShortcut(QKeySequence::Quit);
@@ -202,9 +211,7 @@ void Window::fillPcSavesMenu()
 
 void Window::openPcSaveFolder(const QString &path, int slot)
 {
-    openedAsSlotFolder = true;
-    openedReleaseSlot = slot;
-    openFile(path);
+    openInPlaceOfTheOpenFile(path, true, slot);
 }
 
 bool Window::openReleaseFolder(const QString &path)
@@ -270,12 +277,41 @@ bool Window::isEditing() const
     return stackedLayout->currentWidget() == editor;
 }
 
+bool Window::hasUnsavedChanges()
+{
+    return (isEditing() && editor->hasUnsavedEdits()) || !unwrittenSlots.isEmpty();
+}
+
+bool Window::mayDrop(bool unsaved)
+{
+    return !unsaved
+        || Prompts::current().choice(this, tr("Modifications non enregistrées"),
+               tr("Abandonner les modifications ?"), { tr("Abandonner"), tr("Annuler") }, 1)
+        == 0;
+}
+
+void Window::cancelEdit()
+{
+    if (mayDrop(editor->hasUnsavedEdits()))
+        saveView();
+}
+
 void Window::setFileActionsEnabled(bool enabled)
 {
     actionReload->setEnabled(enabled);
     actionSaveAs->setEnabled(enabled);
     actionImport->setEnabled(enabled && canImport());
     actionClose->setEnabled(enabled);
+    actionRestore->setEnabled(enabled);
+}
+
+void Window::openInPlaceOfTheOpenFile(const QString &path, bool slotFolder, int releaseSlot)
+{
+    if (!mayDrop(hasUnsavedChanges()))
+        return;
+    openedAsSlotFolder = slotFolder;
+    openedReleaseSlot = releaseSlot;
+    openFile(path);
 }
 
 void Window::openFile(const QString &path)
@@ -312,9 +348,7 @@ void Window::open(quint8 slot)
     if (slot == 1 || slot == 2) {
         if (gamePath.isEmpty())
             return;
-        openedAsSlotFolder = true;
-        openedReleaseSlot = 0;
-        openFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot));
+        openInPlaceOfTheOpenFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot), true, 0);
         return;
     }
 
@@ -333,8 +367,7 @@ void Window::open(quint8 slot)
     if (answer.isEmpty())
         return;
     settings.setValue(QStringLiteral("loadPath"), Settings::folderOf(answer));
-    openedAsSlotFolder = false;
-    openFile(answer);
+    openInPlaceOfTheOpenFile(answer, false, 0);
 }
 
 void Window::open()
@@ -354,8 +387,7 @@ void Window::slot2()
 
 void Window::openRecentFile(QAction *action)
 {
-    openedAsSlotFolder = false;
-    openFile(settings.recentFiles().value(action->data().toInt()));
+    openInPlaceOfTheOpenFile(settings.recentFiles().value(action->data().toInt()), false, 0);
 }
 
 void Window::closeFile()
@@ -373,17 +405,64 @@ void Window::closeFile()
         statusBar->clearMessage();
     }
     editedSlot = 0;
+    unwrittenSlots.clear();
     setFileActionsEnabled(false);
     updateTitle(false);
 }
 
 void Window::reload()
 {
+    if (!mayDrop(hasUnsavedChanges()))
+        return;
     const QString path = saves ? saves->path() : QString();
     closeFile();
     openFile(path);
     if (saves)
         showStatus(tr("Rechargé depuis le disque : %1").arg(path));
+}
+
+void Window::restoreBackup()
+{
+    if (!saves || !saves->backupStore() || !mayDrop(hasUnsavedChanges()))
+        return;
+    const BackupStore &store = *saves->backupStore();
+    QStringList files { saves->path() };
+    if (openedAsSlotFolder) {
+        files.clear();
+        for (int id = 0; id < CardImage::PcFolderSlots; ++id)
+            files.append(saves->dirname() + saves->slotFileName(id));
+    }
+    QList<RestoreDialog::Entry> entries;
+    for (const QString &file : std::as_const(files)) {
+        for (const BackupStore::Backup &backup : store.backupsOf(file))
+            entries.append({ file, backup });
+    }
+    if (entries.isEmpty()) {
+        Prompts::current().information(this, tr("Restaurer une version précédente"),
+            tr("Aucune copie de ce fichier n'a été gardée : elle l'est avant chaque écriture qui le "
+               "remplace."));
+        return;
+    }
+    // A folder's files are listed newest first all together.
+    std::sort(
+        entries.begin(), entries.end(), [](const RestoreDialog::Entry &a, const RestoreDialog::Entry &b) {
+            return a.backup.taken > b.backup.taken;
+        });
+    RestoreDialog dialog(entries, this);
+    if (Prompts::current().exec(dialog) != QDialog::Accepted || !dialog.chosen())
+        return;
+    const RestoreDialog::Entry chosen = *dialog.chosen();
+    const std::optional<QByteArray> bytes = store.read(chosen.backup);
+    if (!bytes) {
+        Prompts::current().warning(
+            this, tr("Erreur"), tr("La copie ne peut pas être lue.\n%1").arg(chosen.backup.file));
+        return;
+    }
+    if (!saves->restoreBackup(*bytes, chosen.source))
+        return;
+    const QString path = saves->path();
+    closeFile();
+    openFile(path);
 }
 
 void Window::editView(SaveData *saveData)
@@ -563,11 +642,14 @@ void Window::showEvent(QShowEvent *event)
 
 void Window::closeEvent(QCloseEvent *event)
 {
+    // Closing the edit view goes back to the slot list, as "Annuler" does.
     if (isEditing()) {
-        saveView();
+        cancelEdit();
         event->ignore();
-    } else {
+    } else if (mayDrop(hasUnsavedChanges())) {
         event->accept();
+    } else {
+        event->ignore();
     }
 }
 
@@ -595,8 +677,7 @@ void Window::dropEvent(QDropEvent *event)
         if (path.startsWith(QDir::rootPath()) && canImport() && Savecard::isSingleSaveFile(path)) {
             importSaveFile(path);
         } else if (path.startsWith(QDir::rootPath()) && !openReleaseFolder(path)) {
-            openedAsSlotFolder = false;
-            openFile(path);
+            openInPlaceOfTheOpenFile(path, false, 0);
         }
     }
     event->acceptProposedAction();

@@ -3,6 +3,7 @@
 #include "Prompts.h"
 #include "SaveData.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -34,6 +35,7 @@ public:
     explicit Window(Settings &settings, QWidget *parent = nullptr);
     ~Window() override;
 
+    // Opens path in place of the open file, whatever that holds: the menus ask first.
     void openFile(const QString &path);
     void updateTitle(bool withSlot);
     void fillRecentMenu();
@@ -50,6 +52,9 @@ public:
     SlotList *slotList() const { return slotView; }
     // Whether the edit view is the page showing.
     bool isEditing() const;
+    // Whether closing the file now loses something: edits in the edit view not yet saved,
+    // or an accepted edit whose write failed.
+    bool hasUnsavedChanges();
 
     // Tells in the status bar what just happened, until the next message.
     void showStatus(const QString &message);
@@ -77,6 +82,11 @@ public slots:
     void closeFile();
     void reload();
     void openRecentFile(QAction *action);
+    // "Restaurer une version précédente…": lists the copies kept of the open file, writes the
+    // one chosen over it (the current file kept first) and opens it again.
+    void restoreBackup();
+    // The edit view's "Annuler": back to the slot list once unsaved edits may be dropped.
+    void cancelEdit();
     // Writes the open file after an accepted edit; the slot gets its saved mark only when
     // the writer reports success.
     void save();
@@ -111,6 +121,12 @@ private:
     void reportSave(bool written, const QString &writtenText);
     // A memory card is open: it can receive a single save.
     bool canImport() const;
+    // Asks "Abandonner les modifications ?" when unsaved is true: true when nothing is lost or
+    // the user drops it.
+    bool mayDrop(bool unsaved);
+    // Opens path as the menus, the recent files and a drop do, once the open file's unsaved
+    // changes may be dropped; the open file stays when they may not.
+    void openInPlaceOfTheOpenFile(const QString &path, bool slotFolder, int releaseSlot);
 
     enum class Export { Cancelled, Written, Failed };
     // The export flow behind saveAs(), telling a cancelled export from a failed write.
@@ -122,6 +138,7 @@ private:
     QAction *actionSaveAs;
     QAction *actionImport;
     QAction *actionClose;
+    QAction *actionRestore;
     QAction *actionMode;
     QAction *actionFont;
     QMenu *menuRecent;
@@ -138,6 +155,7 @@ private:
     StartPage *placeholder;
     Editor *editor;
     quint8 editedSlot = 0;
+    QSet<int> unwrittenSlots; // accepted edits that no write has put into the open file yet
     bool openedAsSlotFolder = false;
     int openedReleaseSlot = 0; // the slot of an open 2013 or Remastered folder, else 0
     bool hasFile = false;

@@ -181,6 +181,13 @@ void Window::save()
     // The writer has told the user why it failed; the edit stays in memory for the next
     // write, and a mark from an earlier write no longer stands for what the slot holds.
     slotView->setSavedMark(editedSlot, written);
+    const Savecard::Type type = openedAsSlotFolder ? Savecard::PcFolder : saves->type();
+    if (!written)
+        unwrittenSlots.insert(editedSlot);
+    else if (type == Savecard::PsCard || type == Savecard::VgsCard || type == Savecard::GmeCard)
+        unwrittenSlots.clear(); // the whole card was written, every slot's edit with it
+    else
+        unwrittenSlots.remove(editedSlot);
 }
 
 void Window::reportSave(bool written, const QString &writtenText)

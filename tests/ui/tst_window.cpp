@@ -223,8 +223,8 @@ void TestWindow::startsEmpty()
     QCOMPARE(texts(findMenu(window, QStringLiteral("&Fichier"))),
         QStringList({ QStringLiteral("&Ouvrir..."), QStringLiteral("&Recharger depuis le disque"),
             QStringLiteral("E&xporter..."), QStringLiteral("Importer une sauvegarde…"),
-            QStringLiteral("&Ouverts récemment"), QString(), QStringLiteral("&Fermer"),
-            QStringLiteral("&Quitter") }));
+            QStringLiteral("Restaurer une version précédente…"), QStringLiteral("&Ouverts récemment"),
+            QString(), QStringLiteral("&Fermer"), QStringLiteral("&Quitter") }));
     const QMenuBar *bar = window.findChild<QMenuBar *>();
     QVERIFY(bar);
     QStringList barEntries;
@@ -236,8 +236,9 @@ void TestWindow::startsEmpty()
     QVERIFY(findAction(window, QStringLiteral("&Ouvrir..."))->isEnabled());
     QCOMPARE(findAction(window, QStringLiteral("&Ouvrir..."))->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(findAction(window, QStringLiteral("&Quitter"))->shortcut(), QKeySequence(QKeySequence::Quit));
-    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
-             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
+    for (const QString &text :
+        { QStringLiteral("&Recharger depuis le disque"), QStringLiteral("E&xporter..."),
+            QStringLiteral("Restaurer une version précédente…"), QStringLiteral("&Fermer") })
         QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
     QVERIFY(!findMenu(window, QStringLiteral("&Ouverts récemment"))->isEnabled());
     QVERIFY(!findAction(window, QStringLiteral("Mode Avancé"))->isChecked());
@@ -343,8 +344,9 @@ void TestWindow::openDialog()
     QCOMPARE(window.slotList()->count(), 15);
     QCOMPARE(window.savecard()->path(), path(QStringLiteral("a.mcr")));
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("a.mcr")));
-    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
-             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
+    for (const QString &text :
+        { QStringLiteral("&Recharger depuis le disque"), QStringLiteral("E&xporter..."),
+            QStringLiteral("Restaurer une version précédente…"), QStringLiteral("&Fermer") })
         QVERIFY2(findAction(window, text)->isEnabled(), qPrintable(text));
 }
 
@@ -431,8 +433,9 @@ void TestWindow::unreadableFileLeavesEmptyList()
     QVERIFY(!window.slotList());
     QVERIFY(!window.isEditing());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
-    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
-             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
+    for (const QString &text :
+        { QStringLiteral("&Recharger depuis le disque"), QStringLiteral("E&xporter..."),
+            QStringLiteral("Restaurer une version précédente…"), QStringLiteral("&Fermer") })
         QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
     QCOMPARE(Config::recentFileCount(), 1);
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("a.mcr")));
