@@ -6214,5 +6214,13 @@ Translations: the Orvane team</translation>
         <source>Échec de l&apos;import : %1</source>
         <translation>Could not import: %1</translation>
     </message>
+    <message>
+        <source>Échec de la restauration : %1</source>
+        <translation>Could not restore: %1</translation>
+    </message>
+    <message>
+        <source>Version précédente restaurée : %1</source>
+        <translation>Previous version restored: %1</translation>
+    </message>
 </context>
 </TS>

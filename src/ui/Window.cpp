@@ -458,11 +458,15 @@ void Window::restoreBackup()
             this, tr("Erreur"), tr("La copie ne peut pas être lue.\n%1").arg(chosen.backup.file));
         return;
     }
-    if (!saves->restoreBackup(*bytes, chosen.source))
+    if (!saves->restoreBackup(*bytes, chosen.source)) {
+        showStatus(tr("Échec de la restauration : %1").arg(chosen.source));
         return;
+    }
     const QString path = saves->path();
     closeFile();
     openFile(path);
+    if (saves)
+        showStatus(tr("Version précédente restaurée : %1").arg(chosen.source));
 }
 
 void Window::editView(SaveData *saveData)

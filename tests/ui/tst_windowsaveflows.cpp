@@ -641,6 +641,7 @@ void TestWindowSaveFlows::restoreListsTheCopiesAndPutsOneBack()
     QCOMPARE(rows.at(1),
         QStringLiteral("%1 — card.mcr (%2 octets)").arg(taken, QLocale().toString(original.size())));
     QCOMPARE(readFile(file), original);
+    QCOMPARE(statusMessage(), QStringLiteral("Version précédente restaurée : ") + file);
     // Opened again from the restored bytes; the file it replaced is the newest copy now.
     QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
     const QList<BackupStore::Backup> kept = BackupStore::standard().backupsOf(file);
@@ -673,6 +674,7 @@ void TestWindowSaveFlows::restoreInAPcSaveFolder()
     QCOMPARE(rows.size(), 1);
     QVERIFY(rows.first().contains(QStringLiteral(" — save05 (")));
     QCOMPARE(readFile(fifth), original);
+    QCOMPARE(statusMessage(), QStringLiteral("Version précédente restaurée : ") + fifth);
     QCOMPARE(window->savecard()->path(), folder);
     QCOMPARE(Fields::read(window->savecard()->getSaves().at(4)->getGameData(), MiscRecord::gil()), 1004u);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
