@@ -752,16 +752,17 @@ bool Savecard::exportPC(int id, const QString &path)
     return true;
 }
 
-void Savecard::recordFrameChange(const QString &text)
+bool Savecard::recordFrameChange(const QString &text)
 {
     if (fileType == PcFile || fileType == PcFolder)
-        return;
+        return true;
     // The slots show the change already; a card that cannot be read keeps it in its slots
     // for the next write.
     const std::optional<QByteArray> before = currentBytes();
     const std::optional<QByteArray> after = before ? withSlotFrames(*before) : std::nullopt;
     if (after)
         pushStep(text, *before, *after, true);
+    return after.has_value();
 }
 
 std::optional<QByteArray> Savecard::currentBytes()

@@ -111,8 +111,8 @@ public:
     bool deleteSave(int id);
     // Records the change the slots' frames just had (properties, repair, deletion) as one
     // undoable step named text. A PC save has no card to hold it: it keeps the change until
-    // its slot is next written.
-    void recordFrameChange(const QString &text);
+    // its slot is next written. False, the user told why, when the card could not be read.
+    bool recordFrameChange(const QString &text);
     // Writes the card as its steps left it, every byte as they are; true when there was
     // nothing to write or it was written.
     bool writeChanges();

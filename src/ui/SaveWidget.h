@@ -53,6 +53,9 @@ public:
     void hideCursor();
     // Left edge of the panel in widget coordinates: the panel is centred.
     int panelLeft() const { return width() / 2 - Width / 2; }
+    // The tooltip at pos in widget coordinates: the name of the party member whose portrait is
+    // there, none elsewhere.
+    QString toolTipAt(const QPoint &pos) const;
 
     // The slot's panel in its own coordinates, 672 × 106, without cursor, animated
     // icon and saved marker.
@@ -77,6 +80,8 @@ signals:
     void entered(int id);
     // The row's frame changed (properties, repair, deletion): step names the change.
     void changed(const QString &step);
+    // The repair was accepted: changed() follows.
+    void repaired();
     // "Exporter en sauv. PC..." was chosen: the list writes the save where the user chooses.
     void exportRequested(SaveData *saveData);
     // The pointer dragged the row's save away.
@@ -87,6 +92,7 @@ public slots:
     void refreshIcon();
 
 protected:
+    bool event(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

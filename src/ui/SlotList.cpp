@@ -13,7 +13,10 @@
 
 #include <QDrag>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -29,6 +32,8 @@ SlotList::SlotList(Savecard &card, const SlotStyle &style, Settings *settings, Q
     , settings(settings)
 {
     setPalette(QPalette(Qt::black));
+    // The margins beside the rows of a wide list are black too.
+    setAutoFillBackground(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::NoSelection);
     addRows();
@@ -80,10 +85,25 @@ void SlotList::addRow(SaveData *save)
     connect(row, &SaveWidget::released, this, &SlotList::released);
     connect(row, &SaveWidget::exportRequested, this, [this, row] { exportPC(row); });
     connect(row, &SaveWidget::dragRequested, this, &SlotList::startDrag);
-    connect(row, &SaveWidget::changed, this, [this, save](const QString &step) {
-        repaintSave(save);
-        card.recordFrameChange(step);
-    });
+    connect(row, &SaveWidget::repaired, this, [this] { repairPending = true; });
+    connect(row, &SaveWidget::changed, this, [this, save](const QString &step) { frameChanged(save, step); });
+}
+
+void SlotList::frameChanged(const SaveData *save, const QString &step)
+{
+    const bool repair = std::exchange(repairPending, false);
+    repaintSave(save);
+    if (!card.recordFrameChange(step)) {
+        emit reported(tr("Échec de l'enregistrement : %1").arg(card.path()));
+        return;
+    }
+    const bool kept = card.type() == Savecard::PcFile || card.type() == Savecard::PcFolder;
+    if (repair)
+        emit reported(tr("Sauvegarde réparée"));
+    else if (kept)
+        emit reported(tr("Propriétés modifiées : enregistrées avec la sauvegarde"));
+    else
+        emit reported(tr("Propriétés modifiées, à enregistrer : %1").arg(card.path()));
 }
 
 void SlotList::repaintSave(const SaveData *save)
@@ -94,6 +114,13 @@ void SlotList::repaintSave(const SaveData *save)
         if (shown == save || shown->owner() == save)
             saveWidget(row)->markDirty();
     }
+}
+
+void SlotList::resizeEvent(QResizeEvent *event)
+{
+    const int spare = qMax(0, contentsRect().width() - verticalScrollBar()->sizeHint().width() - MaxRowWidth);
+    setViewportMargins(spare / 2, 0, spare - spare / 2, 0);
+    QListWidget::resizeEvent(event);
 }
 
 SaveWidget *SlotList::saveWidget(int row) const
@@ -150,7 +177,10 @@ void SlotList::exportPC(SaveWidget *row)
     if (!card.exportPC(id, answer)) {
         Prompts::current().warning(
             row, tr("Échec"), tr("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
+        emit reported(tr("Échec de l'export : %1").arg(answer));
+        return;
     }
+    emit reported(tr("Exportée vers : %1").arg(answer));
 }
 
 QMimeData *SlotList::saveMimeData(int slot)
