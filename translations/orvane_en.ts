@@ -996,6 +996,13 @@ Slots are counted from 0.</translation>
     </message>
 </context>
 <context>
+    <name>EditSession</name>
+    <message>
+        <source>Modification</source>
+        <translation>Change</translation>
+    </message>
+</context>
+<context>
     <name>Editor</name>
     <message>
         <source>G-Forces</source>
@@ -1036,6 +1043,19 @@ Slots are counted from 0.</translation>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <comment>undo</comment>
+        <translation>Undo</translation>
     </message>
 </context>
 <context>

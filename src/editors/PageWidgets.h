@@ -18,6 +18,11 @@ QSpinBox *spinBox(int maximum, const QString &name = QString(), QWidget *parent 
 // cannot hold.
 QDoubleSpinBox *u32Box(const QString &name = QString(), QWidget *parent = nullptr);
 
+// The name of a field as its page labels it, for the undo steps: the widget's accessible
+// name, else a button's own text, else the text of the label whose buddy it is or that
+// stands just before it in its layout, without mnemonic and colon. Empty if none.
+QString fieldName(QWidget *widget);
+
 // A tree view showing model as a flat table in a 10-point font, whose cells open the
 // SpinBoxDelegate's editor on a double click.
 QTreeView *cellView(QAbstractItemModel *model, const QString &name = QString(), QWidget *parent = nullptr);

@@ -13,15 +13,20 @@ class GfEditor;
 class ItemEditor;
 class PersoEditor;
 class QListWidget;
+class QAction;
 class QPushButton;
 class QStackedLayout;
+class QToolButton;
+class QUndoStack;
 class SaveData;
 class TTriadEditor;
 
 // The edit view: a list of sections beside the page of the current one. Its pages and the
 // hexadecimal view edit one edit session, the editable copy of a save's preview and
 // game-state blocks; "&Sauver" writes exactly the session's bytes into the save, "Annuler"
-// drops them.
+// drops them. Every edit is a step of the session's undo stack, which the "Édition" menu and
+// Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo. A save keeps the steps for the next time
+// the same save is opened; "Annuler" drops them.
 class Editor : public QWidget
 {
     Q_OBJECT
@@ -51,6 +56,7 @@ public:
     // The rate the play time is shown at: 50 or 60 forced on every save, or 0 for each
     // save's own; the page of the save shown follows at once.
     void setForcedFrameRate(quint32 rate);
+    QUndoStack *undoStack() const;
 
 signals:
     void accepted();
@@ -60,8 +66,13 @@ public slots:
     void setCurrentSection(int id);
     void sauver();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     quint32 frameRate() const;
+    QToolButton *buildEditMenu();
+    void cancel();
 
     EditSession *session;
     GfEditor *gfEditor;
@@ -75,6 +86,10 @@ private:
     QStackedLayout *stackedLayout;
     QListWidget *sections;
     SaveData *saveData = nullptr;
+    // The save last written from this view, whose steps stay on the stack.
+    SaveData *savedSave = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
     quint32 forcedFrameRate = 0;
     bool advanced = false;
     bool loaded = false;
