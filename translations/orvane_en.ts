@@ -1168,6 +1168,26 @@ Slots are counted from 0.</translation>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Apprendre %1</source>
+        <translation>Learn %1</translation>
+    </message>
+    <message>
+        <source>Oublier %1</source>
+        <translation>Forget %1</translation>
+    </message>
+    <message>
+        <source>Rétablir %1</source>
+        <translation>Restore %1</translation>
+    </message>
+    <message>
+        <source>PDC de %1</source>
+        <translation>AP of %1</translation>
+    </message>
+    <message>
+        <source>En apprentissage : %1</source>
+        <translation>Learning: %1</translation>
+    </message>
 </context>
 <context>
     <name>HeaderDialog</name>
@@ -1289,6 +1309,21 @@ Slots are counted from 0.</translation>
     <message>
         <source>Qté</source>
         <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Tri par type</source>
+        <translation>Sort by type</translation>
+    </message>
+    <message>
+        <source>Tri alphabétique</source>
+        <translation>Alphabetical sort</translation>
+    </message>
+</context>
+<context>
+    <name>PageWidgets</name>
+    <message>
+        <source>%1 n°%2</source>
+        <translation>%1 no. %2</translation>
     </message>
 </context>
 <context>

@@ -291,7 +291,7 @@ void GfEditor::showExp()
 
 void GfEditor::expEdited(double value)
 {
-    bindings->edit([&](EditSession &session) {
+    bindings->editField(exp, [&](EditSession &session) {
         const quint32 points = quint32(std::trunc(value));
         session.setU32(GfRecord(gf).exp(), points);
         level->setValue(int(qMin<quint32>(points / GfRecord::expPerLevel(gf) + 1, MaxLevel)));
@@ -301,7 +301,7 @@ void GfEditor::expEdited(double value)
 void GfEditor::levelEdited(int value)
 {
     // The EXP moves to the level's first point unless it already lies within the level.
-    bindings->edit([&](EditSession &) {
+    bindings->editField(exp, [&](EditSession &) {
         const double perLevel = GfRecord::expPerLevel(gf);
         const double low = double(value - 1) * perLevel;
         if (exp->value() < low || exp->value() >= low + perLevel)

@@ -225,6 +225,7 @@ void GfEditor::addChosenAbility()
     const int id = abilityCombo->currentIndex() + 1;
     if (id < 1 || slotOf(id) >= 0 || isLearned(id))
         return;
+    const EditSession::Step step(*bindings->session(), tr("Apprendre %1").arg(Data::abilities.value(id)));
     QTreeWidgetItem *item = addAbilityItem(id, Learned, 0, {});
     abilities->sortItems(KeyColumn, Qt::AscendingOrder);
     setAbilityLearned(id, true);
@@ -237,6 +238,7 @@ void GfEditor::forgetAbility()
     if (!item)
         return;
     const int id = rowId(item);
+    const EditSession::Step step(*bindings->session(), tr("Oublier %1").arg(Data::abilities.value(id)));
     delete item;
     if (id == learningId())
         setLearningId(0);
@@ -262,6 +264,7 @@ void GfEditor::restoreAbility()
     delete item;
     if (slot < 0)
         return;
+    const EditSession::Step step(*bindings->session(), tr("Rétablir %1").arg(Data::abilities.value(id)));
     const bool enoughAp = ap(slot) >= Abilities::cost(id);
     setAbilityLearned(id, enoughAp);
     QTreeWidgetItem *row
@@ -326,6 +329,7 @@ void GfEditor::applyAps()
         return;
     const int slot = slotOf(apId);
     if (slot >= 0) {
+        const EditSession::Step step(*bindings->session(), tr("PDC de %1").arg(Data::abilities.value(apId)));
         setAp(slot, apSpin->value());
         const bool learned = apLearned->isChecked();
         setAbilityLearned(apId, learned);
@@ -340,12 +344,14 @@ void GfEditor::toggleLearning()
     if (!selected)
         return;
     const int old = learningId();
+    const int id = rowId(selected);
+    const EditSession::Step step(
+        *bindings->session(), tr("En apprentissage : %1").arg(Data::abilities.value(id)));
     const QList<QTreeWidgetItem *> previous = abilities->findItems(rowKey(old), Qt::MatchExactly, KeyColumn);
     if (!previous.isEmpty()) {
         previous.first()->setIcon(NameColumn, classIcon(old));
         setRowColour(previous.first(), slotOf(old) >= 0 ? Qt::black : Qt::darkGray);
     }
-    const int id = rowId(selected);
     if (id == old) {
         setLearningId(0);
         return;

@@ -5,12 +5,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTreeView>
 
 #include <algorithm>
@@ -28,9 +31,15 @@ QString cleanedLabel(QString text)
     return text.trimmed();
 }
 
-QLabel *labelIn(QLayoutItem *item)
+// The text of a label, or of a check box that names the widgets of its row.
+QString textIn(QLayoutItem *item)
 {
-    return item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    QWidget *widget = item ? item->widget() : nullptr;
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return QString();
 }
 
 QLayout *layoutHolding(QWidget *widget)
@@ -44,20 +53,22 @@ QLayout *layoutHolding(QWidget *widget)
     return holder == layouts.cend() ? nullptr : *holder;
 }
 
-QLabel *labelBefore(QWidget *widget)
+QString textBefore(QWidget *widget)
 {
     QLayout *layout = layoutHolding(widget);
     if (!layout)
-        return nullptr;
+        return QString();
     const int index = layout->indexOf(widget);
     if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-        return column > 0 ? labelIn(grid->itemAtPosition(row, column - 1)) : nullptr;
+        return column > 0 ? textIn(grid->itemAtPosition(row, column - 1)) : QString();
     }
-    if (auto *form = qobject_cast<QFormLayout *>(layout))
-        return qobject_cast<QLabel *>(form->labelForField(widget));
-    return qobject_cast<QBoxLayout *>(layout) && index > 0 ? labelIn(layout->itemAt(index - 1)) : nullptr;
+    if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+        const auto *label = qobject_cast<const QLabel *>(form->labelForField(widget));
+        return label ? label->text() : QString();
+    }
+    return qobject_cast<QBoxLayout *>(layout) && index > 0 ? textIn(layout->itemAt(index - 1)) : QString();
 }
 } // namespace
 
@@ -87,13 +98,23 @@ QString PageWidgets::fieldName(QWidget *widget)
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
         button && !button->text().isEmpty())
         return cleanedLabel(button->text());
+    if (const auto *group = qobject_cast<const QGroupBox *>(widget); group && !group->title().isEmpty())
+        return cleanedLabel(group->title());
     const QList<QLabel *> labels = widget->window()->findChildren<QLabel *>();
     const auto buddy = std::find_if(
         labels.cbegin(), labels.cend(), [widget](const QLabel *label) { return label->buddy() == widget; });
     if (buddy != labels.cend())
         return cleanedLabel((*buddy)->text());
-    const QLabel *before = labelBefore(widget);
-    return before ? cleanedLabel(before->text()) : QString();
+    return cleanedLabel(textBefore(widget));
+}
+
+QString PageWidgets::cellName(const QStandardItem *cell)
+{
+    const QStandardItemModel *model = cell->model();
+    const QStandardItem *header = model ? model->horizontalHeaderItem(cell->column()) : nullptr;
+    return QCoreApplication::translate("PageWidgets", "%1 n°%2")
+        .arg(header ? header->text() : QString())
+        .arg(cell->row() + 1);
 }
 
 QTreeView *PageWidgets::cellView(QAbstractItemModel *model, const QString &name, QWidget *parent)

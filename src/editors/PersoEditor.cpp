@@ -472,8 +472,8 @@ void PersoEditor::bindGfFields()
         bindings->bindBit(gfBoxes.at(g), [this, g] { return CharacterRecord(shown).junctionedGf(g); });
         bindings->addView([field] { return QList<ByteField> { field() }; },
             [this, spin, field] { spin->setValue(CompatibilityBase - bindings->session()->u16(field())); });
-        connect(spin, &QSpinBox::valueChanged, this, [this, field](int value) {
-            bindings->edit(
+        connect(spin, &QSpinBox::valueChanged, this, [this, spin, field](int value) {
+            bindings->editField(spin,
                 [&](EditSession &session) { session.setU16(field(), quint16(CompatibilityBase - value)); });
         });
     }
@@ -544,7 +544,7 @@ void PersoEditor::magicEdited(const QStandardItem *item)
 {
     const int slot = item->row();
     const bool isName = item->column() == NameColumn;
-    bindings->edit([&](EditSession &session) {
+    bindings->edit(PageWidgets::cellName(item), [&](EditSession &session) {
         const CharacterRecord record(shown);
         if (isName)
             session.setU8(record.magicId(slot), quint8(item->data(SpinBoxDelegate::IdRole).toInt()));
@@ -564,7 +564,7 @@ void PersoEditor::updateMode(bool advanced)
 
 void PersoEditor::expEdited(double value)
 {
-    bindings->edit([&](EditSession &session) {
+    bindings->editField(exp, [&](EditSession &session) {
         const quint32 points = quint32(value);
         session.setU32(CharacterRecord(shown).exp(), points);
         const quint32 n = qMin<quint32>(points / CharacterRecord::ExpPerLevel + 1, MaxLevel);
@@ -576,7 +576,7 @@ void PersoEditor::expEdited(double value)
 void PersoEditor::levelEdited(int value)
 {
     // The EXP moves to the level's first point unless it already lies within the level.
-    bindings->edit([&](EditSession &) {
+    bindings->editField(exp, [&](EditSession &) {
         const double low = double(value - 1) * CharacterRecord::ExpPerLevel;
         if (exp->value() < low || exp->value() >= double(value) * CharacterRecord::ExpPerLevel)
             exp->setValue(low);
