@@ -1277,6 +1277,69 @@ Slots are counted from 0.</translation>
     </message>
 </context>
 <context>
+    <name>HexView</name>
+    <message>
+        <source>Le presse-papiers ne contient pas d&apos;octets en hexadécimal.</source>
+        <translation>The clipboard holds no hexadecimal bytes.</translation>
+    </message>
+    <message>
+        <source>Le presse-papiers contient des caractères que cette colonne ne montre pas.</source>
+        <translation>The clipboard holds characters that this column does not show.</translation>
+    </message>
+    <message>
+        <source>Coller en 0x%1</source>
+        <translation>Paste at 0x%1</translation>
+    </message>
+    <message>
+        <source>%1 octets collés sur %2 : la zone s&apos;arrête là.</source>
+        <translation>%1 of %2 bytes pasted: the area ends there.</translation>
+    </message>
+    <message>
+        <source>Aller à</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>Position dans la zone, en hexadécimal (0x1A) ou en décimal (26) :</source>
+        <translation>Position in the area, in hexadecimal (0x1A) or decimal (26):</translation>
+    </message>
+    <message>
+        <source>Pas de position %1 dans la zone, qui a %2 octets.</source>
+        <translation>No position %1 in the area, which has %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Octets en hexadécimal (1B 00 FF) ou texte (entre guillemets s&apos;il se lit en hexadécimal) :</source>
+        <translation>Hexadecimal bytes (1B 00 FF) or text (in quotes if it reads as hexadecimal):</translation>
+    </message>
+    <message>
+        <source>Rien à rechercher dans « %1 ».</source>
+        <translation>Nothing to find in “%1”.</translation>
+    </message>
+    <message>
+        <source>Introuvable : %1</source>
+        <translation>Not found: %1</translation>
+    </message>
+    <message>
+        <source>Zone %1 · état du jeu %2 · bloc de 8 Kio %3</source>
+        <translation>Area %1 · game state %2 · 8 KiB block %3</translation>
+    </message>
+    <message>
+        <source>Zone %1 · bloc de 8 Kio %2</source>
+        <translation>Area %1 · 8 KiB block %2</translation>
+    </message>
+    <message>
+        <source>%1 · 8 bits : %2 · 16 bits : %3 · 32 bits : %4</source>
+        <translation>%1 · 8 bits: %2 · 16 bits: %3 · 32 bits: %4</translation>
+    </message>
+    <message>
+        <source> · sélection : %1 octets</source>
+        <translation> · selection: %1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>ItemEditor</name>
     <message>
         <source>Tous les objets</source>
