@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-#include <QChar>
-#include <QString>
-
 #include <optional>
 
 // Where the bytes of a hexadecimal view sit, in character cells, and where its cursor goes.
@@ -82,27 +78,6 @@ public:
 
     // How many of length bytes written from byte at fit before the end of count bytes.
     static int clippedLength(int at, int length, int count);
-
-    // The character column: printable ASCII as itself, every other byte as a dot. A typed
-    // character has a byte only when the column shows it as that character.
-    static QChar shownCharacter(char byte);
-    static QString shownCharacters(const QByteArray &bytes);
-    static std::optional<char> byteOfCharacter(QChar character);
-    static std::optional<QByteArray> bytesOfText(const QString &text);
-
-    // "1B 00 FF".
-    static QString hexText(const QByteArray &bytes);
-    // Pairs of hexadecimal digits, with or without blanks between the bytes; nothing for an
-    // empty text, an odd digit or any other character.
-    static std::optional<QByteArray> parseHex(const QString &text);
-    // "0x1A", "1Ah" or "$1A" in hexadecimal, digits alone in decimal, else hexadecimal
-    // digits ("1A"); never negative.
-    static std::optional<int> parseOffset(const QString &text);
-    // What a search text looks for: a text in double quotes as its characters, else
-    // hexadecimal bytes where it reads as such, else its characters.
-    static std::optional<QByteArray> searchBytes(const QString &text);
-    // The first match at or after from, wrapping round to the start; -1 for none.
-    static int find(const QByteArray &bytes, const QByteArray &needle, int from);
 
 private:
     int count = 0;

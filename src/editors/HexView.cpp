@@ -2,6 +2,7 @@
 
 #include "Bytes.h"
 #include "EditSession.h"
+#include "HexText.h"
 #include "SaveData.h"
 
 #include <QClipboard>
@@ -186,7 +187,7 @@ bool HexView::typeCharacter(const QString &text)
 {
     if (text.size() != 1 || layout.byteCount() == 0 || !session)
         return false;
-    const std::optional<char> byte = HexLayout::byteOfCharacter(text.at(0));
+    const std::optional<char> byte = HexText::byteOfCharacter(text.at(0));
     if (!byte)
         return false;
     writeAtCursor(static_cast<unsigned char>(*byte));
@@ -300,9 +301,8 @@ void HexView::copy() const
     if (range.isEmpty())
         return;
     const QByteArray bytes = data().mid(range.first, range.count);
-    QGuiApplication::clipboard()->setText(layout.column() == HexLayout::HexColumn
-            ? HexLayout::hexText(bytes)
-            : HexLayout::shownCharacters(bytes));
+    QGuiApplication::clipboard()->setText(
+        layout.column() == HexLayout::HexColumn ? HexText::hexText(bytes) : HexText::shownCharacters(bytes));
 }
 
 void HexView::paste()
@@ -311,7 +311,7 @@ void HexView::paste()
         return;
     const QString text = QGuiApplication::clipboard()->text();
     const std::optional<QByteArray> bytes
-        = layout.column() == HexLayout::HexColumn ? HexLayout::parseHex(text) : HexLayout::bytesOfText(text);
+        = layout.column() == HexLayout::HexColumn ? HexText::parseHex(text) : HexText::bytesOfText(text);
     if (!bytes) {
         setNotice(layout.column() == HexLayout::HexColumn
                 ? tr("Le presse-papiers ne contient pas d'octets en hexadécimal.")
@@ -341,7 +341,7 @@ void HexView::askGoTo()
         = prompt(tr("Aller à"), tr("Position dans la zone, en hexadécimal (0x1A) ou en décimal (26) :"));
     if (!text)
         return;
-    const std::optional<int> offset = HexLayout::parseOffset(*text);
+    const std::optional<int> offset = HexText::parseOffset(*text);
     if (!offset || *offset >= layout.byteCount()) {
         setNotice(tr("Pas de position %1 dans la zone, qui a %2 octets.")
                       .arg(text->trimmed())
@@ -359,7 +359,7 @@ void HexView::askFind()
         tr("Octets en hexadécimal (1B 00 FF) ou texte (entre guillemets s'il se lit en hexadécimal) :"));
     if (!text)
         return;
-    const std::optional<QByteArray> bytes = HexLayout::searchBytes(*text);
+    const std::optional<QByteArray> bytes = HexText::searchBytes(*text);
     if (!bytes) {
         setNotice(tr("Rien à rechercher dans « %1 ».").arg(*text));
         return;
@@ -372,9 +372,9 @@ void HexView::findNext(int from)
 {
     if (lastSearch.isEmpty())
         return;
-    const int found = HexLayout::find(data(), lastSearch, from);
+    const int found = HexText::find(data(), lastSearch, from);
     if (found < 0) {
-        setNotice(tr("Introuvable : %1").arg(HexLayout::hexText(lastSearch)));
+        setNotice(tr("Introuvable : %1").arg(HexText::hexText(lastSearch)));
         return;
     }
     if (session)
@@ -456,7 +456,7 @@ void HexView::paintRow(
                 : isSelected                    ? colours.color(QPalette::HighlightedText)
                                                 : colours.color(QPalette::Text));
         painter.drawText(hexCell.x(), baseline, digits);
-        painter.drawText(charCell.x(), baseline, QString(HexLayout::shownCharacter(value)));
+        painter.drawText(charCell.x(), baseline, QString(HexText::shownCharacter(value)));
 
         if (byte != cursor.byte)
             continue;
@@ -468,7 +468,7 @@ void HexView::paintRow(
         painter.setPen(colours.color(QPalette::Base));
         painter.drawText(active.x(), baseline,
             hexTyping ? QString(digits.at(cursor.half == HexLayout::Low ? 1 : 0))
-                      : QString(HexLayout::shownCharacter(value)));
+                      : QString(HexText::shownCharacter(value)));
         painter.setPen(colours.color(QPalette::Text));
         painter.drawRect(other.adjusted(0, 0, -1, -1));
     }

@@ -98,10 +98,10 @@ Editor::Editor(QWidget *parent)
 QToolButton *Editor::buildEditMenu()
 {
     QUndoStack *stack = session->undoStack();
-    undoAction = stack->createUndoAction(this, tr("Annuler", "undo"));
+    QAction *undoAction = stack->createUndoAction(this, tr("Annuler", "undo"));
     undoAction->setObjectName(QStringLiteral("undo"));
     undoAction->setShortcuts(undoKeys());
-    redoAction = stack->createRedoAction(this, tr("Rétablir"));
+    QAction *redoAction = stack->createRedoAction(this, tr("Rétablir"));
     redoAction->setObjectName(QStringLiteral("redo"));
     redoAction->setShortcuts(redoKeys());
     auto *menu = new QMenu(this);

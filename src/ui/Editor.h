@@ -13,7 +13,6 @@ class GfEditor;
 class ItemEditor;
 class PersoEditor;
 class QListWidget;
-class QAction;
 class QPushButton;
 class QStackedLayout;
 class QToolButton;
@@ -88,8 +87,6 @@ private:
     SaveData *saveData = nullptr;
     // The save last written from this view, whose steps stay on the stack.
     SaveData *savedSave = nullptr;
-    QAction *undoAction = nullptr;
-    QAction *redoAction = nullptr;
     quint32 forcedFrameRate = 0;
     bool advanced = false;
     bool loaded = false;

@@ -26,6 +26,7 @@ max_len() {
     psv) echo 123013 ;;           # 132-byte header and 15 blocks, the most a card holds
     pcsave) echo 9221 ;;          # 4-byte length, then the LZS stream of an 8 KiB block
     sniff) echo 134977 ;;         # the largest container: a GME, its header and a card image
+    hex_text) echo 4097 ;;        # pasted or typed text, longer than the 4944 bytes the view shows
     *)
       echo "fuzz_$1 has no -max_len in tests/fuzz/run.sh" >&2
       return 1
