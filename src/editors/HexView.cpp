@@ -439,24 +439,38 @@ void HexView::paintRow(
     const HexLayout::Position cursor = layout.cursor();
     const bool hexTyping = layout.column() == HexLayout::HexColumn;
 
+    QString hex;
+    QString characters;
+    for (int i = 0; i < inRow; ++i) {
+        const char value = bytes.at(rowStart + i);
+        hex += hexDigits(static_cast<unsigned char>(value), 2) + QLatin1Char(' ');
+        characters += HexText::shownCharacter(value);
+    }
     painter.setPen(colours.color(QPalette::PlaceholderText));
     painter.drawText(0, baseline, hexDigits(unsigned(rowStart), layout.addressDigits()));
+    painter.setPen(colours.color(QPalette::Text));
+    painter.drawText(layout.hexColumn(0, HexLayout::High) * charWidth, baseline, hex);
+    painter.drawText(layout.charColumn(0) * charWidth, baseline, characters);
+
+    // The selected, changed and cursor bytes are painted again over the row.
     for (int i = 0; i < inRow; ++i) {
         const int byte = rowStart + i;
         const char value = bytes.at(byte);
-        const QString digits = hexDigits(static_cast<unsigned char>(value), 2);
+        const bool isSelected = selected.contains(byte);
+        const bool changed = value != loaded.at(byte);
+        if (!isSelected && !changed && byte != cursor.byte)
+            continue;
+        const QString digits = hex.mid(3 * i, 2);
         const QRect hexCell(layout.hexColumn(i, HexLayout::High) * charWidth, top, 2 * charWidth, lineHeight);
         const QRect charCell(layout.charColumn(i) * charWidth, top, charWidth, lineHeight);
-        const bool isSelected = selected.contains(byte);
-        if (isSelected) {
-            painter.fillRect(hexCell, colours.highlight());
-            painter.fillRect(charCell, colours.highlight());
-        }
-        painter.setPen(value != loaded.at(byte) ? ChangedColour
-                : isSelected                    ? colours.color(QPalette::HighlightedText)
-                                                : colours.color(QPalette::Text));
+        const QBrush &background = isSelected ? colours.highlight() : colours.base();
+        painter.fillRect(hexCell, background);
+        painter.fillRect(charCell, background);
+        painter.setPen(changed ? ChangedColour
+                : isSelected   ? colours.color(QPalette::HighlightedText)
+                               : colours.color(QPalette::Text));
         painter.drawText(hexCell.x(), baseline, digits);
-        painter.drawText(charCell.x(), baseline, QString(HexText::shownCharacter(value)));
+        painter.drawText(charCell.x(), baseline, characters.mid(i, 1));
 
         if (byte != cursor.byte)
             continue;
@@ -467,8 +481,7 @@ void HexView::paintRow(
         painter.fillRect(active, colours.text());
         painter.setPen(colours.color(QPalette::Base));
         painter.drawText(active.x(), baseline,
-            hexTyping ? QString(digits.at(cursor.half == HexLayout::Low ? 1 : 0))
-                      : QString(HexText::shownCharacter(value)));
+            hexTyping ? QString(digits.at(cursor.half == HexLayout::Low ? 1 : 0)) : characters.mid(i, 1));
         painter.setPen(colours.color(QPalette::Text));
         painter.drawRect(other.adjusted(0, 0, -1, -1));
     }
