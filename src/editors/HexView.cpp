@@ -120,10 +120,13 @@ bool HexView::isChanged(int byte) const
 
 void HexView::repaintChanged(GameBlock block, int offset, int length)
 {
-    if (shownArea.overlaps(block, offset, length)) {
-        viewport()->update();
+    if (!shownArea.overlaps(block, offset, length))
+        return;
+    viewport()->update();
+    // The status shows the four bytes from the cursor.
+    const int cursorOffset = shownArea.offset + layout.cursor().byte;
+    if (offset < cursorOffset + 4 && offset + length > cursorOffset)
         updateStatus();
-    }
 }
 
 int HexView::visibleRows() const
