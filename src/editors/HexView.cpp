@@ -251,12 +251,13 @@ bool HexView::handleMove(QKeyEvent *event)
 
 void HexView::keyPressEvent(QKeyEvent *event)
 {
-    if (handleCommand(event) || handleMove(event))
-        return;
+    // Typing first: no moving or command key types a character.
     const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool typed
-        = layout.column() == HexLayout::HexColumn ? typeDigit(event->text()) : typeCharacter(event->text());
-    if (!commandKey && typed)
+    if (!commandKey
+        && (layout.column() == HexLayout::HexColumn ? typeDigit(event->text())
+                                                    : typeCharacter(event->text())))
+        return;
+    if (handleCommand(event) || handleMove(event))
         return;
     QAbstractScrollArea::keyPressEvent(event);
 }

@@ -454,6 +454,7 @@ void TestHexView::otherKeysChangeNothing_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("letter-beyond-f") << int(Qt::Key_G) << int(Qt::NoModifier) << QStringLiteral("g");
     QTest::newRow("control-a") << int(Qt::Key_A) << int(Qt::ControlModifier) << QStringLiteral("a");
+    QTest::newRow("alt-digit") << int(Qt::Key_B) << int(Qt::AltModifier) << QStringLiteral("b");
     QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << QStringLiteral(" ");
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QString();
     QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << QString();
