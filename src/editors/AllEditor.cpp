@@ -49,6 +49,7 @@ void AllEditor::build()
     auto *status = new QLabel(this);
     status->setObjectName(QStringLiteral("hexStatus"));
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status->setWordWrap(true);
     layout->addWidget(tabs);
     layout->addWidget(view, 1);
     layout->addWidget(status);

@@ -68,6 +68,12 @@ void HexLayout::setCursor(Position target, bool extend)
     selected = { first, std::max(anchor, position.byte) - first + 1 };
 }
 
+void HexLayout::setColumn(Column column)
+{
+    typingColumn = column;
+    position.half = High;
+}
+
 void HexLayout::selectAll()
 {
     anchor = 0;

@@ -50,7 +50,8 @@ public:
     Position cursor() const { return position; }
     int cursorRow() const { return position.byte / BytesPerRow; }
     Column column() const { return typingColumn; }
-    void setColumn(Column column) { typingColumn = column; }
+    // The cursor goes to the high half of its byte; the selection stays.
+    void setColumn(Column column);
     // Clamped to the bytes there are. Extending selects from the anchor to the target;
     // otherwise the selection goes and the anchor moves to the target.
     void setCursor(Position target, bool extend = false);

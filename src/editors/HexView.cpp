@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int Margin = 4;
@@ -63,7 +65,7 @@ HexView::HexView(QWidget *parent)
 {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setFocusPolicy(Qt::StrongFocus);
-    charWidth = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    charWidth = std::max(1.0, QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0')));
     lineHeight = std::max(1, fontMetrics().height());
     verticalScrollBar()->setSingleStep(1);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
@@ -138,7 +140,7 @@ void HexView::updateScrollBars()
 {
     verticalScrollBar()->setRange(0, std::max(0, layout.rowCount() - visibleRows()));
     verticalScrollBar()->setPageStep(visibleRows());
-    const int width = layout.lineWidth() * charWidth + 2 * Margin;
+    const int width = int(std::ceil(layout.lineWidth() * charWidth)) + 2 * Margin;
     horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
 }
@@ -205,7 +207,6 @@ bool HexView::event(QEvent *event)
         if (isKey(key, Qt::NoModifier, Qt::Key_Tab)) {
             layout.setColumn(
                 layout.column() == HexLayout::HexColumn ? HexLayout::CharColumn : HexLayout::HexColumn);
-            layout.setCursor({ layout.cursor().byte, HexLayout::High });
             viewport()->update();
             return true;
         }
@@ -268,7 +269,7 @@ std::optional<HexLayout::Position> HexView::positionAt(const QPoint &point) cons
     const int y = point.y() - Margin;
     if (x < 0 || y < 0)
         return std::nullopt;
-    return layout.hitTest(x / charWidth, verticalScrollBar()->value() + y / lineHeight);
+    return layout.hitTest(int(x / charWidth), verticalScrollBar()->value() + y / lineHeight);
 }
 
 void HexView::mousePressEvent(QMouseEvent *event)
@@ -277,7 +278,7 @@ void HexView::mousePressEvent(QMouseEvent *event)
         const int x = event->position().toPoint().x() + horizontalScrollBar()->value() - Margin;
         const bool extend = event->modifiers() & Qt::ShiftModifier;
         if (!extend)
-            layout.setColumn(layout.columnAt(x / charWidth));
+            layout.setColumn(layout.columnAt(int(x / charWidth)));
         moveCursor(*hit, extend);
     }
     QAbstractScrollArea::mousePressEvent(event);
@@ -432,6 +433,11 @@ void HexView::updateStatus()
     emit statusChanged(statusText());
 }
 
+QRectF HexView::cell(int column, int width, int top) const
+{
+    return QRectF(column * charWidth, top, width * charWidth, lineHeight);
+}
+
 void HexView::paintRow(
     QPainter &painter, const QByteArray &bytes, const QByteArray &loaded, int row, int top) const
 {
@@ -442,6 +448,7 @@ void HexView::paintRow(
     const HexLayout::Range selected = layout.selection();
     const HexLayout::Position cursor = layout.cursor();
     const bool hexTyping = layout.column() == HexLayout::HexColumn;
+    const auto at = [baseline](const QRectF &cell) { return QPointF(cell.x(), baseline); };
 
     QString hex;
     QString characters;
@@ -451,41 +458,43 @@ void HexView::paintRow(
         characters += HexText::shownCharacter(value);
     }
     painter.setPen(colours.color(QPalette::PlaceholderText));
-    painter.drawText(0, baseline, hexDigits(unsigned(rowStart), layout.addressDigits()));
+    painter.drawText(QPointF(0, baseline), hexDigits(unsigned(rowStart), layout.addressDigits()));
     painter.setPen(colours.color(QPalette::Text));
-    painter.drawText(layout.hexColumn(0, HexLayout::High) * charWidth, baseline, hex);
-    painter.drawText(layout.charColumn(0) * charWidth, baseline, characters);
+    painter.drawText(at(cell(layout.hexColumn(0, HexLayout::High), 1, top)), hex);
+    painter.drawText(at(cell(layout.charColumn(0), 1, top)), characters);
 
     // The selected, changed and cursor bytes are painted again over the row.
     for (int i = 0; i < inRow; ++i) {
         const int byte = rowStart + i;
-        const char value = bytes.at(byte);
         const bool isSelected = selected.contains(byte);
-        const bool changed = value != loaded.at(byte);
+        const bool changed = bytes.at(byte) != loaded.at(byte);
         if (!isSelected && !changed && byte != cursor.byte)
             continue;
         const QString digits = hex.mid(3 * i, 2);
-        const QRect hexCell(layout.hexColumn(i, HexLayout::High) * charWidth, top, 2 * charWidth, lineHeight);
-        const QRect charCell(layout.charColumn(i) * charWidth, top, charWidth, lineHeight);
+        const QString character = characters.mid(i, 1);
+        // The blank after a selected byte is selected too, but for the last one.
+        const int hexWidth = isSelected && selected.contains(byte + 1) && i + 1 < inRow ? 3 : 2;
+        const QRectF hexCell = cell(layout.hexColumn(i, HexLayout::High), hexWidth, top);
+        const QRectF charCell = cell(layout.charColumn(i), 1, top);
         const QBrush &background = isSelected ? colours.highlight() : colours.base();
         painter.fillRect(hexCell, background);
         painter.fillRect(charCell, background);
         painter.setPen(changed ? ChangedColour
                 : isSelected   ? colours.color(QPalette::HighlightedText)
                                : colours.color(QPalette::Text));
-        painter.drawText(hexCell.x(), baseline, digits);
-        painter.drawText(charCell.x(), baseline, characters.mid(i, 1));
+        painter.drawText(at(hexCell), digits);
+        painter.drawText(at(charCell), character);
 
         if (byte != cursor.byte)
             continue;
         // The cursor: a filled cell in the column typed into, a frame in the other.
-        const QRect digitCell(layout.hexColumn(i, cursor.half) * charWidth, top, charWidth, lineHeight);
-        const QRect active = hexTyping ? digitCell : charCell;
-        const QRect other = hexTyping ? charCell : hexCell;
+        const QRectF digitCell = cell(layout.hexColumn(i, cursor.half), 1, top);
+        const QRectF active = hexTyping ? digitCell : charCell;
+        const QRectF other = hexTyping ? charCell : cell(layout.hexColumn(i, HexLayout::High), 2, top);
         painter.fillRect(active, colours.text());
         painter.setPen(colours.color(QPalette::Base));
-        painter.drawText(active.x(), baseline,
-            hexTyping ? QString(digits.at(cursor.half == HexLayout::Low ? 1 : 0)) : characters.mid(i, 1));
+        painter.drawText(
+            at(active), hexTyping ? digits.mid(cursor.half == HexLayout::Low ? 1 : 0, 1) : character);
         painter.setPen(colours.color(QPalette::Text));
         painter.drawRect(other.adjusted(0, 0, -1, -1));
     }

@@ -82,6 +82,8 @@ private:
     void setNotice(const QString &text);
     void updateStatus();
     QString offsetText(int offset) const;
+    // The rectangle of width character cells of a row from column.
+    QRectF cell(int column, int width, int top) const;
     // loaded: the bytes shown as the session was loaded, to tell the changed ones.
     void paintRow(
         QPainter &painter, const QByteArray &bytes, const QByteArray &loaded, int row, int top) const;
@@ -92,6 +94,7 @@ private:
     Prompt prompt;
     QByteArray lastSearch;
     QString notice;
-    int charWidth = 1;
+    // The font's advance, which need not be a whole number of pixels.
+    qreal charWidth = 1;
     int lineHeight = 1;
 };

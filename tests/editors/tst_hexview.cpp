@@ -4,6 +4,7 @@
 #include "HexView.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -704,9 +705,9 @@ namespace {
 QPoint cellPoint(const HexView &view, int column, int row)
 {
     constexpr int Margin = 4;
-    const int width = view.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const qreal width = QFontMetricsF(view.font()).horizontalAdvance(QLatin1Char('0'));
     const int height = view.fontMetrics().height();
-    return { Margin + column * width + width / 2, Margin + row * height + height / 2 };
+    return { Margin + int((column + 0.5) * width), Margin + row * height + height / 2 };
 }
 
 // The layout of a view of count bytes, for its cell columns.
@@ -747,6 +748,10 @@ void TestHexView::selectsWithShiftArrowsAndCtrlA()
     QTest::keyClick(&view, Qt::Key_Left);
     QCOMPARE(view.selection(), Range());
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(view.selection(), (Range { 0, 40 }));
+    // Switching the column keeps the selection, for a copy from the other column.
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QCOMPARE(view.column(), HexLayout::CharColumn);
     QCOMPARE(view.selection(), (Range { 0, 40 }));
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(view.selection(), (Range { 0, 40 }));
