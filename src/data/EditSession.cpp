@@ -73,7 +73,8 @@ private:
     {
         EditSession::Change &change = changes.first();
         const EditSession::Change &later = next.changes.constFirst();
-        if (description.name.isEmpty() || description.name != next.description.name
+        if (description.text != EditSession::StepText::FieldEdit || description.name.isEmpty()
+            || description.name != next.description.name || next.description.text != description.text
             || description.kind != next.description.kind || change.block != later.block
             || change.offset != later.offset || change.after.size() != later.after.size())
             return false;
@@ -209,11 +210,11 @@ bool EditSession::write(GameBlock block, qsizetype offset, const QByteArray &byt
     return record(block, offset, bytes, Kind::Raw);
 }
 
-void EditSession::beginStep(const QString &name)
+void EditSession::beginStep(const QString &name, StepText text)
 {
     if (stepDepth++ > 0)
         return;
-    openDescription = Description { name };
+    openDescription = Description { name, text };
     openChanges.clear();
     openWrites = 0;
 }
@@ -229,10 +230,10 @@ void EditSession::endStep()
     openChanges.clear();
 }
 
-EditSession::Step::Step(EditSession &session, const QString &name)
+EditSession::Step::Step(EditSession &session, const QString &name, StepText text)
     : session(session)
 {
-    session.beginStep(name);
+    session.beginStep(name, text);
 }
 
 EditSession::Step::~Step()
@@ -250,7 +251,7 @@ bool EditSession::record(
         return true;
     const Change change { block, offset, before, bytes };
     if (stepDepth == 0) {
-        push(Description { QString(), kind, oldValue, newValue }, { change });
+        push(Description { QString(), StepText::Name, kind, oldValue, newValue }, { change });
         return true;
     }
     if (openWrites++ == 0) {
@@ -275,7 +276,8 @@ QString EditSession::stepText(const Description &description, const QList<Change
 {
     if (changes.size() == 1) {
         const Change &change = changes.constFirst();
-        if (description.kind == Kind::Number && !description.name.isEmpty())
+        if (description.kind == Kind::Number && description.text == StepText::FieldEdit
+            && !description.name.isEmpty())
             return QStringLiteral("%1 %2 → %3")
                 .arg(description.name)
                 .arg(description.oldValue)

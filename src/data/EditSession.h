@@ -62,9 +62,12 @@ public:
     bool write(GameBlock block, qsizetype offset, const QByteArray &bytes);
 
     QUndoStack *undoStack() const { return stack; }
+    // How a named step reads: its name, or, for the edit of a field, "name old → new" when
+    // it wrote one number. Only field edits merge.
+    enum class StepText { Name, FieldEdit };
     // The writes until the matching endStep() make one step. Steps nest: the outermost one
-    // names the step. A step of one write to one number reads "name old → new".
-    void beginStep(const QString &name);
+    // names the step.
+    void beginStep(const QString &name, StepText text = StepText::Name);
     void endStep();
     // The next write starts a step of its own, even one that would have merged.
     void closeStep() { sealed = true; }
@@ -73,7 +76,7 @@ public:
     class Step
     {
     public:
-        Step(EditSession &session, const QString &name);
+        Step(EditSession &session, const QString &name, StepText text = StepText::Name);
         ~Step();
         Step(const Step &) = delete;
         Step &operator=(const Step &) = delete;
@@ -106,12 +109,13 @@ private:
     struct Description
     {
         QString name;
+        StepText text = StepText::Name;
         Kind kind = Kind::Raw;
         quint32 oldValue = 0;
         quint32 newValue = 0;
     };
-    // The text of a step: "name old → new" for one number, "Hex 0x0ABC: 1B → 50" for raw bytes
-    // written without a name, else the name.
+    // The text of a step: "name old → new" for a field edit of one number, "Hex 0x0ABC: 1B → 50"
+    // for raw bytes written without a name, else the name.
     static QString stepText(const Description &description, const QList<Change> &changes);
 
     template <typename T> void setInteger(IntField<T> field, T value);

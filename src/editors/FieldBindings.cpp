@@ -75,7 +75,7 @@ void FieldBindings::edit(const QString &name, const Write &write)
     if (showing || !current)
         return;
     const QScopedValueRollback<bool> guard(writing, true);
-    const EditSession::Step step(*current, name);
+    const EditSession::Step step(*current, name, EditSession::StepText::FieldEdit);
     write(*current);
 }
 

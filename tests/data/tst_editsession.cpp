@@ -23,6 +23,7 @@ namespace {
 using Edit = std::function<void(EditSession &)>;
 
 constexpr GameBlock P = GameBlock::Preview;
+constexpr auto Field = EditSession::StepText::FieldEdit;
 constexpr GameBlock G = GameBlock::GameData;
 
 struct Change
@@ -417,11 +418,11 @@ void TestEditSession::stepTexts_data()
     QTest::newRow("named-number") << Edit([](EditSession &s) {
         s.setU32(MiscRecord::gil(), 15320);
         s.undoStack()->clear();
-        const EditSession::Step step(s, QStringLiteral("Gil"));
+        const EditSession::Step step(s, QStringLiteral("Gil"), Field);
         s.setU32(MiscRecord::gil(), 99999);
     }) << QStringLiteral("Gil 15320 → 99999");
     QTest::newRow("named-flag") << Edit([](EditSession &s) {
-        const EditSession::Step step(s, QStringLiteral("Odin"));
+        const EditSession::Step step(s, QStringLiteral("Odin"), Field);
         s.setBit(MiscRecord::odin(), true);
     }) << QStringLiteral("Odin 0 → 1");
     QTest::newRow("raw-byte") << Edit([](EditSession &s) {
@@ -449,8 +450,13 @@ void TestEditSession::stepTexts_data()
         s.setU32(MiscRecord::gil(), 1);
         s.setU32(MiscRecord::steps(), 2);
     }) << QStringLiteral("Modification");
+    // A button's step reads as its name, even when it wrote one number.
+    QTest::newRow("button-one-number") << Edit([](EditSession &s) {
+        const EditSession::Step step(s, QStringLiteral("Inverser"));
+        s.setBit(ConfigRecord::sticksSwapped(), true);
+    }) << QStringLiteral("Inverser");
     QTest::newRow("inner-name-ignored") << Edit([](EditSession &s) {
-        const EditSession::Step outer(s, QStringLiteral("Par défaut"));
+        const EditSession::Step outer(s, QStringLiteral("Par défaut"), Field);
         const EditSession::Step inner(s, QStringLiteral("Gil"));
         s.setU32(MiscRecord::gil(), 1);
     }) << QStringLiteral("Par défaut 0 → 1");
@@ -473,7 +479,7 @@ void TestEditSession::keystrokesInOneFieldMerge()
     session.setU32(MiscRecord::gil(), 15320);
     session.undoStack()->clear();
     for (quint32 typed : { 9u, 99u, 999u, 9999u, 99999u }) {
-        const EditSession::Step step(session, QStringLiteral("Gil"));
+        const EditSession::Step step(session, QStringLiteral("Gil"), Field);
         session.setU32(MiscRecord::gil(), typed);
     }
     QCOMPARE(session.undoStack()->count(), 1);
@@ -489,7 +495,7 @@ void TestEditSession::otherFieldOrClosedStepStartsAStep()
     EditSession session;
     session.load(SavePreview(), GameData());
     const auto type = [&session](const QString &name, U32Field field, quint32 value) {
-        const EditSession::Step step(session, name);
+        const EditSession::Step step(session, name, Field);
         session.setU32(field, value);
     };
     type(QStringLiteral("Gil"), MiscRecord::gil(), 1);
@@ -506,6 +512,12 @@ void TestEditSession::otherFieldOrClosedStepStartsAStep()
     session.setU32(MiscRecord::gil(), 5);
     session.setU32(MiscRecord::gil(), 6);
     QCOMPARE(session.undoStack()->count(), 7);
+    // Nor do two clicks of a button, which would cancel out.
+    for (bool swapped : { true, false }) {
+        const EditSession::Step step(session, QStringLiteral("Inverser"));
+        session.setBit(ConfigRecord::sticksSwapped(), swapped);
+    }
+    QCOMPARE(session.undoStack()->count(), 9);
 }
 
 // The digits of a hex run: each half byte a write, the run moving on byte by byte.
@@ -535,7 +547,7 @@ void TestEditSession::typingBackTheOldValueLeavesNoStep()
     session.setU8(ConfigRecord::key(0), 7);
     session.undoStack()->clear();
     for (quint8 typed : { quint8(1), quint8(7) }) {
-        const EditSession::Step step(session, QStringLiteral("Touche"));
+        const EditSession::Step step(session, QStringLiteral("Touche"), Field);
         session.setU8(ConfigRecord::key(0), typed);
     }
     QCOMPARE(session.undoStack()->count(), 0);
@@ -547,7 +559,7 @@ void TestEditSession::undoEndsTheRunOfKeystrokes()
     EditSession session;
     session.load(SavePreview(), GameData());
     const auto type = [&session](quint32 value) {
-        const EditSession::Step step(session, QStringLiteral("Gil"));
+        const EditSession::Step step(session, QStringLiteral("Gil"), Field);
         session.setU32(MiscRecord::gil(), value);
     };
     type(1);

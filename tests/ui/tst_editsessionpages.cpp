@@ -1,3 +1,4 @@
+#include "Abilities.h"
 #include "AllEditor.h"
 #include "Bytes.h"
 #include "CardFixtures.h"
@@ -30,6 +31,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUndoStack>
 
 #include <memory>
@@ -58,6 +60,8 @@ private slots:
     void pageEditIsUndoneAndRedone_data();
     void pageEditIsUndoneAndRedone();
     void hexEditIsUndoneAndRedone();
+    void buttonIsOneStep_data();
+    void buttonIsOneStep();
 
 private:
     QTemporaryDir dir;
@@ -690,4 +694,64 @@ void TestEditSessionPages::hexEditIsUndoneAndRedone()
     QTest::keyClick(view.hexView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(view.session->u32(MiscRecord::gil()), 0x7F01869Fu);
     QCOMPARE(shownValue(money), QVariant(double(0x7F01869Fu)));
+}
+
+void TestEditSessionPages::buttonIsOneStep_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("objets-tous-les-objets")
+        << int(Editor::Objets) << Choice() << QStringLiteral("Tous les objets")
+        << QStringLiteral("Tous les objets");
+    QTest::newRow("configuration-par-defaut") << int(Editor::Configuration) << Choice()
+                                              << QStringLiteral("defaults") << QStringLiteral("Par défaut");
+    QTest::newRow("triple-triad-squall")
+        << int(Editor::TripleTriad) << Choice() << QStringLiteral("squallButton") << QStringLiteral("Squall");
+    // The first ability of the list, with the GF's own abilities learned, forgotten: its
+    // learned bit and its slot's forgotten bit.
+    QTest::newRow("gforces-oublier") << int(Editor::GForces) << gf(0) << QStringLiteral("forget")
+                                     << QStringLiteral("Oublier ");
+}
+
+// A button that writes many fields is one step under its name, which gives every byte back.
+void TestEditSessionPages::buttonIsOneStep()
+{
+    QFETCH(int, section);
+    QFETCH(Choice, choice);
+    QFETCH(QString, button);
+    QFETCH(QString, step);
+    View view;
+    auto save = startSave();
+    const GameData before = save->getGameData();
+    view.editor.setSave(save.get());
+    view.show(section, choice);
+    QWidget *page = view.stack->widget(section);
+    GameData start = before;
+    if (auto *abilities = page->findChild<QTreeWidget *>(QStringLiteral("abilities"))) {
+        for (int id = 1; id < Abilities::Count; ++id) {
+            if (Abilities::slotOf(0, id) >= 0)
+                view.session->setBit(GfRecord(0).learnedAbility(id), true);
+        }
+        view.editor.undoStack()->clear();
+        start = view.session->gameData();
+        abilities->setCurrentItem(abilities->topLevelItem(0));
+    }
+    QPushButton *pushed = page->findChild<QPushButton *>(button);
+    for (QPushButton *candidate : page->findChildren<QPushButton *>()) {
+        if (!pushed && candidate->text() == button)
+            pushed = candidate;
+    }
+    QVERIFY(pushed);
+    pushed->click();
+    QUndoStack *stack = view.editor.undoStack();
+    QCOMPARE(stack->count(), 1);
+    QVERIFY2(stack->undoText().startsWith(step), qPrintable(stack->undoText()));
+    const GameData edited = view.session->gameData();
+    QVERIFY(differingOffsets(edited, start).size() > 1);
+    stack->undo();
+    QCOMPARE(differingOffsets(view.session->gameData(), start), QList<int>());
+    stack->redo();
+    QCOMPARE(differingOffsets(view.session->gameData(), edited), QList<int>());
 }
