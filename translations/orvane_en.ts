@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>BackupStore</name>
+    <message>
+        <source>le fichier ne peut pas être lu</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>le fichier dépasse la place réservée aux copies (%1 octets)</source>
+        <translation>the file is larger than the space kept for copies (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>le dossier %1 ne peut pas être créé</source>
+        <translation>the folder %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>la copie ne peut pas être écrite dans %1</source>
+        <translation>the copy cannot be written in %1</translation>
+    </message>
+</context>
+<context>
     <name>CliCommands</name>
     <message>
         <source>Fichier introuvable.</source>
@@ -225,12 +244,12 @@ Slots are counted from 0.</translation>
         <translation>Saving failed.</translation>
     </message>
     <message>
-        <source>extract écrit une seule sauvegarde : un fichier .psv ou une sauvegarde PC (un nom sans extension).</source>
-        <translation>extract writes a single save: a .psv file or a PC save (a name without extension).</translation>
+        <source>extract écrit une seule sauvegarde : un fichier .psv, .mcs, .psx (.mcb, .mcx, .pda), .raw ou une sauvegarde PC (un nom sans extension).</source>
+        <translation>extract writes a single save: a .psv, .mcs, .psx (.mcb, .mcx, .pda) or .raw file, or a PC save (a name without extension).</translation>
     </message>
     <message>
-        <source>Ce n&apos;est pas une sauvegarde seule (un fichier PSV ou une sauvegarde PC).</source>
-        <translation>This is not a single save (a PSV file or a PC save).</translation>
+        <source>Ce n&apos;est pas une sauvegarde seule (un fichier PSV, MCS, Action Replay, une sauvegarde brute ou une sauvegarde PC).</source>
+        <translation>This is not a single save (a PSV, MCS or Action Replay file, a raw save or a PC save).</translation>
     </message>
     <message>
         <source>Fichier invalide</source>
@@ -251,6 +270,14 @@ Slots are counted from 0.</translation>
     <message>
         <source>commande</source>
         <translation>command</translation>
+    </message>
+    <message>
+        <source>convert, extract, insert : ne garde pas de copie du fichier remplacé (sinon gardée dans %1).</source>
+        <translation>convert, extract, insert: keep no copy of the file replaced (otherwise kept in %1).</translation>
+    </message>
+    <message>
+        <source>aucune copie de l&apos;ancien fichier n&apos;a pu être gardée (%1) : rien n&apos;est écrit ; --no-backup écrit sans copie.</source>
+        <translation>no copy of the old file could be kept (%1): nothing written; --no-backup writes without a copy.</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1083,39 @@ Slots are counted from 0.</translation>
         <source>Annuler</source>
         <comment>undo</comment>
         <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>FilePromptDialogs</name>
+    <message>
+        <source>Carte existante</source>
+        <translation>Existing card</translation>
+    </message>
+    <message>
+        <source>Ajouter à cette carte</source>
+        <translation>Add to this card</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Copie impossible</source>
+        <translation>No copy possible</translation>
+    </message>
+    <message>
+        <source>Aucune copie de « %1 » n&apos;a pu être gardée avant de le remplacer : %2.
+Le remplacer quand même, sans copie ?</source>
+        <translation>No copy of “%1” could be kept before replacing it: %2.
+Replace it anyway, without a copy?</translation>
+    </message>
+    <message>
+        <source>Remplacer sans copie</source>
+        <translation>Replace without a copy</translation>
     </message>
 </context>
 <context>
@@ -5287,6 +5347,29 @@ Slots are counted from 0.</translation>
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restaurer une version précédente</source>
+        <translation>Restore an earlier version</translation>
+    </message>
+    <message>
+        <source>Choisissez la version à remettre en place ; le fichier actuel est gardé comme les autres.</source>
+        <translation>Choose the version to put back; the current file is kept like the others.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 (%3 octets)</source>
+        <translation>%1 — %2 (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SaveWidget</name>
     <message>
         <source>Sauvegarde supprimée</source>
@@ -5562,6 +5645,62 @@ It will be computed again the next time the file is saved.</translation>
     <message>
         <source>La carte n&apos;a pas %1 blocs libres à la suite pour cette sauvegarde.</source>
         <translation>The card has no %1 free blocks in a row for this save.</translation>
+    </message>
+    <message>
+        <source>« %1 » contient une sauvegarde.</source>
+        <translation>“%1” holds one save.</translation>
+    </message>
+    <message>
+        <source>« %1 » contient %2 sauvegardes.</source>
+        <translation>“%1” holds %2 saves.</translation>
+    </message>
+    <message>
+        <source>La remplacer par une carte qui en contient une autre ?</source>
+        <translation>Replace it with a card that holds another one?</translation>
+    </message>
+    <message>
+        <source>La remplacer par une carte qui en contient %1 ?</source>
+        <translation>Replace it with a card that holds %1?</translation>
+    </message>
+    <message>
+        <source>Les remplacer par une carte qui n&apos;en contient qu&apos;une ?</source>
+        <translation>Replace them with a card that holds only one?</translation>
+    </message>
+    <message>
+        <source>Les remplacer par une carte qui n&apos;en contient que %1 ?</source>
+        <translation>Replace them with a card that holds only %1?</translation>
+    </message>
+    <message>
+        <source>Les remplacer par une carte qui en contient %1 ?</source>
+        <translation>Replace them with a card that holds %1?</translation>
+    </message>
+    <message>
+        <source>une sauvegarde MCS (PSXGameEdit)</source>
+        <translation>an MCS save (PSXGameEdit)</translation>
+    </message>
+    <message>
+        <source>une sauvegarde Action Replay, GameShark, Xploder ou Caetla</source>
+        <translation>an Action Replay, GameShark, Xploder or Caetla save</translation>
+    </message>
+    <message>
+        <source>une sauvegarde brute</source>
+        <translation>a raw save</translation>
+    </message>
+    <message>
+        <source>Ce fichier, %1, a plus de 15 blocs : ce n&apos;est pas une sauvegarde de carte mémoire.</source>
+        <translation>This file, %1, has more than 15 blocks: it is not a memory card save.</translation>
+    </message>
+    <message>
+        <source>Ce fichier, %1, est tronqué : ses %2 octets ne sont pas un en-tête de %3 octets suivi de blocs entiers de 8192 octets.</source>
+        <translation>This file, %1, is truncated: its %2 bytes are not a %3-byte header followed by whole blocks of 8192 bytes.</translation>
+    </message>
+    <message>
+        <source>Ce fichier ne contient pas une sauvegarde seule : il ne peut pas être importé.</source>
+        <translation>This file does not hold a single save: it cannot be imported.</translation>
+    </message>
+    <message>
+        <source>Ce fichier, une sauvegarde brute, est tronqué : ses %1 octets ne sont pas des blocs entiers de 8192 octets.</source>
+        <translation>This file, a raw save, is truncated: its %1 bytes are not whole blocks of 8192 bytes.</translation>
     </message>
 </context>
 <context>
@@ -5933,8 +6072,8 @@ It will be computed again the next time the file is saved.</translation>
         <translation>Open</translation>
     </message>
     <message>
-        <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)</source>
-        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;All files (*)</translation>
+        <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Sauvegardes seules (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;Tous les fichiers (*)</source>
+        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Single saves (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;All files (*)</translation>
     </message>
     <message>
         <source>Paramètres modifiés</source>
@@ -6019,6 +6158,68 @@ Thanks to our testers and to those
 who noted down the game&apos;s bytes.
 
 Translations: the Orvane team</translation>
+    </message>
+    <message>
+        <source>Modifications non enregistrées</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Abandonner les modifications ?</source>
+        <translation>Discard the changes?</translation>
+    </message>
+    <message>
+        <source>Abandonner</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Restaurer une version précédente…</source>
+        <translation>Restore an earlier version…</translation>
+    </message>
+    <message>
+        <source>Restaurer une version précédente</source>
+        <translation>Restore an earlier version</translation>
+    </message>
+    <message>
+        <source>Aucune copie de ce fichier n&apos;a été gardée : elle l&apos;est avant chaque écriture qui le remplace.</source>
+        <translation>No copy of this file has been kept yet: one is kept before each write that replaces it.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>La copie ne peut pas être lue.
+%1</source>
+        <translation>The copy cannot be read.
+%1</translation>
+    </message>
+    <message>
+        <source>Importer une sauvegarde…</source>
+        <translation>Import a save…</translation>
+    </message>
+    <message>
+        <source>Sauvegarde MCS (*.mcs)</source>
+        <translation>MCS save (*.mcs)</translation>
+    </message>
+    <message>
+        <source>Sauvegarde Action Replay, GameShark, Xploder, Caetla (*.psx *.mcb *.mcx *.pda)</source>
+        <translation>Action Replay, GameShark, Xploder, Caetla save (*.psx *.mcb *.mcx *.pda)</translation>
+    </message>
+    <message>
+        <source>Sauvegarde brute (*.raw)</source>
+        <translation>Raw save (*.raw)</translation>
+    </message>
+    <message>
+        <source>Importer une sauvegarde</source>
+        <translation>Import a save</translation>
+    </message>
+    <message>
+        <source>Sauvegardes seules (*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw *.srm);;Tous les fichiers (*)</source>
+        <translation>Single saves (*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw *.srm);;All files (*)</translation>
     </message>
 </context>
 </TS>

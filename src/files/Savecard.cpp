@@ -1,6 +1,7 @@
 #include "Savecard.h"
 
 #include "AtomicWrite.h"
+#include "BackupStore.h"
 #include "Bytes.h"
 #include "ContainerSniffing.h"
 #include "LauncherMetadata.h"
@@ -9,6 +10,7 @@
 #include "PsvFile.h"
 #include "RegularFile.h"
 #include "SaveData.h"
+#include "SingleSave.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,6 +20,24 @@
 namespace {
 
 constexpr int MaxWatchedPaths = 30;
+
+// Reads a file only to count what it holds: nothing is asked and nothing is written.
+class SilentPrompts : public FilePrompts
+{
+public:
+    void warning(const QString &, const QString &) override { }
+    void information(const QString &, const QString &) override { }
+    std::optional<QString> editComment(const QString &) override { return std::nullopt; }
+    bool exportHeader(SaveData &) override { return false; }
+    CardReplacement replaceCard(const QString &) override { return CardReplacement::Cancel; }
+    bool writeWithoutBackup(const QString &, const QString &) override { return false; }
+};
+
+bool startsSaveInUse(const SaveData &save)
+{
+    return save.hasDirectoryState()
+        && Bytes::u8(save.getMCHeader(), SaveData::FrameState) == SaveData::StateInUse;
+}
 
 } // namespace
 
@@ -45,7 +65,8 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
         return;
     }
 
-    const ContainerSniffing::Identity identity = ContainerSniffing::identify(contentForSniffing(), fileName);
+    const QByteArray content = contentForSniffing(filePath());
+    const ContainerSniffing::Identity identity = ContainerSniffing::identify(content, fileName);
     if (identity.finding == ContainerSniffing::Finding::Ps2Save) {
         warn(tr("Ce fichier PSV contient une sauvegarde PlayStation 2 : seules les sauvegardes PlayStation "
                 "peuvent être ouvertes."));
@@ -58,6 +79,11 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
         return;
     }
     fileType = *identity.type;
+    if (identity.finding == ContainerSniffing::Finding::CutSingleSave) {
+        warn(cutSingleSaveText(content.size()));
+        ok = false;
+        return;
+    }
     headerDamaged = identity.finding == ContainerSniffing::Finding::DamagedHeader;
     headerSize = CardImage::headerSize(fileType);
     switch (fileType) {
@@ -69,6 +95,11 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
         break;
     case PsvSave:
         ok = readPsv();
+        break;
+    case McsSave:
+    case ArSave:
+    case RawSave:
+        ok = readSingleSave();
         break;
     case PsCard:
     case VgsCard:
@@ -131,12 +162,18 @@ void Savecard::addSave(const QByteArray &data, const QByteArray &frame, SaveData
     saves.append(new SaveData(int(saves.size()), data, frame, source));
 }
 
-QByteArray Savecard::contentForSniffing() const
+bool Savecard::isSingleSaveFile(const QString &path)
+{
+    const std::optional<Type> type = ContainerSniffing::identify(contentForSniffing(path), path).type;
+    return type && SingleSave::isSingleSave(*type);
+}
+
+QByteArray Savecard::contentForSniffing(const QString &path)
 {
     // A file that cannot be read, or is larger than any container, is named by its extension
     // alone; opening it then says what is wrong.
     QFile file;
-    if (RegularFile::open(file, filePath()) != RegularFile::Opened::Yes)
+    if (RegularFile::open(file, path) != RegularFile::Opened::Yes)
         return QByteArray();
     return RegularFile::readAtMost(file, CardImage::PcFileSizeLimit).value_or(QByteArray());
 }
@@ -156,6 +193,12 @@ QString Savecard::typeDescription(Type type)
         return tr("une carte mémoire VMP (PSP, PS Vita)");
     case PsvSave:
         return tr("une sauvegarde PSV (PS3)");
+    case McsSave:
+        return tr("une sauvegarde MCS (PSXGameEdit)");
+    case ArSave:
+        return tr("une sauvegarde Action Replay, GameShark, Xploder ou Caetla");
+    case RawSave:
+        return tr("une sauvegarde brute");
     case PcFolder:
         break;
     }
@@ -250,6 +293,45 @@ bool Savecard::readPsv()
     addSave(slot->block, slot->frame, SaveData::SingleSave);
     watch(filePath());
     return true;
+}
+
+bool Savecard::readSingleSave()
+{
+    QFile file;
+    if (!openSource(file, tr("Le fichier est protégé en lecture.")))
+        return false;
+    const QByteArray bytes = file.read(SingleSave::largestFileSize(fileType) + 1);
+    const SingleSave::Contents contents = SingleSave::read(bytes, fileType, fileName);
+    switch (contents.fault) {
+    case SingleSave::Fault::None:
+        break;
+    case SingleSave::Fault::CutHeader:
+    case SingleSave::Fault::CutBlock:
+        warn(cutSingleSaveText(bytes.size()));
+        return false;
+    case SingleSave::Fault::TooLong:
+        warn(tr("Ce fichier, %1, a plus de 15 blocs : ce n'est pas une sauvegarde de carte mémoire.")
+                 .arg(typeDescription(fileType)));
+        return false;
+    }
+    addSave(contents.blocks.constFirst(), contents.frame, SaveData::SingleSave);
+    watch(filePath());
+    return true;
+}
+
+QString Savecard::cutSingleSaveText(qsizetype fileSize) const
+{
+    if (fileType == RawSave)
+        return tr(
+            "Ce fichier, une sauvegarde brute, est tronqué : ses %1 octets ne sont pas des blocs entiers "
+            "de 8192 octets.")
+            .arg(fileSize);
+    return tr(
+        "Ce fichier, %1, est tronqué : ses %2 octets ne sont pas un en-tête de %3 octets suivi de blocs "
+        "entiers de 8192 octets.")
+        .arg(typeDescription(fileType))
+        .arg(fileSize)
+        .arg(SingleSave::headerSize(fileType));
 }
 
 bool Savecard::readPcFile()
@@ -398,7 +480,7 @@ std::optional<QString> Savecard::launcherSigningProblem(const QString &target, c
         entries.first(), LauncherMetadata::signature(contents, id), QDateTime::currentMSecsSinceEpoch());
     if (!signedMetadata)
         return tr("L'élément savefile de ce fichier n'a pas de signature et d'horodatage en texte simple.");
-    if (writeAtomically(metadataPath, *signedMetadata) != WriteResult::Written)
+    if (replaceTarget(metadataPath, *signedMetadata) != WriteResult::Written)
         return tr("Le fichier metadata.xml n'a pas pu être écrit.");
     return std::nullopt;
 }
@@ -503,6 +585,8 @@ bool Savecard::sauver(const QString &saveAs)
     const QString target = saveAs.isEmpty() ? filePath() : saveAs;
     if ((fileType != PsvSave && psvTargetRefused(target)) || cutSlotsRefused())
         return false;
+    if (SingleSave::isSingleSave(fileType) && fileType != PsvSave)
+        return saveSingleSave(target);
     // A single save is rewritten whole, every block of a longer save of another game kept.
     const std::optional<QByteArray> source
         = sourceBytes(fileType == PsvSave ? PsvFile::MaxFileSize + 1 : headerSize + CardImage::CardSize);
@@ -543,6 +627,17 @@ bool Savecard::sauver(const QString &saveAs)
     // In place, the file keeps the container its content is, whatever its name says.
     const Type container
         = saveAs.isEmpty() ? fileType : CardImage::cardTypeOfExtension(CardImage::extension(target));
+    if (!saveAs.isEmpty()) {
+        const QList<CardImage::NewCardSave> held = cardSaves(*source);
+        switch (askBeforeReplacing(target, int(held.size()))) {
+        case FilePrompts::CardReplacement::Replace:
+            break;
+        case FilePrompts::CardReplacement::Add:
+            return addToCard(target, held);
+        case FilePrompts::CardReplacement::Cancel:
+            return false;
+        }
+    }
     const std::optional<QByteArray> header = containerHeader(*source, container, !saveAs.isEmpty());
     if (!header)
         return false;
@@ -550,6 +645,27 @@ bool Savecard::sauver(const QString &saveAs)
     if (written && saveAs.isEmpty())
         headerDamaged = false;
     return written;
+}
+
+bool Savecard::saveSingleSave(const QString &target)
+{
+    const std::optional<QByteArray> source = sourceBytes(SingleSave::largestFileSize(fileType) + 1);
+    if (!source)
+        return false;
+    SaveData *save = saves.value(0);
+    std::optional<QByteArray> frame;
+    std::optional<QByteArray> block;
+    if (save && save->hasMCHeader())
+        frame = save->getMCHeader();
+    if (save && save->isFF8())
+        block = save->save(frameRate);
+    // A file that changed its length since it was read is not written over half.
+    const std::optional<QByteArray> contents = SingleSave::rebuild(fileType, *source, frame, block);
+    if (!contents) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    return replaceContainer(target, fileType, *contents);
 }
 
 bool Savecard::savePC(int id, const QString &path)
@@ -613,8 +729,8 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
     }
     // A single save goes on the card whole, every block of a longer save included.
     std::optional<QList<QByteArray>> singleSaveBlocks;
-    if (fileType == PsvSave) {
-        singleSaveBlocks = psvBlocksForCard();
+    if (SingleSave::isSingleSave(fileType)) {
+        singleSaveBlocks = blocksForCard();
         if (!singleSaveBlocks)
             return false;
     }
@@ -652,6 +768,14 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
         warn(tooLargeForACard());
         return false;
     }
+    switch (askBeforeReplacing(path, int(placed.size()))) {
+    case FilePrompts::CardReplacement::Replace:
+        break;
+    case FilePrompts::CardReplacement::Add:
+        return addToCard(path, placed);
+    case FilePrompts::CardReplacement::Cancel:
+        return false;
+    }
     return replaceContainer(path, container, *header + *image);
 }
 
@@ -673,39 +797,110 @@ bool Savecard::exportPsv(int id, const QString &path)
         path, PsvSave, PsvFile::oneBlockHeader(asked->getMCHeader()) + asked->save(frameRate));
 }
 
+bool Savecard::exportSingleSave(int id, const QString &path)
+{
+    const std::optional<Type> format = CardImage::typeOfFileName(path);
+    if (format == PsvSave)
+        return exportPsv(id, path);
+    SaveData *save = saves.value(id);
+    if (!format || !SingleSave::isSingleSave(*format) || !save || !save->isFF8()) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    // A single save is exported whole, every block of a longer save included.
+    QList<QByteArray> blocks { save->save(frameRate) };
+    if (SingleSave::isSingleSave(fileType)) {
+        const std::optional<QList<QByteArray>> own = blocksForCard();
+        if (!own)
+            return false;
+        blocks += own->mid(1);
+    }
+    QByteArray frame = save->getMCHeader();
+    if (!save->hasMCHeader()) {
+        // The dialog gives the directory name a card would hold to a copy: the open save keeps
+        // having no frame.
+        const std::unique_ptr<SaveData> asked = copyUnderFrame(*save, QByteArray());
+        if (!prompts.exportHeader(*asked) || !asked->hasMCHeader())
+            return false;
+        frame = asked->getMCHeader();
+        blocks[0] = asked->save(frameRate);
+    }
+    const std::optional<QByteArray> contents = SingleSave::newFile(*format, frame, blocks);
+    if (!contents) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    return replaceContainer(path, *format, *contents);
+}
+
+std::optional<CardImage::NewCardSave> Savecard::cardSave()
+{
+    const SaveData *save = saves.value(0);
+    if (!SingleSave::isSingleSave(fileType) || !save) {
+        warn(tr("Ce fichier ne contient pas une sauvegarde seule : il ne peut pas être importé."));
+        return std::nullopt;
+    }
+    const std::optional<QList<QByteArray>> blocks = blocksForCard();
+    if (!blocks)
+        return std::nullopt;
+    return CardImage::NewCardSave { save->getMCHeader(), *blocks, save->isFF8() };
+}
+
 bool Savecard::insertSave(const CardImage::NewCardSave &save, int first)
 {
-    if (fileType != PsCard && fileType != VgsCard && fileType != GmeCard && fileType != VmpCard) {
+    return placeSaves({ save }, first);
+}
+
+bool Savecard::insertSaves(const QList<CardImage::NewCardSave> &added)
+{
+    return placeSaves(added, -1);
+}
+
+bool Savecard::isCard() const
+{
+    return fileType == PsCard || fileType == VgsCard || fileType == GmeCard || fileType == VmpCard;
+}
+
+bool Savecard::placeSaves(const QList<CardImage::NewCardSave> &added, int first)
+{
+    if (!isCard()) {
         warn(tr("Seule une carte mémoire peut recevoir une sauvegarde."));
         return false;
     }
-    const int count = int(save.blocks.size());
-    if (count == 0 || count > CardImage::SlotCount) {
-        warn(tooLargeForACard());
-        return false;
-    }
-    if (first < 0) {
-        for (int start = 0; start + count <= CardImage::SlotCount && first < 0; ++start) {
-            if (blocksFree(start, count))
-                first = start;
+    for (const CardImage::NewCardSave &save : added) {
+        if (save.blocks.isEmpty() || save.blocks.size() > CardImage::SlotCount) {
+            warn(tooLargeForACard());
+            return false;
         }
     }
-    if (cutSlotsRefused())
+    if (added.isEmpty() || cutSlotsRefused())
         return false;
-    if (first < 0 || !blocksFree(first, count)) {
-        warn(tr("La carte n'a pas %1 blocs libres à la suite pour cette sauvegarde.").arg(count));
-        return false;
+    QList<bool> taken(CardImage::SlotCount, false);
+    QList<std::optional<QByteArray>> frames(CardImage::SlotCount);
+    QList<std::optional<QByteArray>> blocks(CardImage::SlotCount);
+    for (int n = 0; n < added.size(); ++n) {
+        const CardImage::NewCardSave &save = added.at(n);
+        const int count = int(save.blocks.size());
+        // The block asked for is where the first save goes; the others find their own.
+        int start = n == 0 ? first : -1;
+        for (int k = 0; start < 0 && k + count <= CardImage::SlotCount; ++k) {
+            if (blocksFree(k, count, taken))
+                start = k;
+        }
+        if (start < 0 || !blocksFree(start, count, taken)) {
+            warn(tr("La carte n'a pas %1 blocs libres à la suite pour cette sauvegarde.").arg(count));
+            return false;
+        }
+        const QList<QByteArray> placed = CardImage::saveFrames(save.frame, start, count, save.numbered);
+        for (int k = 0; k < count; ++k) {
+            taken[start + k] = true;
+            frames[start + k] = placed.at(k);
+            blocks[start + k] = Bytes::fitted(save.blocks.at(k), CardImage::BlockSize);
+        }
     }
     const std::optional<QByteArray> source = sourceBytes(headerSize + CardImage::CardSize);
     if (!source)
         return false;
-    QList<std::optional<QByteArray>> frames(CardImage::SlotCount);
-    QList<std::optional<QByteArray>> blocks(CardImage::SlotCount);
-    const QList<QByteArray> placed = CardImage::saveFrames(save.frame, first, count, save.numbered);
-    for (int k = 0; k < count; ++k) {
-        frames[first + k] = placed.at(k);
-        blocks[first + k] = Bytes::fitted(save.blocks.at(k), CardImage::BlockSize);
-    }
     const std::optional<QByteArray> image = CardImage::rebuildCardImage(*source, headerSize, frames, blocks);
     if (!image) {
         warn(tr("Échec de la sauvegarde."));
@@ -714,15 +909,82 @@ bool Savecard::insertSave(const CardImage::NewCardSave &save, int first)
     return replaceContainer(filePath(), fileType, source->left(headerSize) + *image);
 }
 
-bool Savecard::blocksFree(int first, int count) const
+bool Savecard::blocksFree(int first, int count, const QList<bool> &taken) const
 {
     for (int id = first; id < first + count; ++id) {
         const SaveData *slot = saves.value(id);
-        if (!slot || !slot->hasDirectoryState()
+        if (!slot || taken.value(id) || !slot->hasDirectoryState()
             || Bytes::u8(slot->getMCHeader(), SaveData::FrameState) != SaveData::StateFree)
             return false;
     }
     return true;
+}
+
+QList<CardImage::NewCardSave> Savecard::cardSaves(const QByteArray &source)
+{
+    const QList<CardImage::Slot> parts = CardImage::cardSlots(source, headerSize);
+    QList<CardImage::NewCardSave> found;
+    for (SaveData *save : std::as_const(saves)) {
+        if (!startsSaveInUse(*save) || save->id() >= parts.size())
+            continue;
+        CardImage::NewCardSave entry { save->getMCHeader(), {}, save->isFF8() };
+        entry.blocks.append(save->isFF8() ? save->save(frameRate) : parts.at(save->id()).block);
+        // The links lead through the save's further blocks; a loop ends where a card would.
+        quint16 next = Bytes::u16(entry.frame, SaveData::FrameNextBlock);
+        while (next < parts.size() && entry.blocks.size() < CardImage::SlotCount) {
+            const CardImage::Slot &further = parts.at(next);
+            entry.blocks.append(further.block);
+            next = Bytes::u16(further.frame, SaveData::FrameNextBlock);
+        }
+        found.append(entry);
+    }
+    return found;
+}
+
+FilePrompts::CardReplacement Savecard::askBeforeReplacing(const QString &target, int written)
+{
+    const QFileInfo info(target);
+    if (!info.isFile() || (isCard() && info == QFileInfo(filePath())))
+        return FilePrompts::CardReplacement::Replace;
+    SilentPrompts silent;
+    const Savecard existing(target, silent);
+    if (!existing.isOk() || !existing.isCard())
+        return FilePrompts::CardReplacement::Replace;
+    int held = 0;
+    for (const SaveData *save : existing.getSaves())
+        held += startsSaveInUse(*save) ? 1 : 0;
+    if (held == 0)
+        return FilePrompts::CardReplacement::Replace;
+    return prompts.replaceCard(replaceCardQuestion(info.fileName(), held, written));
+}
+
+QString Savecard::replaceCardQuestion(const QString &name, int held, int written)
+{
+    const QString lost = held == 1 ? tr("« %1 » contient une sauvegarde.").arg(name)
+                                   : tr("« %1 » contient %2 sauvegardes.").arg(name).arg(held);
+    QString question;
+    if (held == 1)
+        question = written == 1 ? tr("La remplacer par une carte qui en contient une autre ?")
+                                : tr("La remplacer par une carte qui en contient %1 ?").arg(written);
+    else if (written == 1)
+        question = tr("Les remplacer par une carte qui n'en contient qu'une ?");
+    else if (written < held)
+        question = tr("Les remplacer par une carte qui n'en contient que %1 ?").arg(written);
+    else
+        question = tr("Les remplacer par une carte qui en contient %1 ?").arg(written);
+    return lost + QLatin1Char(' ') + question;
+}
+
+bool Savecard::addToCard(const QString &target, const QList<CardImage::NewCardSave> &added)
+{
+    Savecard card(target, prompts);
+    card.setBackups(backups);
+    return card.isOk() && card.insertSaves(added);
+}
+
+bool Savecard::restoreBackup(const QByteArray &bytes, const QString &target)
+{
+    return reportWrite(replaceTarget(target, bytes), target);
 }
 
 std::unique_ptr<SaveData> Savecard::copyUnderFrame(SaveData &save, const QByteArray &frame) const
@@ -730,17 +992,25 @@ std::unique_ptr<SaveData> Savecard::copyUnderFrame(SaveData &save, const QByteAr
     return std::make_unique<SaveData>(save.id(), save.save(frameRate), frame);
 }
 
-std::optional<QList<QByteArray>> Savecard::psvBlocksForCard()
+std::optional<QList<QByteArray>> Savecard::blocksForCard()
 {
-    const std::optional<QByteArray> source = sourceBytes(CardImage::PsvLargestFileSize + 1);
+    const int largest = SingleSave::largestFileSize(fileType);
+    const std::optional<QByteArray> source = sourceBytes(largest + 1);
     if (!source)
         return std::nullopt;
-    if (source->size() > CardImage::PsvLargestFileSize) {
+    if (source->size() > largest) {
         warn(tooLargeForACard());
         return std::nullopt;
     }
     // A last block cut short is a block the card cannot be given whole.
-    std::optional<QList<QByteArray>> blocks = CardImage::psvBlocks(*source);
+    std::optional<QList<QByteArray>> blocks;
+    if (fileType == PsvSave) {
+        blocks = CardImage::psvBlocks(*source);
+    } else {
+        const SingleSave::Contents contents = SingleSave::read(*source, fileType, fileName);
+        if (contents.fault == SingleSave::Fault::None)
+            blocks = contents.blocks;
+    }
     if (!blocks)
         warn(tr("Échec de la sauvegarde."));
     return blocks;
@@ -777,8 +1047,18 @@ bool Savecard::replaceContainer(const QString &target, Type container, QByteArra
     return reportWrite(replaceTarget(target, contents), target);
 }
 
-WriteResult Savecard::replaceTarget(const QString &target, const QByteArray &contents)
+bool Savecard::keepOldFile(const QString &target)
 {
+    if (!backups)
+        return true;
+    const BackupStore::Outcome outcome = backups->keep(target);
+    return outcome.kept != BackupStore::Kept::Failed || prompts.writeWithoutBackup(target, outcome.reason);
+}
+
+std::optional<WriteResult> Savecard::replaceTarget(const QString &target, const QByteArray &contents)
+{
+    if (!keepOldFile(target))
+        return std::nullopt;
     // Our own write must not come back as a change made by another program.
     QString watched;
     for (const QString &file : watcher.files()) {
@@ -793,8 +1073,11 @@ WriteResult Savecard::replaceTarget(const QString &target, const QByteArray &con
     return result;
 }
 
-bool Savecard::reportWrite(WriteResult result, const QString &target)
+bool Savecard::reportWrite(std::optional<WriteResult> result, const QString &target)
 {
+    // The user chose not to write without a copy: nothing to tell.
+    if (!result)
+        return false;
     if (result == WriteResult::Written)
         return true;
     // The new file is complete beside the target before it takes the target's name, so the

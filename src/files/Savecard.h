@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupStore.h"
 #include "CardImage.h"
 #include "FilePrompts.h"
 #include "SaveData.h"
@@ -46,6 +47,10 @@ public:
     // The frame rate at which the titles written from now on count play time: 50 or 60, or 0
     // for each save's own (its region's).
     void setFrameRate(int rate) { frameRate = rate; }
+    // Where a copy of every file goes before a write replaces it: the standard store unless
+    // told otherwise, none for nullptr (not owned).
+    void setBackups(BackupStore *store) { backups = store; }
+    BackupStore *backupStore() const { return backups; }
 
     // Writes slot id (-1 means 0) as a PC save file to path, or over the open file when
     // path is empty. True when the file was written.
@@ -66,10 +71,26 @@ public:
     // Writes the Final Fantasy VIII save of slot id as a PC save file to path, where the user
     // chose to export it; the caller tells the user about a failure. True when written.
     bool exportPC(int id, const QString &path);
+    // Writes the Final Fantasy VIII save of slot id as a new single save to path, in the
+    // format its extension names (.psv, .mcs, .psx .mcb .mcx .pda, .raw); a single save goes
+    // whole, with every later block of its file. A slot without a directory frame gets one
+    // from the properties dialog in export mode, as exportPsv does. True when written.
+    bool exportSingleSave(int id, const QString &path);
+    // The open single save (PSV, MCS, Action Replay or raw) as insertSave takes it: its
+    // frame and every block of its file, as they are; none, told to the user, for any other
+    // file or one that changed since it was read.
+    std::optional<CardImage::NewCardSave> cardSave();
+    // Whether the file at path is a single save that cardSave can give, by its content first.
+    static bool isSingleSaveFile(const QString &path);
     // Writes save into free blocks of the open card, in place: from block index first (0 to 14)
     // on, or the first run of free blocks long enough when first is -1. Every other byte of
     // the file stays as it is; the open slots stay as they were read. True when written.
     bool insertSave(const CardImage::NewCardSave &save, int first = -1);
+    // Writes the saves into free blocks of the open card in one write, each into the first run
+    // of free blocks long enough, in order. True when written.
+    bool insertSaves(const QList<CardImage::NewCardSave> &added);
+    // Writes the bytes of a copy over the file it was taken of (itself kept first). True when written.
+    bool restoreBackup(const QByteArray &bytes, const QString &target);
     // A change of a slot's directory frame, by its properties or a repair: a card or a single
     // save is written in place at once; a PC save keeps it until the slot is next written.
     void writeFrameChange();
@@ -99,6 +120,10 @@ private:
     // A card whose file lacks blocks of its saves is never written: it would hold them half.
     bool cutSlotsRefused();
     bool readPsv();
+    bool readSingleSave();
+    QString cutSingleSaveText(qsizetype fileSize) const;
+    // Writes the open MCS, Action Replay or raw single save to target, its header kept.
+    bool saveSingleSave(const QString &target);
     // Reads the PC save at filePath() into a new slot, an empty one when it holds no save.
     // False, without a slot, when filePath() names a pipe, a device or a socket.
     bool readPcFile();
@@ -114,25 +139,42 @@ private:
     void watch(const QString &path);
     // The header of a card written in container target; none when the user cancels the comment.
     std::optional<QByteArray> containerHeader(const QByteArray &source, Type target, bool askComment);
-    // The open file's bytes for recognising its container: empty when it cannot be read or is
+    // A file's bytes for recognising its container: empty when it cannot be read or is
     // larger than any container.
-    QByteArray contentForSniffing() const;
+    static QByteArray contentForSniffing(const QString &path);
     static QString typeDescription(Type type);
     std::optional<QByteArray> editComment(const QByteArray &ownHeader);
     std::optional<QByteArray> sourceBytes(int size);
     // A save as a new slot under frame, apart from the open one.
     std::unique_ptr<SaveData> copyUnderFrame(SaveData &save, const QByteArray &frame) const;
-    std::optional<QList<QByteArray>> psvBlocksForCard();
+    // Every block of the open single save, read again from its file.
+    std::optional<QList<QByteArray>> blocksForCard();
     static QString tooLargeForACard();
-    // Whether the count blocks from first on are all free (never used since formatting).
-    bool blocksFree(int first, int count) const;
+    // Whether the count blocks from first on are all free (never used since formatting) and
+    // not among the blocks taken.
+    bool blocksFree(int first, int count, const QList<bool> &taken = {}) const;
+    bool placeSaves(const QList<CardImage::NewCardSave> &added, int first);
+    bool isCard() const;
+    // The saves in use of the open card, each with every block of its chain, as another card
+    // receives them.
+    QList<CardImage::NewCardSave> cardSaves(const QByteArray &source);
+    // What the user chose for an existing card at target that holds saves, before a card of
+    // written saves replaces it: Replace when it holds none, or is the open file.
+    FilePrompts::CardReplacement askBeforeReplacing(const QString &target, int written);
+    // Puts the saves into the card at target, opened as a document of its own.
+    bool addToCard(const QString &target, const QList<CardImage::NewCardSave> &added);
+    static QString replaceCardQuestion(const QString &name, int held, int written);
+    // Keeps a copy of target before it is replaced; false when none could be kept and the user
+    // did not want it replaced all the same.
+    bool keepOldFile(const QString &target);
     bool signatureMatches();
     bool psvTargetRefused(const QString &target);
     bool replaceContainer(const QString &target, Type container, QByteArray contents);
-    // Writes contents over target atomically, without telling the watcher's user about it.
-    WriteResult replaceTarget(const QString &target, const QByteArray &contents);
+    // Writes contents over target atomically, without telling the watcher's user about it,
+    // once a copy of target is kept; none when the user chose not to write without one.
+    std::optional<WriteResult> replaceTarget(const QString &target, const QByteArray &contents);
     // Tells the user why a write failed; true when it did not.
-    bool reportWrite(WriteResult result, const QString &target);
+    bool reportWrite(std::optional<WriteResult> result, const QString &target);
 
     FilePrompts &prompts;
     QString openedPath;
@@ -149,4 +191,5 @@ private:
     QFileSystemWatcher watcher;
     QList<SaveData *> saves;
     bool notifyEnabled = true;
+    BackupStore *backups = &BackupStore::standard();
 };

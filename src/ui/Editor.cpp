@@ -88,7 +88,7 @@ Editor::Editor(QWidget *parent)
 
     connect(sections, &QListWidget::currentRowChanged, this, &Editor::setCurrentSection);
     connect(saveButton, &QPushButton::released, this, &Editor::sauver);
-    connect(cancelButton, &QPushButton::released, this, &Editor::cancel);
+    connect(cancelButton, &QPushButton::released, this, &Editor::rejected);
     sections->setCurrentRow(GForces);
     // The session's undo takes Ctrl+Z from the line edits and spin boxes of the pages, whose
     // typing is itself a session step.
@@ -148,6 +148,8 @@ void Editor::setSave(SaveData *save)
     const bool japanese = saveData->isJapanese();
     if (!savedHere)
         session->load(saveData->getSavePreview(), saveData->getGameData());
+    loadedPreview = session->preview();
+    loadedGameData = session->gameData();
 
     gfEditor->fill(session, japanese);
     persoEditor->fill(session, japanese);
@@ -173,7 +175,18 @@ void Editor::sauver()
     saveData->setSavePreview(session->preview());
     savedSave = saveData;
     session->undoStack()->setClean();
+    loadedPreview = session->preview();
+    loadedGameData = session->gameData();
     emit accepted();
+}
+
+bool Editor::hasUnsavedEdits()
+{
+    if (!loaded)
+        return false;
+    gfEditor->finishTyping();
+    persoEditor->finishTyping();
+    return session->preview() != loadedPreview || session->gameData() != loadedGameData;
 }
 
 void Editor::updateMode(bool on)
@@ -195,11 +208,10 @@ quint32 Editor::frameRate() const
     return PlayTime::rateFor(forcedFrameRate, saveData ? quint32(saveData->freq()) : 0);
 }
 
-void Editor::cancel()
+void Editor::dropEdits()
 {
     savedSave = nullptr;
     session->undoStack()->clear();
-    emit rejected();
 }
 
 void Editor::closeSave()

@@ -25,7 +25,7 @@ class TTriadEditor;
 // game-state blocks; "&Sauver" writes exactly the session's bytes into the save, "Annuler"
 // drops them. Every edit is a step of the session's undo stack, which the "Édition" menu and
 // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo. A save keeps the steps for the next time
-// the same save is opened; "Annuler" drops them.
+// the same save is opened; "Annuler", once the window has the user's agreement, drops them.
 class Editor : public QWidget
 {
     Q_OBJECT
@@ -49,6 +49,12 @@ public:
     void setSave(SaveData *saveData);
     // Forgets the save, whose file is about to close.
     void closeSave();
+    // Forgets the edits' steps, as "Annuler" once the user agreed to drop the edits: the
+    // save opened next is loaded afresh.
+    void dropEdits();
+    // Whether the session holds bytes the save does not have yet; a value still being typed
+    // counts as typed.
+    bool hasUnsavedEdits();
     // Shows "HexaEdit" and the pages' advanced fields only in advanced mode, from now on and
     // for the saves opened next.
     void updateMode(bool advanced);
@@ -71,7 +77,6 @@ protected:
 private:
     quint32 frameRate() const;
     QToolButton *buildEditMenu();
-    void cancel();
 
     EditSession *session;
     GfEditor *gfEditor;
@@ -87,6 +92,9 @@ private:
     SaveData *saveData = nullptr;
     // The save last written from this view, whose steps stay on the stack.
     SaveData *savedSave = nullptr;
+    // The blocks as the session took them from the save, or as last handed back to it.
+    SavePreview loadedPreview;
+    GameData loadedGameData;
     quint32 forcedFrameRate = 0;
     bool advanced = false;
     bool loaded = false;

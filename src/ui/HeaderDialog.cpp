@@ -1,6 +1,7 @@
 #include "HeaderDialog.h"
 
 #include "AtomicWrite.h"
+#include "BackupStore.h"
 #include "Bytes.h"
 #include "IconAnimation.h"
 #include "Prompts.h"
@@ -349,8 +350,15 @@ void HeaderDialog::exportIcon(bool additional)
     const QByteArray format = QFileInfo(chosen).suffix().toLower().toLatin1();
     const QImage shown
         = additional ? saveData->icon(true) : IconAnimation::shared().frameOf(saveData->getIcon());
-    const bool written
-        = shown.save(&buffer, format.constData()) && writeAtomically(chosen, image) == WriteResult::Written;
-    if (!written)
+    if (!shown.save(&buffer, format.constData())) {
+        Prompts::current().warning(this, tr("Erreur"), tr("Format incorrect."));
+        return;
+    }
+    // An image the export replaces is kept as the document keeps the files it replaces.
+    const BackupStore::Outcome kept = BackupStore::standard().keep(chosen);
+    if (kept.kept == BackupStore::Kept::Failed
+        && !FilePromptDialogs(this).writeWithoutBackup(chosen, kept.reason))
+        return;
+    if (writeAtomically(chosen, image) != WriteResult::Written)
         Prompts::current().warning(this, tr("Erreur"), tr("Format incorrect."));
 }

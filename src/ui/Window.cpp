@@ -1,15 +1,19 @@
 #include "Window.h"
 
+#include "BackupStore.h"
+#include "CardImage.h"
 #include "Data.h"
 #include "Editor.h"
 #include "GameFont.h"
 #include "PcSaveDiscovery.h"
 #include "PcSaveNames.h"
 #include "Prompts.h"
+#include "RestoreDialog.h"
 #include "SaveData.h"
 #include "Savecard.h"
 #include "Settings.h"
 #include "SlotList.h"
+#include "TranslationFolder.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,6 +34,8 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,7 +69,7 @@ void Window::setLanguageFolder(const QString &folder)
 
 QString Window::languageFolder()
 {
-    return languageFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : languageFolderOverride;
+    return languageFolderOverride.isEmpty() ? translationFolder() : languageFolderOverride;
 }
 
 Window::Window(Settings &settings, QWidget *parent)
@@ -86,7 +92,7 @@ Window::Window(Settings &settings, QWidget *parent)
     editor = new Editor(this);
     editor->hide();
     connect(editor, &Editor::accepted, this, &Window::save);
-    connect(editor, &Editor::rejected, this, &Window::saveView);
+    connect(editor, &Editor::rejected, this, &Window::cancelEdit);
 
     stackedLayout = new QStackedLayout;
     stackedLayout->addWidget(placeholder);
@@ -109,11 +115,16 @@ void Window::buildMenus()
     actionReload->setShortcut(QKeySequence::Refresh);
     actionSaveAs = menu->addAction(tr("E&xporter..."), this, &Window::saveAs);
     actionSaveAs->setShortcut(QKeySequence::SaveAs);
+    actionImport = menu->addAction(tr("Importer une sauvegarde…"), this, &Window::importSave);
+    actionRestore = menu->addAction(tr("Restaurer une version précédente…"), this, &Window::restoreBackup);
     menuRecent = menu->addMenu(tr("&Ouverts récemment"));
     fillRecentMenu();
     connect(menuRecent, &QMenu::triggered, this, &Window::openRecentFile);
     menu->addSeparator();
-    actionClose = menu->addAction(tr("&Fermer"), this, &Window::closeFile);
+    actionClose = menu->addAction(tr("&Fermer"), this, [this] {
+        if (mayDrop(hasUnsavedChanges()))
+            closeFile();
+    });
     actionClose->setShortcut(QKeySequence::Close);
     action = menu->addAction(tr("&Quitter"), this, &QWidget::close);
     action->setShortcut(QKeySequence::Quit);
@@ -187,9 +198,7 @@ void Window::fillPcSavesMenu()
 
 void Window::openPcSaveFolder(const QString &path, int slot)
 {
-    openedAsSlotFolder = true;
-    openedReleaseSlot = slot;
-    openFile(path);
+    openInPlaceOfTheOpenFile(path, true, slot);
 }
 
 bool Window::openReleaseFolder(const QString &path)
@@ -255,11 +264,43 @@ bool Window::isEditing() const
     return stackedLayout->currentWidget() == editor;
 }
 
+bool Window::hasUnsavedChanges()
+{
+    return (isEditing() && editor->hasUnsavedEdits()) || !unwrittenSlots.isEmpty();
+}
+
+bool Window::mayDrop(bool unsaved)
+{
+    return !unsaved
+        || Prompts::current().choice(this, tr("Modifications non enregistrées"),
+               tr("Abandonner les modifications ?"), { tr("Abandonner"), tr("Annuler") }, 1)
+        == 0;
+}
+
+void Window::cancelEdit()
+{
+    if (mayDrop(editor->hasUnsavedEdits())) {
+        editor->dropEdits();
+        saveView();
+    }
+}
+
 void Window::setFileActionsEnabled(bool enabled)
 {
     actionReload->setEnabled(enabled);
     actionSaveAs->setEnabled(enabled);
+    actionImport->setEnabled(enabled && canImport());
     actionClose->setEnabled(enabled);
+    actionRestore->setEnabled(enabled);
+}
+
+void Window::openInPlaceOfTheOpenFile(const QString &path, bool slotFolder, int releaseSlot)
+{
+    if (!mayDrop(hasUnsavedChanges()))
+        return;
+    openedAsSlotFolder = slotFolder;
+    openedReleaseSlot = releaseSlot;
+    openFile(path);
 }
 
 void Window::openFile(const QString &path)
@@ -293,9 +334,7 @@ void Window::open(quint8 slot)
     if (slot == 1 || slot == 2) {
         if (gamePath.isEmpty())
             return;
-        openedAsSlotFolder = true;
-        openedReleaseSlot = 0;
-        openFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot));
+        openInPlaceOfTheOpenFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot), true, 0);
         return;
     }
 
@@ -305,16 +344,16 @@ void Window::open(quint8 slot)
     const QString answer = Prompts::current().openFileName(this, tr("Ouvrir"), folder,
         // The question marks are split so that no "??" trigraph forms.
         tr("Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc "
-           "*.sav *.psv save?"
+           "*.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?"
            "? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm "
            "*.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?"
            "? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard "
-           "(*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)"));
+           "(*.vmp);;FF8 PS3 memorycard (*.psv);;Sauvegardes seules (*.mcs *.psx *.mcb *.mcx *.pda "
+           "*.raw);;Tous les fichiers (*)"));
     if (answer.isEmpty())
         return;
     settings.setValue(QStringLiteral("loadPath"), Settings::folderOf(answer));
-    openedAsSlotFolder = false;
-    openFile(answer);
+    openInPlaceOfTheOpenFile(answer, false, 0);
 }
 
 void Window::open()
@@ -334,8 +373,7 @@ void Window::slot2()
 
 void Window::openRecentFile(QAction *action)
 {
-    openedAsSlotFolder = false;
-    openFile(settings.recentFiles().value(action->data().toInt()));
+    openInPlaceOfTheOpenFile(settings.recentFiles().value(action->data().toInt()), false, 0);
 }
 
 void Window::closeFile()
@@ -351,13 +389,60 @@ void Window::closeFile()
         saves.reset();
     }
     editedSlot = 0;
+    unwrittenSlots.clear();
     setFileActionsEnabled(false);
     updateTitle(false);
 }
 
 void Window::reload()
 {
+    if (!mayDrop(hasUnsavedChanges()))
+        return;
     const QString path = saves ? saves->path() : QString();
+    closeFile();
+    openFile(path);
+}
+
+void Window::restoreBackup()
+{
+    if (!saves || !saves->backupStore() || !mayDrop(hasUnsavedChanges()))
+        return;
+    const BackupStore &store = *saves->backupStore();
+    QStringList files { saves->path() };
+    if (openedAsSlotFolder) {
+        files.clear();
+        for (int id = 0; id < CardImage::PcFolderSlots; ++id)
+            files.append(saves->dirname() + saves->slotFileName(id));
+    }
+    QList<RestoreDialog::Entry> entries;
+    for (const QString &file : std::as_const(files)) {
+        for (const BackupStore::Backup &backup : store.backupsOf(file))
+            entries.append({ file, backup });
+    }
+    if (entries.isEmpty()) {
+        Prompts::current().information(this, tr("Restaurer une version précédente"),
+            tr("Aucune copie de ce fichier n'a été gardée : elle l'est avant chaque écriture qui le "
+               "remplace."));
+        return;
+    }
+    // A folder's files are listed newest first all together.
+    std::sort(
+        entries.begin(), entries.end(), [](const RestoreDialog::Entry &a, const RestoreDialog::Entry &b) {
+            return a.backup.taken > b.backup.taken;
+        });
+    RestoreDialog dialog(entries, this);
+    if (Prompts::current().exec(dialog) != QDialog::Accepted || !dialog.chosen())
+        return;
+    const RestoreDialog::Entry chosen = *dialog.chosen();
+    const std::optional<QByteArray> bytes = store.read(chosen.backup);
+    if (!bytes) {
+        Prompts::current().warning(
+            this, tr("Erreur"), tr("La copie ne peut pas être lue.\n%1").arg(chosen.backup.file));
+        return;
+    }
+    if (!saves->restoreBackup(*bytes, chosen.source))
+        return;
+    const QString path = saves->path();
     closeFile();
     openFile(path);
 }
@@ -538,11 +623,14 @@ void Window::showEvent(QShowEvent *event)
 
 void Window::closeEvent(QCloseEvent *event)
 {
+    // Closing the edit view goes back to the slot list, as "Annuler" does.
     if (isEditing()) {
-        saveView();
+        cancelEdit();
         event->ignore();
-    } else {
+    } else if (mayDrop(hasUnsavedChanges())) {
         event->accept();
+    } else {
+        event->ignore();
     }
 }
 
@@ -566,9 +654,11 @@ void Window::dropEvent(QDropEvent *event)
         QString path = QDir::cleanPath(urls.first().path());
         if (!path.startsWith(QDir::rootPath()))
             path.remove(0, 1);
-        if (path.startsWith(QDir::rootPath()) && !openReleaseFolder(path)) {
-            openedAsSlotFolder = false;
-            openFile(path);
+        // A single save dropped on an open card goes into it; any other file is opened.
+        if (path.startsWith(QDir::rootPath()) && canImport() && Savecard::isSingleSaveFile(path)) {
+            importSaveFile(path);
+        } else if (path.startsWith(QDir::rootPath()) && !openReleaseFolder(path)) {
+            openInPlaceOfTheOpenFile(path, false, 0);
         }
     }
     event->acceptProposedAction();

@@ -3,6 +3,7 @@
 #include "Prompts.h"
 #include "SaveData.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -31,6 +32,7 @@ public:
     explicit Window(Settings &settings, QWidget *parent = nullptr);
     ~Window() override;
 
+    // Opens path in place of the open file, whatever that holds: the menus ask first.
     void openFile(const QString &path);
     void updateTitle(bool withSlot);
     void fillRecentMenu();
@@ -47,12 +49,15 @@ public:
     SlotList *slotList() const { return slotView; }
     // Whether the edit view is the page showing.
     bool isEditing() const;
+    // Whether closing the file now loses something: edits in the edit view not yet saved,
+    // or an accepted edit whose write failed.
+    bool hasUnsavedChanges();
 
     // The about box, built but not shown.
     QDialog *aboutDialog();
 
-    // The folder searched for "orvane_*.qm": the program's own folder unless tests set
-    // another one (an empty folder restores the program's).
+    // The folder searched for "orvane_*.qm": translationFolder() unless tests set
+    // another one (an empty folder restores it).
     static void setLanguageFolder(const QString &folder);
     static QString languageFolder();
 
@@ -71,11 +76,21 @@ public slots:
     void closeFile();
     void reload();
     void openRecentFile(QAction *action);
+    // "Restaurer une version précédente…": lists the copies kept of the open file, writes the
+    // one chosen over it (the current file kept first) and opens it again.
+    void restoreBackup();
+    // The edit view's "Annuler": back to the slot list once unsaved edits may be dropped.
+    void cancelEdit();
     // Writes the open file after an accepted edit; the slot gets its saved mark only when
     // the writer reports success.
     void save();
     // "E&xporter...": true when something was handed to the writers, false when cancelled.
     bool saveAs();
+    // "Importer une sauvegarde…": a single save chosen in a dialog, written into the open card.
+    void importSave();
+    // Writes the single save at path into free blocks of the open card, then shows the card
+    // again; the single save or the card tells the user why it could not.
+    void importSaveFile(const QString &path);
     void mode(bool checked);
     void change_frame(QAction *action);
     void font(bool checked);
@@ -95,6 +110,14 @@ private:
     bool openReleaseFolder(const QString &path);
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
+    // A memory card is open: it can receive a single save.
+    bool canImport() const;
+    // Asks "Abandonner les modifications ?" when unsaved is true: true when nothing is lost or
+    // the user drops it.
+    bool mayDrop(bool unsaved);
+    // Opens path as the menus, the recent files and a drop do, once the open file's unsaved
+    // changes may be dropped; the open file stays when they may not.
+    void openInPlaceOfTheOpenFile(const QString &path, bool slotFolder, int releaseSlot);
 
     enum class Export { Cancelled, Written, Failed };
     // The export flow behind saveAs(), telling a cancelled export from a failed write.
@@ -104,7 +127,9 @@ private:
     QMenuBar *menuBar;
     QAction *actionReload;
     QAction *actionSaveAs;
+    QAction *actionImport;
     QAction *actionClose;
+    QAction *actionRestore;
     QAction *actionMode;
     QAction *actionFont;
     QMenu *menuRecent;
@@ -119,6 +144,7 @@ private:
     QListWidget *placeholder;
     Editor *editor;
     quint8 editedSlot = 0;
+    QSet<int> unwrittenSlots; // accepted edits that no write has put into the open file yet
     bool openedAsSlotFolder = false;
     int openedReleaseSlot = 0; // the slot of an open 2013 or Remastered folder, else 0
     bool hasFile = false;

@@ -9,7 +9,9 @@
 #include "records/PreviewRecord.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,17 +36,21 @@ struct Run
     QString err;
 };
 
-// Runs orvane-cli under a locale without a translation, so that its texts are the French ones.
-Run runCli(const QStringList &arguments, const QString &language = QStringLiteral("C"))
+// Runs orvane-cli under a locale without a translation, so that its texts are the French ones,
+// with its data folder in dataHome when one is given.
+Run runCli(const QStringList &arguments, const QString &language = QStringLiteral("C"),
+    const QString &program = QStringLiteral(ORVANE_CLI), const QString &dataHome = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!dataHome.isEmpty())
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     environment.remove(QStringLiteral("LANGUAGE"));
     environment.remove(QStringLiteral("LC_MESSAGES"));
     environment.insert(QStringLiteral("LC_ALL"), language);
     environment.insert(QStringLiteral("LANG"), language);
     process.setProcessEnvironment(environment);
-    process.setProgram(QStringLiteral(ORVANE_CLI));
+    process.setProgram(program);
     process.setArguments(arguments);
     process.start();
     Run run;
@@ -166,6 +172,7 @@ private slots:
     void convertRoundTrips();
     void convertChosenSlotsToNewCard();
     void convertKeepsOrSetsGmeComment();
+    void convertOverAnExistingFileKeepsItsCopy();
     void singleSavesAndPcFolders();
     void pcSaveNeedsRegionForACard();
     void insertKeepsContainerIntegrity_data();
@@ -178,6 +185,7 @@ private slots:
     void badInput_data();
     void badInput();
     void messagesInEnglish();
+    void installedProgramFindsTheInstalledTranslations();
 
 private:
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -425,6 +433,46 @@ void TestCli::convertChosenSlotsToNewCard()
     QVERIFY(!QFile::exists(path(QStringLiteral("other.vgs"))));
 }
 
+void TestCli::convertOverAnExistingFileKeepsItsCopy()
+{
+    QTemporaryDir dataHome;
+    QVERIFY(dataHome.isValid());
+    const QString source = writeCard(QStringLiteral("copied.mcd"), ff8Image);
+    const QByteArray old = CardImage::newCardImage(
+        { { frameNamed("BASLUS-00594G003"), { otherGameBlock("OLD", 1, 1, 7) },
+            false } }).value_or(QByteArray());
+    const QString target = writeCard(QStringLiteral("existing.mcr"), old);
+    const auto copies = [&dataHome] {
+        QStringList found;
+        QDirIterator it(dataHome.filePath(QStringLiteral("Orvane/backups")), { QStringLiteral("*.bak") },
+            QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(it.next());
+        return found;
+    };
+
+    const Run run = runCli({ QStringLiteral("convert"), source, target }, QStringLiteral("C"),
+        QStringLiteral(ORVANE_CLI), dataHome.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(readAll(target).size(), CardImage::CardSize);
+    QVERIFY(readAll(target) != old);
+    QStringList kept = copies();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(readAll(kept.first()), old);
+    // Nothing beside the card but the files the test put there.
+    QVERIFY(QDir(dir.path()).entryList({ QStringLiteral("existing.mcr*") }, QDir::Files | QDir::Hidden)
+        == QStringList(QStringLiteral("existing.mcr")));
+
+    const Run without = runCli({ QStringLiteral("convert"), QStringLiteral("--no-backup"), source, target },
+        QStringLiteral("C"), QStringLiteral(ORVANE_CLI), dataHome.path());
+    QVERIFY2(without.exitCode == 0, qPrintable(without.err));
+    QCOMPARE(copies(), kept);
+
+    const Run misplaced = runCli({ QStringLiteral("info"), QStringLiteral("--no-backup"), target },
+        QStringLiteral("C"), QStringLiteral(ORVANE_CLI), dataHome.path());
+    QCOMPARE(misplaced.exitCode, 2);
+}
+
 void TestCli::convertKeepsOrSetsGmeComment()
 {
     const QString source = writeCard(QStringLiteral("comment.mcd"), ff8Image);
@@ -563,6 +611,14 @@ void TestCli::extractThenInsert_data()
     QTest::newRow("psv-chosen-block")
         << QStringLiteral("save.psv") << QStringList { QStringLiteral("--slot"), QStringLiteral("4") } << 4
         << QByteArray("BESLES-02080FF0804");
+    QTest::newRow("mcs-first-free") << QStringLiteral("save.mcs") << QStringList() << 0
+                                    << QByteArray("BESLES-02080FF0800");
+    QTest::newRow("action-replay-chosen-block")
+        << QStringLiteral("save.mcb") << QStringList { QStringLiteral("--slot"), QStringLiteral("7") } << 7
+        << QByteArray("BESLES-02080FF0807");
+    // A raw single save is named by its file.
+    QTest::newRow("raw-save-named-by-its-file")
+        << QStringLiteral("BASLUS-00067DRAX00.raw") << QStringList() << 0 << QByteArray("BASLUS-00067DRAX00");
     QTest::newRow("pc-save-europe") << QStringLiteral("save01")
                                     << QStringList { QStringLiteral("--region"), QStringLiteral("E") } << 0
                                     << QByteArray("BESLESP020800520") + "00";
@@ -590,7 +646,7 @@ void TestCli::extractThenInsert()
     const QByteArray card = readAll(target);
     QCOMPARE(card.size(), CardImage::CardSize);
     const QByteArray block = blockOf(card, expectedBlock);
-    if (saveName.endsWith(QLatin1String(".psv")))
+    if (saveName != QLatin1String("save01"))
         QCOMPARE(block, blockOf(ff8Image, 0));
     else
         QCOMPARE(gameDataOf(block), gameDataOf(blockOf(ff8Image, 0)));
@@ -765,6 +821,26 @@ void TestCli::messagesInEnglish()
     QCOMPARE(run.err, missing + QStringLiteral(": File not found.\n"));
     const Run french = runCli({ QStringLiteral("info"), missing });
     QCOMPARE(french.err, missing + QStringLiteral(": Fichier introuvable.\n"));
+}
+
+void TestCli::installedProgramFindsTheInstalledTranslations()
+{
+    // <prefix>/bin/orvane-cli with nothing beside it, its translations in <prefix>/share.
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    const QString program = prefix.filePath(QStringLiteral("bin/orvane-cli"));
+    const QString translations = prefix.filePath(QStringLiteral("share/orvane/translations"));
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))) && QDir().mkpath(translations));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANE_CLI), program));
+    const QString missing = path(QStringLiteral("absent.mcd"));
+    const QString english = QStringLiteral("en_US.UTF-8");
+    QCOMPARE(runCli({ QStringLiteral("info"), missing }, english, program).err,
+        missing + QStringLiteral(": Fichier introuvable.\n"));
+
+    QVERIFY(QFile::copy(QFileInfo(QStringLiteral(ORVANE_CLI)).dir().filePath(QStringLiteral("orvane_en.qm")),
+        translations + QStringLiteral("/orvane_en.qm")));
+    QCOMPARE(runCli({ QStringLiteral("info"), missing }, english, program).err,
+        missing + QStringLiteral(": File not found.\n"));
 }
 
 QTEST_MAIN(TestCli)

@@ -106,7 +106,7 @@ private slots:
     void ctrlZInANameUndoesTheSessionStep();
     void editMenuNamesTheSteps();
     void saveThenUndoThenSaveWritesTheOriginalBytes();
-    void cancelDropsTheSteps();
+    void droppedEditsLoseTheSteps();
     void anotherSaveStartsWithoutSteps();
 };
 
@@ -626,20 +626,36 @@ void TestEditor::saveThenUndoThenSaveWritesTheOriginalBytes()
     QCOMPARE(Fields::read(save->getGameData(), MiscRecord::gil()), 4321u);
 }
 
-void TestEditor::cancelDropsTheSteps()
+// What the window does once the user agreed to drop the edits of "Annuler".
+void TestEditor::droppedEditsLoseTheSteps()
 {
     auto save = makeSave(CardFixtures::rawFF8Block(64));
     View view;
+    QSignalSpy rejected(&view.editor, &Editor::rejected);
     view.editor.setSave(save.get());
     moneyBox(view)->setValue(4321);
     view.saveButton->click();
     view.editor.setSave(save.get());
     moneyBox(view)->setValue(1234);
     view.cancelButton->click();
+    QCOMPARE(rejected.count(), 1);
+    view.editor.dropEdits();
     QCOMPARE(view.editor.undoStack()->count(), 0);
     view.editor.setSave(save.get());
     QVERIFY(!view.editor.undoStack()->canUndo());
     QCOMPARE(moneyBox(view)->value(), 4321.0);
+    // Steps undone back to the saved bytes go too.
+    moneyBox(view)->setValue(1);
+    view.saveButton->click();
+    view.editor.setSave(save.get());
+    view.editor.undoStack()->undo();
+    view.saveButton->click();
+    view.editor.setSave(save.get());
+    view.editor.undoStack()->redo();
+    view.editor.undoStack()->undo();
+    view.editor.dropEdits();
+    view.editor.setSave(save.get());
+    QCOMPARE(view.editor.undoStack()->count(), 0);
 }
 
 void TestEditor::anotherSaveStartsWithoutSteps()

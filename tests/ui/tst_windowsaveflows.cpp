@@ -1,3 +1,4 @@
+#include "BackupStore.h"
 #include "CardFixtures.h"
 #include "CardImage.h"
 #include "Config.h"
@@ -10,6 +11,7 @@
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
+#include "SingleSave.h"
 #include "SlotFixtures.h"
 #include "SlotList.h"
 #include "Window.h"
@@ -21,14 +23,17 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -45,6 +50,10 @@ const QString GmeFilter = QStringLiteral("GME memorycard (*.gme)");
 const QString VmpFilter = QStringLiteral("PSN memorycard (*.vmp)");
 const QString PcFilter = QStringLiteral("FF8 PC save (*)");
 const QString PsvFilter = QStringLiteral("PSN save (*.psv)");
+const QString McsFilter = QStringLiteral("Sauvegarde MCS (*.mcs)");
+const QString ArFilter
+    = QStringLiteral("Sauvegarde Action Replay, GameShark, Xploder, Caetla (*.psx *.mcb *.mcx *.pda)");
+const QString RawSaveFilter = QStringLiteral("Sauvegarde brute (*.raw)");
 
 QByteArray readFile(const QString &path)
 {
@@ -101,6 +110,12 @@ QByteArray fileOfType(Savecard::Type type)
         return CardImage::vmpTemplate() + rawCard();
     case Savecard::PsvSave:
         return psvFile(ff8BlockWithGil(1, 100));
+    case Savecard::McsSave:
+    case Savecard::ArSave:
+    case Savecard::RawSave:
+        return SingleSave::newFile(
+            type, SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), { ff8BlockWithGil(1, 100) })
+            .value_or(QByteArray());
     case Savecard::PcFile:
     case Savecard::PcFolder:
         break;
@@ -116,7 +131,10 @@ quint32 gilOnDisk(const QByteArray &file, Savecard::Type type, int slot = 0)
     case Savecard::PcFolder:
         return Bytes::u32(CardImage::pcSaveBlock(file).value_or(QByteArray()), GilInBlock);
     case Savecard::PsvSave:
-        return Bytes::u32(file, CardImage::PsvHeaderSize + GilInBlock);
+    case Savecard::McsSave:
+    case Savecard::ArSave:
+    case Savecard::RawSave:
+        return Bytes::u32(file, SingleSave::headerSize(type) + GilInBlock);
     case Savecard::PsCard:
     case Savecard::VgsCard:
     case Savecard::GmeCard:
@@ -144,6 +162,15 @@ private slots:
     void protectedFormatsAskForANewName();
     void failedWriteLeavesNoSavedMark();
     void cancelledEditWritesNothing();
+    void cancelDropsTheStepsOnlyWhenTheEditsGo();
+    void pendingEditsAskOnEveryPath_data();
+    void pendingEditsAskOnEveryPath();
+    void nothingPendingAsksNothing();
+    void exportOverACardAsksToAddToIt();
+    void restoreListsTheCopiesAndPutsOneBack();
+    void restoreWithoutCopiesSaysSo();
+    void restoreInAPcSaveFolder();
+    void failedCopyAsksBeforeWriting();
     void settingsMenusReachTheEditView();
     void storedModeReachesTheEditView();
     void storedFrameRateReachesTheEditView();
@@ -382,12 +409,286 @@ void TestWindowSaveFlows::cancelledEditWritesNothing()
 {
     const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
     const QByteArray before = readFile(file);
+    prompts->choiceAnswers = { 0 }; // "Abandonner"
     editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    QCOMPARE(prompts->choices.size(), 1);
     QVERIFY(!window->isEditing());
     QVERIFY(!editor()->isVisibleTo(window.get()));
     QCOMPARE(readFile(file), before);
     QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
     QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+}
+
+// Kept at "Abandonner les modifications ?", the edits keep their undo steps; dropped, the
+// save opens again with none.
+void TestWindowSaveFlows::cancelDropsTheStepsOnlyWhenTheEditsGo()
+{
+    openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
+    QUndoStack *steps = editor()->undoStack();
+    QVERIFY(steps->canUndo());
+    prompts->choiceAnswers = { 1 }; // "Annuler": back to the edits
+    editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    QVERIFY(window->isEditing());
+    QVERIFY(steps->canUndo());
+    prompts->choiceAnswers = { 0 }; // "Abandonner"
+    editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    QVERIFY(!window->isEditing());
+    QCOMPARE(steps->count(), 0);
+}
+
+void TestWindowSaveFlows::pendingEditsAskOnEveryPath_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("drop");
+    for (const char *way : { "annuler", "close-edit-view", "close-window", "open-another", "open-slot-folder",
+             "reload", "fermer" }) {
+        QTest::addRow("%s-kept", way) << QString::fromLatin1(way) << false;
+        QTest::addRow("%s-dropped", way) << QString::fromLatin1(way) << true;
+    }
+}
+
+// Edits in the edit view, or an accepted edit whose write failed, are never dropped without
+// "Abandonner les modifications ?"; its default keeps them.
+void TestWindowSaveFlows::pendingEditsAskOnEveryPath()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, drop);
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
+    const bool inEditView = way == QLatin1String("annuler") || way == QLatin1String("close-edit-view");
+    if (!inEditView) {
+        // The file went away: the write fails and the edit stays in memory only.
+        QVERIFY(QFile::remove(file));
+        confirmEdit();
+        QVERIFY(!window->isEditing());
+        QCOMPARE(prompts->warnings.size(), 1);
+        QVERIFY(window->hasUnsavedChanges());
+        QVERIFY(SlotFixtures::writeFile(file, fileOfType(Savecard::PsCard)));
+    }
+    const QString other = path(QStringLiteral("other.mcr"));
+    QVERIFY(SlotFixtures::writeFile(other, fileOfType(Savecard::PsCard)));
+    if (drop)
+        prompts->choiceAnswers = { 0 };
+    Savecard *opened = window->savecard();
+
+    bool closed = false;
+    if (way == QLatin1String("annuler")) {
+        editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    } else if (way == QLatin1String("close-edit-view") || way == QLatin1String("close-window")) {
+        closed = window->close();
+    } else if (way == QLatin1String("open-another")) {
+        prompts->chosenOpenFile = other;
+        window->open();
+    } else if (way == QLatin1String("open-slot-folder")) {
+        makeSlotFolder({ 0 });
+        window->slot1();
+    } else if (way == QLatin1String("reload")) {
+        window->reload();
+    } else {
+        for (QAction *action : window->findChildren<QAction *>()) {
+            if (action->text() == QLatin1String("&Fermer"))
+                action->trigger();
+        }
+    }
+
+    QCOMPARE(prompts->choices.size(), 1);
+    QCOMPARE(prompts->choices.first().box.text, QStringLiteral("Abandonner les modifications ?"));
+    QCOMPARE(prompts->choices.first().buttons,
+        (QStringList { QStringLiteral("Abandonner"), QStringLiteral("Annuler") }));
+    QCOMPARE(prompts->choices.first().defaultButton, 1);
+    QCOMPARE(prompts->choices.first().box.parent, window.get());
+    if (inEditView) {
+        // Dropped, the edit view closes and the window stays; kept, the edit view stays.
+        QCOMPARE(window->isEditing(), !drop);
+        QVERIFY(!closed);
+        QCOMPARE(Fields::read(opened->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+        return;
+    }
+    QCOMPARE(closed, drop && way == QLatin1String("close-window"));
+    if (!drop) {
+        QCOMPARE(window->savecard(), opened);
+        QCOMPARE(Fields::read(opened->getSaves().at(0)->getGameData(), MiscRecord::gil()), 4321u);
+        QVERIFY(window->hasUnsavedChanges());
+        // Still the card it was: the next write puts the kept edit into it.
+        edit(0, 4321);
+        confirmEdit();
+        QCOMPARE(gilOnDisk(readFile(file), Savecard::PsCard), 4321u);
+        QVERIFY(!window->hasUnsavedChanges());
+        QVERIFY(!QFile::exists(path(QStringLiteral("save01"))));
+    } else if (way == QLatin1String("open-slot-folder")) {
+        QCOMPARE(window->savecard()->path(), path(QStringLiteral("game/Save/Slot1")));
+    } else if (way == QLatin1String("open-another")) {
+        QCOMPARE(window->savecard()->path(), other);
+    } else if (way == QLatin1String("reload")) {
+        QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+    } else if (way == QLatin1String("fermer")) {
+        QVERIFY(!window->savecard());
+    }
+    // A window that accepted its close keeps its file until it is deleted.
+    if (drop && way != QLatin1String("close-window"))
+        QVERIFY(!window->hasUnsavedChanges());
+}
+
+void TestWindowSaveFlows::nothingPendingAsksNothing()
+{
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
+    // Typed back to what the save holds: nothing to lose.
+    editor()
+        ->findChild<DiversEditor *>()
+        ->findChild<QDoubleSpinBox *>(QStringLiteral("money"))
+        ->setValue(100);
+    editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    QVERIFY(!window->isEditing());
+    edit(0, 4321);
+    confirmEdit();
+    QCOMPARE(gilOnDisk(readFile(file), Savecard::PsCard), 4321u);
+    window->reload();
+    window->openFile(file);
+    QVERIFY(window->close());
+    QCOMPARE(prompts->choices.size(), 0);
+}
+
+void TestWindowSaveFlows::exportOverACardAsksToAddToIt()
+{
+    const QString single = writeFileOfType(Savecard::PsvSave, QStringLiteral("single.psv"));
+    const QString card = writeFileOfType(Savecard::PsCard, QStringLiteral("card.mcr"));
+    window->openFile(single);
+    prompts->exportAnswers = QStringList { card };
+    QVERIFY(window->saveAs());
+
+    QCOMPARE(prompts->choices.size(), 1);
+    const RecordingPrompts::Choice &asked = prompts->choices.first();
+    QCOMPARE(asked.box.text,
+        QStringLiteral(
+            "« card.mcr » contient 2 sauvegardes. Les remplacer par une carte qui n'en contient qu'une ?"));
+    QCOMPARE(asked.buttons,
+        (QStringList { QStringLiteral("Ajouter à cette carte"), QStringLiteral("Remplacer"),
+            QStringLiteral("Annuler") }));
+    QCOMPARE(asked.defaultButton, 0);
+    QCOMPARE(asked.box.parent, window.get());
+    // Added: the card's two saves stay, the single save joins them in the next free block.
+    const QList<CardImage::Slot> before = CardImage::cardSlots(fileOfType(Savecard::PsCard), 0);
+    const QList<CardImage::Slot> now = CardImage::cardSlots(readFile(card), 0);
+    QCOMPARE(now.size(), 15);
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(now.at(k).frame, before.at(k).frame);
+        QCOMPARE(now.at(k).block, before.at(k).block);
+    }
+    QCOMPARE(quint8(now.at(2).frame.at(0)), SaveData::StateInUse);
+    QCOMPARE(Bytes::u32(now.at(2).block, GilInBlock), 100u);
+    QCOMPARE(window->savecard()->path(), single);
+}
+
+void TestWindowSaveFlows::restoreListsTheCopiesAndPutsOneBack()
+{
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 1111);
+    const QByteArray original = readFile(file);
+    confirmEdit();
+    const QByteArray first = readFile(file);
+    edit(0, 2222);
+    confirmEdit();
+    const QByteArray second = readFile(file);
+
+    QStringList rows;
+    prompts->onExec = [&rows](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("backups"));
+        for (int row = 0; row < list->count(); ++row)
+            rows.append(list->item(row)->text());
+        list->setCurrentRow(1); // the older copy: the file as it was opened
+        return int(QDialog::Accepted);
+    };
+    QAction *restore = nullptr;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("Restaurer une version précédente…"))
+            restore = action;
+    }
+    QVERIFY(restore && restore->isEnabled());
+    restore->trigger();
+
+    QCOMPARE(prompts->dialogs, QStringList(QStringLiteral("RestoreDialog")));
+    QCOMPARE(rows.size(), 2);
+    const QString taken = BackupStore::standard().backupsOf(file).last().taken.toLocalTime().toString(
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QCOMPARE(rows.at(1),
+        QStringLiteral("%1 — card.mcr (%2 octets)").arg(taken, QLocale().toString(original.size())));
+    QCOMPARE(readFile(file), original);
+    // Opened again from the restored bytes; the file it replaced is the newest copy now.
+    QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+    const QList<BackupStore::Backup> kept = BackupStore::standard().backupsOf(file);
+    QCOMPARE(kept.size(), 3);
+    QCOMPARE(BackupStore::standard().read(kept.at(0)), std::optional(second));
+    QCOMPARE(BackupStore::standard().read(kept.at(1)), std::optional(first));
+    QCOMPARE(BackupStore::standard().read(kept.at(2)), std::optional(original));
+    QCOMPARE(folderContents(work->path()).keys(), QStringList { QStringLiteral("card.mcr") });
+}
+
+void TestWindowSaveFlows::restoreInAPcSaveFolder()
+{
+    const QString folder = makeSlotFolder({ 0, 4 });
+    const QString fifth = folder + QStringLiteral("/save05");
+    const QByteArray original = readFile(fifth);
+    window->slot1();
+    QVERIFY(window->savecard());
+    edit(4, 4321);
+    confirmEdit();
+    QVERIFY(readFile(fifth) != original);
+
+    QStringList rows;
+    prompts->onExec = [&rows](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("backups"));
+        for (int row = 0; row < list->count(); ++row)
+            rows.append(list->item(row)->text());
+        return int(QDialog::Accepted);
+    };
+    window->restoreBackup();
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows.first().contains(QStringLiteral(" — save05 (")));
+    QCOMPARE(readFile(fifth), original);
+    QCOMPARE(window->savecard()->path(), folder);
+    QCOMPARE(Fields::read(window->savecard()->getSaves().at(4)->getGameData(), MiscRecord::gil()), 1004u);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+        (QStringList { QStringLiteral("save01"), QStringLiteral("save05") }));
+}
+
+void TestWindowSaveFlows::restoreWithoutCopiesSaysSo()
+{
+    window->openFile(writeFileOfType(Savecard::PsCard, QStringLiteral("fresh.mcr")));
+    window->restoreBackup();
+    QVERIFY(prompts->dialogs.isEmpty());
+    QCOMPARE(prompts->informations.size(), 1);
+    QCOMPARE(prompts->informations.first().text,
+        QStringLiteral(
+            "Aucune copie de ce fichier n'a été gardée : elle l'est avant chaque écriture qui le remplace."));
+}
+
+void TestWindowSaveFlows::failedCopyAsksBeforeWriting()
+{
+    // A file where the store's folder would be: no copy can be kept.
+    const QString store = BackupStore::standardFolder();
+    QVERIFY(QDir(store).removeRecursively());
+    QVERIFY(QDir().mkpath(QFileInfo(store).path()));
+    QVERIFY(SlotFixtures::writeFile(store, "not a folder"));
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
+    const QByteArray before = readFile(file);
+    confirmEdit();
+    QCOMPARE(prompts->choices.size(), 1);
+    const RecordingPrompts::Choice &asked = prompts->choices.first();
+    QCOMPARE(asked.box.title, QStringLiteral("Copie impossible"));
+    QVERIFY(asked.box.text.startsWith(QStringLiteral("Aucune copie de « %1 » n'a pu être gardée").arg(file)));
+    QCOMPARE(
+        asked.buttons, (QStringList { QStringLiteral("Remplacer sans copie"), QStringLiteral("Annuler") }));
+    QCOMPARE(asked.defaultButton, 1);
+    // Its default writes nothing and keeps the edit.
+    QCOMPARE(readFile(file), before);
+    QVERIFY(prompts->warnings.isEmpty());
+    QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(window->hasUnsavedChanges());
+
+    prompts->choiceAnswers = { 0 };
+    edit(0, 4321);
+    confirmEdit();
+    QCOMPARE(gilOnDisk(readFile(file), Savecard::PsCard), 4321u);
+    QVERIFY(!window->hasUnsavedChanges());
+    QVERIFY(QFile::remove(store));
 }
 
 void TestWindowSaveFlows::settingsMenusReachTheEditView()
@@ -541,7 +842,7 @@ void TestWindowSaveFlows::exportFilters_data()
 {
     const auto join = [](const QStringList &filters) { return filters.join(QStringLiteral(";;")); };
     const QString cards = join({ PsFilter, VgsFilter, GmeFilter, VmpFilter });
-    const QString cardsAndPsv = join({ cards, PsvFilter });
+    const QString cardsAndPsv = join({ cards, PsvFilter, McsFilter, ArFilter, RawSaveFilter });
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("proposedName"); // in the file's folder
@@ -554,7 +855,17 @@ void TestWindowSaveFlows::exportFilters_data()
     // "BESLUS-00892" then "FF0800" in hexadecimal digits.
     QTest::newRow("psv-proposes-the-ps3-name")
         << int(Savecard::PsvSave) << QStringLiteral("a.psv") << QStringLiteral("BESLUS-00892464630383030.PSV")
-        << join({ PsvFilter, cards }) << QString();
+        << join({ PsvFilter, cards, McsFilter, ArFilter, RawSaveFilter }) << QString();
+    // A single save of the other tools proposes its own format first, then the cards.
+    QTest::newRow("mcs") << int(Savecard::McsSave) << QStringLiteral("a.mcs") << QStringLiteral("a.mcs")
+                         << join({ McsFilter, cards, PsvFilter, ArFilter, RawSaveFilter }) << QString();
+    QTest::newRow("action-replay") << int(Savecard::ArSave) << QStringLiteral("a.mcb")
+                                   << QStringLiteral("a.mcb")
+                                   << join({ ArFilter, cards, PsvFilter, McsFilter, RawSaveFilter })
+                                   << QString();
+    QTest::newRow("raw-save") << int(Savecard::RawSave) << QStringLiteral("BESLES-00000FF800")
+                              << QStringLiteral("BESLES-00000FF800")
+                              << join({ RawSaveFilter, cards, PsvFilter, McsFilter, ArFilter }) << QString();
     QTest::newRow("raw-card") << int(Savecard::PsCard) << QStringLiteral("a.ddf") << QStringLiteral("a.ddf")
                               << cardsAndPsv << PsFilter;
     QTest::newRow("vgs") << int(Savecard::VgsCard) << QStringLiteral("a.vgs") << QStringLiteral("a.vgs")

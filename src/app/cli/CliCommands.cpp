@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "BackupStore.h"
 #include "CardImage.h"
 #include "CliPrompts.h"
 #include "Data.h"
@@ -9,6 +10,7 @@
 #include "RegularFile.h"
 #include "SaveData.h"
 #include "Savecard.h"
+#include "SingleSave.h"
 #include "records/PreviewRecord.h"
 #include "records/StoredNames.h"
 
@@ -41,7 +43,7 @@ bool isCard(ContainerType::Type type)
 
 bool isSingleSave(ContainerType::Type type)
 {
-    return type == ContainerType::PsvSave || type == ContainerType::PcFile;
+    return SingleSave::isSingleSave(type) || type == ContainerType::PcFile;
 }
 
 // Whole lines of a message, for a report of one line.
@@ -100,7 +102,8 @@ int blockCount(const SaveData &save, const QString &state)
 {
     if (!startsSave(state) || !save.hasMCHeader())
         return 1;
-    const quint32 size = Bytes::u32(save.getMCHeader(), SaveData::FrameSaveSize);
+    const QByteArray frame = save.getMCHeader();
+    const quint32 size = Bytes::u32(frame, SaveData::FrameSaveSize);
     const quint32 blocks = (size + CardImage::BlockSize - 1) / CardImage::BlockSize;
     return int(qBound(quint32(1), blocks, quint32(CardImage::SlotCount)));
 }
@@ -160,7 +163,7 @@ QJsonObject slotReport(const SaveData &save)
 }
 
 std::unique_ptr<OpenedFile> openFile(const QString &path, bool folderAllowed,
-    const std::optional<QString> &comment, const std::optional<char> &region)
+    const std::optional<QString> &comment, const std::optional<char> &region, bool backUp = true)
 {
     auto opened = std::make_unique<OpenedFile>();
     opened->prompts.comment = comment;
@@ -175,6 +178,8 @@ std::unique_ptr<OpenedFile> openFile(const QString &path, bool folderAllowed,
         return opened;
     }
     opened->card = std::make_unique<Savecard>(path, opened->prompts, info.isDir());
+    if (!backUp)
+        opened->card->setBackups(nullptr);
     if (!opened->card->isOk()) {
         opened->error = opened->prompts.messages.isEmpty() ? CliCommands::tr("Fichier illisible.")
                                                            : opened->prompts.messages.constLast();
@@ -286,6 +291,12 @@ QString CliCommands::formatName(int type)
         return QStringLiteral("vmp");
     case ContainerType::PsvSave:
         return QStringLiteral("psv");
+    case ContainerType::McsSave:
+        return QStringLiteral("mcs");
+    case ContainerType::ArSave:
+        return QStringLiteral("action-replay");
+    case ContainerType::RawSave:
+        return QStringLiteral("raw-save");
     case ContainerType::PcFolder:
         return QStringLiteral("pc-folder");
     default:
@@ -348,7 +359,10 @@ int CliCommands::run(const QStringList &arguments)
         tr("La région des sauvegardes PC placées sur une carte ou dans un PSV."), QStringLiteral("E|U|I"));
     const QCommandLineOption slotOption(
         QStringLiteral("slot"), tr("insert : le premier bloc de la carte à occuper."), QStringLiteral("N"));
-    parser.addOptions({ json, slotsOption, commentOption, regionOption, slotOption });
+    const QCommandLineOption noBackupOption(QStringLiteral("no-backup"),
+        tr("convert, extract, insert : ne garde pas de copie du fichier remplacé (sinon gardée dans %1).")
+            .arg(BackupStore::standardFolder()));
+    parser.addOptions({ json, slotsOption, commentOption, regionOption, slotOption, noBackupOption });
     parser.addPositionalArgument(tr("commande"), tr("info, convert, extract, insert ou verify"));
 
     if (!parser.parse(arguments))
@@ -368,9 +382,10 @@ int CliCommands::run(const QStringList &arguments)
     const QString command = positional.takeFirst();
     using Options = QList<QCommandLineOption>;
     const Options allowed = command == QLatin1String("info") ? Options { json }
-        : command == QLatin1String("convert") ? Options { slotsOption, commentOption, regionOption }
-        : command == QLatin1String("extract") ? Options { regionOption }
-        : command == QLatin1String("insert")  ? Options { slotOption, regionOption }
+        : command == QLatin1String("convert")
+        ? Options { slotsOption, commentOption, regionOption, noBackupOption }
+        : command == QLatin1String("extract") ? Options { regionOption, noBackupOption }
+        : command == QLatin1String("insert")  ? Options { slotOption, regionOption, noBackupOption }
                                               : Options();
     for (const QString &name : parser.optionNames()) {
         bool known = false;
@@ -382,6 +397,7 @@ int CliCommands::run(const QStringList &arguments)
 
     if (parser.isSet(commentOption))
         comment = parser.value(commentOption);
+    backUp = !parser.isSet(noBackupOption);
     if (parser.isSet(regionOption)) {
         const QString text = parser.value(regionOption).toUpper();
         if (text != QLatin1String("E") && text != QLatin1String("U") && text != QLatin1String("I"))
@@ -455,7 +471,7 @@ int CliCommands::convert(
         return fail(outPath, tr("Fichier de type inconnu"));
     if (QFileInfo(outPath).isDir())
         return fail(outPath, tr("C'est un dossier : un fichier est attendu ici."));
-    const std::unique_ptr<OpenedFile> opened = openFile(in, true, comment, region);
+    const std::unique_ptr<OpenedFile> opened = openFile(in, true, comment, region, backUp);
     if (!opened->error.isEmpty())
         return fail(in, opened->error);
     Savecard &card = *opened->card;
@@ -493,8 +509,8 @@ int CliCommands::convert(
         const int id = slotsGiven ? slotIds.constFirst() : 0;
         if (!saves.value(id) || !saves.at(id)->isFF8())
             return fail(in, tr("Le slot %1 ne contient pas de sauvegarde de Final Fantasy VIII.").arg(id));
-        if (*target == ContainerType::PsvSave)
-            written = source == ContainerType::PsvSave ? card.sauver(outPath) : card.exportPsv(id, outPath);
+        if (SingleSave::isSingleSave(*target))
+            written = source == *target ? card.sauver(outPath) : card.exportSingleSave(id, outPath);
         else
             written = source == ContainerType::PcFile ? card.savePC(id, outPath) : card.exportPC(id, outPath);
     }
@@ -512,8 +528,8 @@ int CliCommands::extract(const QString &in, int slot, const QString &outPath)
     const std::optional<ContainerType::Type> target = CardImage::typeOfFileName(outPath);
     if (!target || !isSingleSave(*target))
         return fail(outPath,
-            tr("extract écrit une seule sauvegarde : un fichier .psv ou une sauvegarde PC (un nom sans "
-               "extension)."));
+            tr("extract écrit une seule sauvegarde : un fichier .psv, .mcs, .psx (.mcb, .mcx, .pda), .raw "
+               "ou une sauvegarde PC (un nom sans extension)."));
     return convert(in, outPath, { slot }, true);
 }
 
@@ -523,16 +539,17 @@ int CliCommands::insert(const QString &cardPath, const QString &savePath, int sl
     if (!saveFile->error.isEmpty())
         return fail(savePath, saveFile->error);
     if (!isSingleSave(saveFile->card->type()))
-        return fail(savePath, tr("Ce n'est pas une sauvegarde seule (un fichier PSV ou une sauvegarde PC)."));
+        return fail(savePath,
+            tr("Ce n'est pas une sauvegarde seule (un fichier PSV, MCS, Action Replay, une sauvegarde brute "
+               "ou une sauvegarde PC)."));
     SaveData *save = saveFile->card->getSaves().value(0);
 
     CardImage::NewCardSave placed;
-    if (saveFile->card->type() == ContainerType::PsvSave) {
-        const std::optional<QByteArray> bytes = readAtMost(savePath, PsvFile::MaxFileSize);
-        const std::optional<QList<QByteArray>> blocks = bytes ? CardImage::psvBlocks(*bytes) : std::nullopt;
-        if (!blocks || !save)
-            return fail(savePath, tr("Fichier invalide"));
-        placed = { save->getMCHeader(), *blocks, save->isFF8() };
+    if (saveFile->card->type() != ContainerType::PcFile) {
+        const std::optional<CardImage::NewCardSave> single = saveFile->card->cardSave();
+        if (!single)
+            return fail(savePath, lastMessage(saveFile->prompts, tr("Fichier invalide")));
+        placed = *single;
     } else {
         if (!save || !save->isFF8())
             return fail(
@@ -544,7 +561,7 @@ int CliCommands::insert(const QString &cardPath, const QString &savePath, int sl
         placed = { framed.getMCHeader(), { framed.save() }, true };
     }
 
-    const std::unique_ptr<OpenedFile> opened = openFile(cardPath, false, comment, region);
+    const std::unique_ptr<OpenedFile> opened = openFile(cardPath, false, comment, region, backUp);
     if (!opened->error.isEmpty())
         return fail(cardPath, opened->error);
     if (!opened->card->insertSave(placed, slot))
