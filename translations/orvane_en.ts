@@ -959,7 +959,7 @@ Slots are counted from 0.</translation>
     </message>
     <message>
         <source>Argent :</source>
-        <translation>Money:</translation>
+        <translation>Gil:</translation>
     </message>
     <message>
         <source>Niveau Seed :</source>
@@ -1061,7 +1061,7 @@ Slots are counted from 0.</translation>
     </message>
     <message>
         <source>HexaEdit</source>
-        <translation>HexaEdit</translation>
+        <translation>Hex editor</translation>
     </message>
     <message>
         <source>&amp;Sauver</source>
@@ -1161,6 +1161,10 @@ Replace it anyway, without a copy?</translation>
         <translation>AP</translation>
     </message>
     <message>
+        <source>Appris</source>
+        <translation>Learned</translation>
+    </message>
+    <message>
         <source>Ajouter</source>
         <translation>Add</translation>
     </message>
@@ -1174,7 +1178,7 @@ Replace it anyway, without a copy?</translation>
     </message>
     <message>
         <source>Apprendre</source>
-        <translation>Learn</translation>
+        <translation>Set as learning</translation>
     </message>
     <message>
         <source>Capacités oubliées</source>
@@ -1247,6 +1251,26 @@ Replace it anyway, without a copy?</translation>
     <message>
         <source>En apprentissage : %1</source>
         <translation>Learning: %1</translation>
+    </message>
+    <message>
+        <source>Donner à la GF une capacité hors de sa liste</source>
+        <translation>Give the GF an ability outside its own list</translation>
+    </message>
+    <message>
+        <source>Oublier la capacité choisie, ou la supprimer si elle est hors de la liste</source>
+        <translation>Forget the chosen ability, or remove it when it is outside the GF&apos;s list</translation>
+    </message>
+    <message>
+        <source>Modifier les PDC de la capacité choisie</source>
+        <translation>Change the chosen ability&apos;s AP</translation>
+    </message>
+    <message>
+        <source>Faire de la capacité choisie celle que la GF apprend</source>
+        <translation>Make the chosen ability the one the GF is learning</translation>
+    </message>
+    <message>
+        <source>Rendre à la GF la capacité oubliée choisie</source>
+        <translation>Give the chosen forgotten ability back to the GF</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1358,14 @@ Replace it anyway, without a copy?</translation>
     <message>
         <source>Format incorrect.</source>
         <translation>Wrong format.</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;icône en image (PNG, JPG ou BMP)</source>
+        <translation>Export the icon as an image (PNG, JPG or BMP)</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;icône additionnel en image (PNG, JPG ou BMP)</source>
+        <translation>Export the additional icon as an image (PNG, JPG or BMP)</translation>
     </message>
 </context>
 <context>
@@ -5721,6 +5753,30 @@ It will be computed again the next time the file is saved.</translation>
         <source>Enregistrement échoué, vérifiez que le fichier cible n&apos;est pas utilisé.</source>
         <translation>Saving failed; check that the target file is not in use.</translation>
     </message>
+    <message>
+        <source>Échec de l&apos;enregistrement : %1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>Sauvegarde réparée</source>
+        <translation>Save repaired</translation>
+    </message>
+    <message>
+        <source>Propriétés modifiées : enregistrées avec la sauvegarde</source>
+        <translation>Properties changed: they are written with the save</translation>
+    </message>
+    <message>
+        <source>Propriétés enregistrées : %1</source>
+        <translation>Properties saved: %1</translation>
+    </message>
+    <message>
+        <source>Échec de l&apos;export : %1</source>
+        <translation>Could not export: %1</translation>
+    </message>
+    <message>
+        <source>Exportée vers : %1</source>
+        <translation>Exported to: %1</translation>
+    </message>
 </context>
 <context>
     <name>SpinBoxDelegate</name>
@@ -5731,6 +5787,21 @@ It will be computed again the next time the file is saved.</translation>
     <message>
         <source>Squall</source>
         <translation>Squall</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Ouvrir une carte mémoire…</source>
+        <translation>Open a memory card…</translation>
+    </message>
+    <message>
+        <source>ou déposez un fichier ici</source>
+        <translation>or drop a file here</translation>
+    </message>
+    <message>
+        <source>Fichiers récents :</source>
+        <translation>Recent files:</translation>
     </message>
 </context>
 <context>
@@ -6016,11 +6087,11 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>Slot &amp;1</source>
-        <translation>Slot &amp;1</translation>
+        <translation>PC save folder &amp;1</translation>
     </message>
     <message>
         <source>Slot &amp;2</source>
-        <translation>Slot &amp;2</translation>
+        <translation>PC save folder &amp;2</translation>
     </message>
     <message>
         <source>&amp;Paramètres</source>
@@ -6073,7 +6144,7 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Sauvegardes seules (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;Tous les fichiers (*)</source>
-        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Single saves (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;All files (*)</translation>
+        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;PSP / PS Vita memory card (*.vmp);;PS3 save (*.psv);;Single saves (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;All files (*)</translation>
     </message>
     <message>
         <source>Paramètres modifiés</source>
@@ -6109,7 +6180,7 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>PSN memorycard (*.vmp)</source>
-        <translation>PSN memorycard (*.vmp)</translation>
+        <translation>PSP / PS Vita memory card (*.vmp)</translation>
     </message>
     <message>
         <source>FF8 PC save (*)</source>
@@ -6117,7 +6188,7 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>PSN save (*.psv)</source>
-        <translation>PSN save (*.psv)</translation>
+        <translation>PS3 save (*.psv)</translation>
     </message>
     <message>
         <source>Exporter</source>
@@ -6158,6 +6229,38 @@ Thanks to our testers and to those
 who noted down the game&apos;s bytes.
 
 Translations: the Orvane team</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir : %1</source>
+        <translation>Could not open: %1</translation>
+    </message>
+    <message>
+        <source>Ouvert : %1</source>
+        <translation>Opened: %1</translation>
+    </message>
+    <message>
+        <source>Rechargé depuis le disque : %1</source>
+        <translation>Reloaded from disk: %1</translation>
+    </message>
+    <message>
+        <source>Sauvegarde enregistrée : %1</source>
+        <translation>Save written: %1</translation>
+    </message>
+    <message>
+        <source>Carte enregistrée : %1</source>
+        <translation>Card saved: %1</translation>
+    </message>
+    <message>
+        <source>Échec de l&apos;enregistrement : %1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>Exportée vers : %1</source>
+        <translation>Exported to: %1</translation>
+    </message>
+    <message>
+        <source>Échec de l&apos;export : %1</source>
+        <translation>Could not export: %1</translation>
     </message>
     <message>
         <source>Modifications non enregistrées</source>
@@ -6220,6 +6323,22 @@ Translations: the Orvane team</translation>
     <message>
         <source>Sauvegardes seules (*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw *.srm);;Tous les fichiers (*)</source>
         <translation>Single saves (*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw *.srm);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Sauvegarde importée : %1</source>
+        <translation>Save imported: %1</translation>
+    </message>
+    <message>
+        <source>Échec de l&apos;import : %1</source>
+        <translation>Could not import: %1</translation>
+    </message>
+    <message>
+        <source>Échec de la restauration : %1</source>
+        <translation>Could not restore: %1</translation>
+    </message>
+    <message>
+        <source>Version précédente restaurée : %1</source>
+        <translation>Previous version restored: %1</translation>
     </message>
 </context>
 </TS>

@@ -706,10 +706,9 @@ bool Savecard::exportPC(int id, const QString &path)
     return true;
 }
 
-void Savecard::writeFrameChange()
+bool Savecard::writeFrameChange()
 {
-    if (fileType != PcFile && fileType != PcFolder)
-        sauver();
+    return fileType == PcFile || fileType == PcFolder || sauver();
 }
 
 bool Savecard::exportCard(const QList<int> &ids, const QString &path)

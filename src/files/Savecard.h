@@ -93,7 +93,8 @@ public:
     bool restoreBackup(const QByteArray &bytes, const QString &target);
     // A change of a slot's directory frame, by its properties or a repair: a card or a single
     // save is written in place at once; a PC save keeps it until the slot is next written.
-    void writeFrameChange();
+    // False when the write failed (the user has been told why).
+    bool writeFrameChange();
 
 public slots:
     // Writes every slot of a card or single save to saveAs, in the container its extension

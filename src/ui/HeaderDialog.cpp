@@ -93,10 +93,12 @@ HeaderDialog::HeaderDialog(SaveData *saveData, QWidget *parent, Mode mode, Setti
     icon = new QLabel(slotGroup);
     auto *saveIcon = new QPushButton(QIcon(QStringLiteral(":/images/save.png")), QString(), slotGroup);
     saveIcon->setFlat(true);
+    saveIcon->setToolTip(tr("Exporter l'icône en image (PNG, JPG ou BMP)"));
     additionalIconLabel = new QLabel(tr("Icône additionnel :"), slotGroup);
     additionalIcon = new QLabel(slotGroup);
     saveAdditionalIcon = new QPushButton(QIcon(QStringLiteral(":/images/save.png")), QString(), slotGroup);
     saveAdditionalIcon->setFlat(true);
+    saveAdditionalIcon->setToolTip(tr("Exporter l'icône additionnel en image (PNG, JPG ou BMP)"));
 
     auto *slotLayout = new QGridLayout(slotGroup);
     slotLayout->addWidget(new QLabel(tr("Blocs utilisés :"), slotGroup), 0, 0);

@@ -13,6 +13,7 @@
 #include "Savecard.h"
 #include "Settings.h"
 #include "SlotList.h"
+#include "StartPage.h"
 #include "TranslationFolder.h"
 
 #include <QCloseEvent>
@@ -23,7 +24,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QStackedLayout>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -78,16 +79,20 @@ Window::Window(Settings &settings, QWidget *parent)
 {
     updateTitle(false);
     setMinimumSize(MinimumWidth, MinimumHeight);
-    resize(settings.value(QStringLiteral("window_size"), QSize(MinimumWidth, MinimumHeight)).toSize());
+    resize(settings.value(QStringLiteral("window_size"), QSize(MinimumWidth, DefaultHeight)).toSize());
     if (settings.value(QStringLiteral("window_maximized"), false).toBool())
         setWindowState(Qt::WindowMaximized);
     setWindowIcon(QIcon(programIcon));
     setAcceptDrops(true);
 
+    placeholder = new StartPage(this);
+    connect(placeholder, &StartPage::openRequested, this, qOverload<>(&Window::open));
+    connect(placeholder, &StartPage::recentFileChosen, this, [this](const QString &path) {
+        openedAsSlotFolder = false;
+        openFile(path);
+    });
+    // The menus fill the start page's recent files.
     buildMenus();
-
-    placeholder = new QListWidget(this);
-    placeholder->setPalette(QPalette(Qt::black));
 
     editor = new Editor(this);
     editor->hide();
@@ -97,10 +102,18 @@ Window::Window(Settings &settings, QWidget *parent)
     stackedLayout = new QStackedLayout;
     stackedLayout->addWidget(placeholder);
     stackedLayout->addWidget(editor);
+    statusBar = new QStatusBar(this);
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->addLayout(stackedLayout, 1);
+    layout->addWidget(statusBar);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void Window::showStatus(const QString &message)
+{
+    statusBar->showMessage(message);
 }
 
 void Window::buildMenus()
@@ -313,11 +326,14 @@ void Window::openFile(const QString &path)
     hasFile = true;
     if (!saves->isOk()) {
         closeFile();
+        showStatus(tr("Impossible d'ouvrir : %1").arg(cleaned));
         return;
     }
     saves->setFrameRate(int(settings.forcedFrameRate()));
     slotView = new SlotList(*saves, SlotStyle::from(settings), &settings, this);
     connect(slotView, &SlotList::released, this, &Window::editView);
+    connect(slotView, &SlotList::reported, this, &Window::showStatus);
+    showStatus(tr("Ouvert : %1").arg(cleaned));
     stackedLayout->addWidget(slotView);
     stackedLayout->setCurrentWidget(slotView);
     setFileActionsEnabled(true);
@@ -387,6 +403,8 @@ void Window::closeFile()
         delete slotView;
         slotView = nullptr;
         saves.reset();
+        // What was said of the file no longer stands beside the start page.
+        statusBar->clearMessage();
     }
     editedSlot = 0;
     unwrittenSlots.clear();
@@ -401,6 +419,8 @@ void Window::reload()
     const QString path = saves ? saves->path() : QString();
     closeFile();
     openFile(path);
+    if (saves)
+        showStatus(tr("Rechargé depuis le disque : %1").arg(path));
 }
 
 void Window::restoreBackup()
@@ -440,11 +460,15 @@ void Window::restoreBackup()
             this, tr("Erreur"), tr("La copie ne peut pas être lue.\n%1").arg(chosen.backup.file));
         return;
     }
-    if (!saves->restoreBackup(*bytes, chosen.source))
+    if (!saves->restoreBackup(*bytes, chosen.source)) {
+        showStatus(tr("Échec de la restauration : %1").arg(chosen.source));
         return;
+    }
     const QString path = saves->path();
     closeFile();
     openFile(path);
+    if (saves)
+        showStatus(tr("Version précédente restaurée : %1").arg(chosen.source));
 }
 
 void Window::editView(SaveData *saveData)
@@ -610,6 +634,7 @@ void Window::fillRecentMenu()
         action->setData(i);
     }
     menuRecent->setEnabled(!files.isEmpty());
+    placeholder->setRecentFiles(files);
 }
 
 void Window::showEvent(QShowEvent *event)

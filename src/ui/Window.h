@@ -11,23 +11,26 @@
 class Editor;
 class QAction;
 class QDialog;
-class QListWidget;
 class QMenu;
 class QMenuBar;
 class QStackedLayout;
+class QStatusBar;
 class Savecard;
 class Settings;
 class SlotList;
+class StartPage;
 
-// The program's only top-level window: the menus, the page stack (an empty list while
-// no file is open, the open file's slot list, the edit view), the file flows, the
-// settings menus, the title and the window geometry.
+// The program's only top-level window: the menus, the page stack (the start page while
+// no file is open, the open file's slot list, the edit view), the status bar, the file
+// flows, the settings menus, the title and the window geometry.
 class Window : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int MinimumWidth = 768;
     static constexpr int MinimumHeight = 502;
+    // Tall enough for five slots under the menus and over the status bar.
+    static constexpr int DefaultHeight = 620;
 
     explicit Window(Settings &settings, QWidget *parent = nullptr);
     ~Window() override;
@@ -52,6 +55,9 @@ public:
     // Whether closing the file now loses something: edits in the edit view not yet saved,
     // or an accepted edit whose write failed.
     bool hasUnsavedChanges();
+
+    // Tells in the status bar what just happened, until the next message.
+    void showStatus(const QString &message);
 
     // The about box, built but not shown.
     QDialog *aboutDialog();
@@ -110,6 +116,9 @@ private:
     bool openReleaseFolder(const QString &path);
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
+    // Tells whether the in-place write of the open file went through: writtenText has the
+    // written file's path as "%1".
+    void reportSave(bool written, const QString &writtenText);
     // A memory card is open: it can receive a single save.
     bool canImport() const;
     // Asks "Abandonner les modifications ?" when unsaved is true: true when nothing is lost or
@@ -137,11 +146,13 @@ private:
     QMenu *menuLang;
     QMenu *menuPcSaves;
     QStackedLayout *stackedLayout;
+    QStatusBar *statusBar;
     // The open file asks its questions over the window.
     FilePromptDialogs filePrompts { this };
     std::unique_ptr<Savecard> saves;
     SlotList *slotView = nullptr;
-    QListWidget *placeholder;
+    // The page shown while no file is open.
+    StartPage *placeholder;
     Editor *editor;
     quint8 editedSlot = 0;
     QSet<int> unwrittenSlots; // accepted edits that no write has put into the open file yet

@@ -123,6 +123,11 @@ void TestHeaderDialog::windowAndLayout()
     QCOMPARE(field<QComboBox>(dialog, "code")->lineEdit()->maxLength(), 10);
     QCOMPARE(field<QComboBox>(dialog, "identifier")->lineEdit()->maxLength(), 8);
     QVERIFY(field<QPushButton>(dialog, "saveIcon")->isFlat());
+    // The icon-only export buttons say what they write.
+    QCOMPARE(field<QPushButton>(dialog, "saveIcon")->toolTip(),
+        QStringLiteral("Exporter l'icône en image (PNG, JPG ou BMP)"));
+    QCOMPARE(field<QPushButton>(dialog, "saveAdditionalIcon")->toolTip(),
+        QStringLiteral("Exporter l'icône additionnel en image (PNG, JPG ou BMP)"));
 }
 
 void TestHeaderDialog::cardSlotShowsItsFrame_data()

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -161,6 +162,8 @@ private slots:
     void protectedFormatsAskForANewName_data();
     void protectedFormatsAskForANewName();
     void failedWriteLeavesNoSavedMark();
+    void statusBarTellsTheWrite_data();
+    void statusBarTellsTheWrite();
     void cancelledEditWritesNothing();
     void cancelDropsTheStepsOnlyWhenTheEditsGo();
     void pendingEditsAskOnEveryPath_data();
@@ -205,6 +208,7 @@ private:
     QString openAndEdit(Savecard::Type type, const QString &name, quint32 gil);
     void confirmEdit();
     Editor *editor() const { return window->findChild<Editor *>(); }
+    QString statusMessage() const { return window->findChild<QStatusBar *>()->currentMessage(); }
 
     QTemporaryDir dir;
     std::unique_ptr<QTemporaryDir> work;
@@ -348,6 +352,8 @@ void TestWindowSaveFlows::confirmedEditOfAFolderSlotWritesOnlyItsFile()
     QCOMPARE(after.value(QStringLiteral("save01")), before.value(QStringLiteral("save01")));
     QCOMPARE(after.value(QStringLiteral("save03")), before.value(QStringLiteral("save03")));
     QVERIFY(prompts->exportDialogs.isEmpty());
+    QCOMPARE(
+        statusMessage(), QStringLiteral("Sauvegarde enregistrée : ") + folder + QStringLiteral("/save02"));
 }
 
 void TestWindowSaveFlows::protectedFormatsAskForANewName_data()
@@ -403,6 +409,49 @@ void TestWindowSaveFlows::failedWriteLeavesNoSavedMark()
     prompts->exportAnswers = QStringList { path(QStringLiteral("copy01")) };
     QVERIFY(window->saveAs());
     QCOMPARE(gilOnDisk(readFile(path(QStringLiteral("copy01"))), Savecard::PcFile), 2222u);
+}
+
+void TestWindowSaveFlows::statusBarTellsTheWrite_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("exportName"); // none: the open file is written in place
+    QTest::addColumn<bool>("blocked"); // a folder takes the file's place: the write fails
+    QTest::addColumn<QString>("message"); // %1: the file written
+    QTest::newRow("raw-card") << int(Savecard::PsCard) << QStringLiteral("card.mcr") << QString() << false
+                              << QStringLiteral("Carte enregistrée : %1");
+    QTest::newRow("gme-card") << int(Savecard::GmeCard) << QStringLiteral("card.gme") << QString() << false
+                              << QStringLiteral("Carte enregistrée : %1");
+    QTest::newRow("pc-file") << int(Savecard::PcFile) << QStringLiteral("save04") << QString() << false
+                             << QStringLiteral("Sauvegarde enregistrée : %1");
+    QTest::newRow("pc-file-blocked") << int(Savecard::PcFile) << QStringLiteral("save04") << QString() << true
+                                     << QStringLiteral("Échec de l'enregistrement : %1");
+    QTest::newRow("vmp-exported") << int(Savecard::VmpCard) << QStringLiteral("card.vmp")
+                                  << QStringLiteral("export.mcr") << false
+                                  << QStringLiteral("Exportée vers : %1");
+    QTest::newRow("psv-export-into-missing-folder")
+        << int(Savecard::PsvSave) << QStringLiteral("single.psv") << QStringLiteral("missing/export.mcr")
+        << false << QStringLiteral("Échec de l'export : %1");
+}
+
+void TestWindowSaveFlows::statusBarTellsTheWrite()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(QString, exportName);
+    QFETCH(bool, blocked);
+    QFETCH(QString, message);
+    const QString file = openAndEdit(Savecard::Type(type), name, 4321);
+    QCOMPARE(statusMessage(), QStringLiteral("Ouvert : ") + file);
+    if (blocked) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+    }
+    if (!exportName.isEmpty())
+        prompts->exportAnswers = QStringList { path(exportName) };
+    confirmEdit();
+    QVERIFY(!window->isEditing());
+    QCOMPARE(statusMessage(), message.arg(exportName.isEmpty() ? file : path(exportName)));
 }
 
 void TestWindowSaveFlows::cancelledEditWritesNothing()
@@ -611,6 +660,7 @@ void TestWindowSaveFlows::restoreListsTheCopiesAndPutsOneBack()
     QCOMPARE(rows.at(1),
         QStringLiteral("%1 — card.mcr (%2 octets)").arg(taken, QLocale().toString(original.size())));
     QCOMPARE(readFile(file), original);
+    QCOMPARE(statusMessage(), QStringLiteral("Version précédente restaurée : ") + file);
     // Opened again from the restored bytes; the file it replaced is the newest copy now.
     QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
     const QList<BackupStore::Backup> kept = BackupStore::standard().backupsOf(file);
@@ -643,6 +693,7 @@ void TestWindowSaveFlows::restoreInAPcSaveFolder()
     QCOMPARE(rows.size(), 1);
     QVERIFY(rows.first().contains(QStringLiteral(" — save05 (")));
     QCOMPARE(readFile(fifth), original);
+    QCOMPARE(statusMessage(), QStringLiteral("Version précédente restaurée : ") + fifth);
     QCOMPARE(window->savecard()->path(), folder);
     QCOMPARE(Fields::read(window->savecard()->getSaves().at(4)->getGameData(), MiscRecord::gil()), 1004u);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
