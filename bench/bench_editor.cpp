@@ -31,13 +31,15 @@ void BenchEditor::initTestCase()
 // costs. Once a process, so run the program again for more samples (bench/startup.sh does).
 void BenchEditor::firstFill()
 {
+    std::unique_ptr<Editor> editor;
     QBENCHMARK_ONCE
     {
-        Editor editor;
-        editor.show();
-        editor.updateMode(true);
-        editor.setSave(saveData.get());
+        editor = std::make_unique<Editor>();
+        editor->show();
+        editor->updateMode(true);
+        editor->setSave(saveData.get());
     }
+    QVERIFY(editor->isVisible());
 }
 
 void BenchEditor::laterFill()

@@ -1,8 +1,11 @@
 #include "ImageCache.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
+
+#include <optional>
 
 namespace {
 
@@ -78,7 +81,14 @@ public:
         return decoded().availableSizes(mode, state);
     }
 
-    bool isNull() override { return decoded().isNull(); }
+    // Asked by every combo box an icon is added to: answered without decoding, as every
+    // embedded picture decodes (tst_images).
+    bool isNull() override
+    {
+        if (!exists.has_value())
+            exists = QFile::exists(resourcePath(name));
+        return !*exists;
+    }
 
     QString key() const override { return QStringLiteral("ImageCache"); }
 
@@ -91,6 +101,7 @@ private:
     }
 
     QString name;
+    std::optional<bool> exists;
 };
 
 } // namespace
