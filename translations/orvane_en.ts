@@ -5218,6 +5218,72 @@ Slots are counted from 0.</translation>
 <context>
     <name>Savecard</name>
     <message>
+        <source>Le fichier metadata.xml n&apos;a pas pu être écrit.</source>
+        <translation>The metadata.xml file could not be written.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément savefile de ce fichier n&apos;a pas de signature et d&apos;horodatage en texte simple.</source>
+        <translation>This file&apos;s savefile element has no signature and timestamp as plain text.</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml a plusieurs éléments savefile pour ce fichier (num=&quot;%1&quot; slot=&quot;%2&quot;).</source>
+        <translation>The metadata.xml file has several savefile elements for this file (num=&quot;%1&quot; slot=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml n&apos;a pas d&apos;élément savefile pour ce fichier (num=&quot;%1&quot; slot=&quot;%2&quot;).</source>
+        <translation>The metadata.xml file has no savefile element for this file (num=&quot;%1&quot; slot=&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml n&apos;est pas un document XML lisible.</source>
+        <translation>The metadata.xml file is not a readable XML document.</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml contient une déclaration de type de document (DTD), que le lanceur n&apos;écrit pas : il n&apos;est pas lu.</source>
+        <translation>The metadata.xml file holds a document type declaration (DTD), which the launcher does not write: it is not read.</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml est trop grand (plus de 1 Mo) pour être celui du lanceur : il n&apos;est pas lu.</source>
+        <translation>The metadata.xml file is too large (over 1 MB) to be the launcher&apos;s: it is not read.</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml est vide.</source>
+        <translation>The metadata.xml file is empty.</translation>
+    </message>
+    <message>
+        <source>Le fichier metadata.xml ne peut pas être lu.</source>
+        <translation>The metadata.xml file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;a pas de fichier metadata.xml.</source>
+        <translation>The folder has no metadata.xml file.</translation>
+    </message>
+    <message>
+        <source>Le nom du dossier ne donne pas l&apos;identifiant du joueur (le texte après le dernier « _ » de « user_&lt;identifiant&gt; ») qui entre dans la signature.</source>
+        <translation>The folder&apos;s name does not give the player&apos;s id (the text after the last “_” of “user_&lt;id&gt;”) that goes into the signature.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde est écrite, mais sa signature n&apos;a pas pu être mise à jour dans metadata.xml : le lanceur du jeu pourrait la supprimer.
+%1
+%2</source>
+        <translation>The save is written, but its signature could not be updated in metadata.xml: the game&apos;s launcher may discard it.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Signature du lanceur</source>
+        <translation>Launcher signature</translation>
+    </message>
+    <message>
+        <source>La signature de metadata.xml ne correspond pas au contenu de %1 : le lanceur du jeu pourrait supprimer ces sauvegardes.
+La signature d&apos;une sauvegarde est recalculée quand elle est enregistrée.</source>
+        <translation>The signature in metadata.xml does not match the contents of %1: the game&apos;s launcher may discard these saves.
+A save&apos;s signature is computed again when it is saved.</translation>
+    </message>
+    <message>
+        <source>%1 est le fichier de Chocobo World, pas une sauvegarde : il n&apos;est pas ouvert et reste tel quel.</source>
+        <translation>%1 is the Chocobo World file, not a save: it is not opened and stays as it is.</translation>
+    </message>
+    <message>
         <source>Fichier tronqué</source>
         <translation>Truncated file</translation>
     </message>
@@ -5624,6 +5690,46 @@ It will be computed again the next time the file is saved.</translation>
 <context>
     <name>Window</name>
     <message>
+        <source>Slot 2</source>
+        <translation>Slot 2</translation>
+    </message>
+    <message>
+        <source>Slot 1</source>
+        <translation>Slot 1</translation>
+    </message>
+    <message>
+        <source>Ce dossier contient les sauvegardes des deux slots du jeu : lequel ouvrir ?</source>
+        <translation>This folder holds the saves of both of the game&apos;s slots: which one should be opened?</translation>
+    </message>
+    <message>
+        <source>Dossier de sauvegardes PC</source>
+        <translation>PC save folder</translation>
+    </message>
+    <message>
+        <source>%1 : %2 (Chocobo World, laissé tel quel)</source>
+        <translation>%1: %2 (Chocobo World, left as it is)</translation>
+    </message>
+    <message>
+        <source>%1, slot %2 : %3</source>
+        <translation>%1, slot %2: %3</translation>
+    </message>
+    <message>
+        <source>Remastered</source>
+        <translation>Remastered</translation>
+    </message>
+    <message>
+        <source>Édition 2013</source>
+        <translation>2013 release</translation>
+    </message>
+    <message>
+        <source>Aucun dossier de sauvegardes trouvé</source>
+        <translation>No save folder found</translation>
+    </message>
+    <message>
+        <source>Sauvegardes du PC</source>
+        <translation>PC saves</translation>
+    </message>
+    <message>
         <source>&amp;Fichier</source>
         <translation>&amp;File</translation>
     </message>
@@ -5709,8 +5815,8 @@ It will be computed again the next time the file is saved.</translation>
         <translation>Open</translation>
     </message>
     <message>
-        <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save??);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)</source>
-        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save??);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;All files (*)</translation>
+        <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)</source>
+        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;All files (*)</translation>
     </message>
     <message>
         <source>Paramètres modifiés</source>

@@ -88,6 +88,8 @@ std::optional<ContainerType::Type> typeOfFileName(const QString &fileName)
         return ContainerType::VmpCard;
     if (ext == QLatin1String("psv"))
         return ContainerType::PsvSave;
+    if (ext == QLatin1String("ff8")) // the 2013 and Remastered releases' save files
+        return ContainerType::PcFile;
     return std::nullopt;
 }
 

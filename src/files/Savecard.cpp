@@ -3,11 +3,14 @@
 #include "AtomicWrite.h"
 #include "Bytes.h"
 #include "ContainerSniffing.h"
+#include "LauncherMetadata.h"
+#include "PcSaveNames.h"
 #include "PsSignature.h"
 #include "PsvFile.h"
 #include "RegularFile.h"
 #include "SaveData.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,15 +29,21 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
     connect(&watcher, &QFileSystemWatcher::fileChanged, this, &Savecard::notifyFileChanged);
 
     if (slotFolder) {
-        folder = path + QLatin1Char('/');
-        fileType = PcFolder;
-        readPcFolder();
+        openFolder(path);
         return;
     }
 
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     folder = path.left(slash + 1);
     fileName = path.mid(slash + 1);
+
+    if (PcSaveNames::isChocoboFile(fileName)) {
+        warn(tr("%1 est le fichier de Chocobo World, pas une sauvegarde : il n'est pas ouvert et reste tel "
+                "quel.")
+                 .arg(fileName));
+        ok = false;
+        return;
+    }
 
     const ContainerSniffing::Identity identity = ContainerSniffing::identify(contentForSniffing(), fileName);
     if (identity.finding == ContainerSniffing::Finding::Ps2Save) {
@@ -90,6 +99,26 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
                "une PS3 le refuserait.\nElle sera recalculée au prochain enregistrement.")
                 .arg(CardImage::extension(fileName).toUpper()));
     }
+    if (ok && fileType == PcFile)
+        checkLauncherSignatures();
+}
+
+Savecard::Savecard(const QString &folderPath, FilePrompts &prompts, ReleaseSlot slot, QObject *parent)
+    : QObject(parent)
+    , prompts(prompts)
+    , openedPath(folderPath)
+    , releaseSlot(slot.slot)
+{
+    connect(&watcher, &QFileSystemWatcher::fileChanged, this, &Savecard::notifyFileChanged);
+    openFolder(folderPath);
+}
+
+void Savecard::openFolder(const QString &path)
+{
+    folder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    fileType = PcFolder;
+    readPcFolder();
+    checkLauncherSignatures();
 }
 
 Savecard::~Savecard()
@@ -242,7 +271,7 @@ bool Savecard::readPcFile()
 void Savecard::readPcFolder()
 {
     for (int id = 0; id < CardImage::PcFolderSlots; ++id) {
-        fileName = CardImage::pcSaveName(id);
+        fileName = slotFileName(id);
         // A missing file is an empty slot; a pipe or a device among the saves is an invalid
         // slot, as a broken save is.
         if (!QFileInfo::exists(filePath()))
@@ -250,6 +279,128 @@ void Savecard::readPcFolder()
         else if (!readPcFile())
             addSave(QByteArray(), QByteArray());
     }
+}
+
+QString Savecard::slotFileName(int id) const
+{
+    return releaseSlot == 0 ? CardImage::pcSaveName(id) : PcSaveNames::fileName(releaseSlot, id);
+}
+
+namespace {
+
+std::optional<QByteArray> boundedContent(const QString &path, qint64 limit)
+{
+    QFile file;
+    if (RegularFile::open(file, path) != RegularFile::Opened::Yes)
+        return std::nullopt;
+    return RegularFile::readAtMost(file, limit);
+}
+
+} // namespace
+
+void Savecard::checkLauncherSignatures()
+{
+    const QString launcherId = PcSaveNames::launcherId(folder);
+    if (launcherId.isEmpty())
+        return;
+    const std::optional<QByteArray> metadata
+        = boundedContent(folder + PcSaveNames::metadataFileName(), LauncherMetadata::MaxFileSize);
+    if (!metadata)
+        return;
+    // A metadata.xml that cannot be read is told about when a save is written into the folder.
+    const LauncherMetadata::Parsed parsed = LauncherMetadata::parse(*metadata);
+    QStringList disowned;
+    for (int k = 0; k < (fileType == PcFolder ? CardImage::PcFolderSlots : 1); ++k) {
+        const QString name = fileType == PcFolder ? slotFileName(k) : fileName;
+        const std::optional<PcSaveNames::SaveFile> save = PcSaveNames::parse(name);
+        const std::optional<QByteArray> bytes = boundedContent(folder + name, CardImage::PcFileSizeLimit);
+        if (!save || !bytes)
+            continue;
+        const QByteArray expected = LauncherMetadata::signature(*bytes, launcherId);
+        for (const LauncherMetadata::SaveFileEntry &entry :
+            LauncherMetadata::entriesFor(parsed, save->save, save->slot)) {
+            if (entry.signature.toLatin1().toLower() != expected && !disowned.contains(name))
+                disowned.append(name);
+        }
+    }
+    if (!disowned.isEmpty())
+        prompts.information(tr("Signature invalide"),
+            tr("La signature de metadata.xml ne correspond pas au contenu de %1 : le lanceur du jeu pourrait "
+               "supprimer ces sauvegardes.\nLa signature d'une sauvegarde est recalculée quand elle est "
+               "enregistrée.")
+                .arg(disowned.join(QStringLiteral(", "))));
+}
+
+void Savecard::signForLauncher(const QString &target, const QByteArray &contents)
+{
+    const std::optional<QString> problem = launcherSigningProblem(target, contents);
+    if (problem)
+        prompts.warning(tr("Signature du lanceur"),
+            tr("La sauvegarde est écrite, mais sa signature n'a pas pu être mise à jour dans metadata.xml : "
+               "le lanceur du jeu pourrait la supprimer.\n%1\n%2")
+                .arg(*problem, target));
+}
+
+std::optional<QString> Savecard::launcherSigningProblem(const QString &target, const QByteArray &contents)
+{
+    const QFileInfo info(target);
+    const std::optional<PcSaveNames::SaveFile> save = PcSaveNames::parse(info.fileName());
+    const QString saveFolder = info.absolutePath();
+    const QString metadataPath = saveFolder + QLatin1Char('/') + PcSaveNames::metadataFileName();
+    // A Remastered folder has no signatures; a 2013 user folder always has them.
+    if (!save || (!PcSaveNames::isUserFolderName(saveFolder) && !QFileInfo::exists(metadataPath)))
+        return std::nullopt;
+    const QString id = PcSaveNames::launcherId(saveFolder);
+    if (id.isEmpty())
+        return tr("Le nom du dossier ne donne pas l'identifiant du joueur (le texte après le dernier « _ » "
+                  "de « user_<identifiant> ») qui entre dans la signature.");
+    QFile file;
+    switch (RegularFile::open(file, metadataPath)) {
+    case RegularFile::Opened::Yes:
+        break;
+    case RegularFile::Opened::Missing:
+        return tr("Le dossier n'a pas de fichier metadata.xml.");
+    case RegularFile::Opened::NotRegular:
+    case RegularFile::Opened::Refused:
+        return tr("Le fichier metadata.xml ne peut pas être lu.");
+    }
+    const std::optional<QByteArray> metadata = RegularFile::readAtMost(file, LauncherMetadata::MaxFileSize);
+    const LauncherMetadata::Parsed parsed = metadata
+        ? LauncherMetadata::parse(*metadata)
+        : LauncherMetadata::Parsed { LauncherMetadata::Problem::TooLarge, {} };
+    switch (parsed.problem) {
+    case LauncherMetadata::Problem::None:
+        break;
+    case LauncherMetadata::Problem::Empty:
+        return tr("Le fichier metadata.xml est vide.");
+    case LauncherMetadata::Problem::TooLarge:
+        return tr("Le fichier metadata.xml est trop grand (plus de 1 Mo) pour être celui du lanceur : il "
+                  "n'est pas lu.");
+    case LauncherMetadata::Problem::DocumentType:
+        return tr("Le fichier metadata.xml contient une déclaration de type de document (DTD), que le "
+                  "lanceur n'écrit pas : il n'est pas lu.");
+    case LauncherMetadata::Problem::NotXml:
+        return tr("Le fichier metadata.xml n'est pas un document XML lisible.");
+    }
+    const QList<LauncherMetadata::SaveFileEntry> entries
+        = LauncherMetadata::entriesFor(parsed, save->save, save->slot);
+    if (entries.isEmpty())
+        return tr(
+            "Le fichier metadata.xml n'a pas d'élément savefile pour ce fichier (num=\"%1\" slot=\"%2\").")
+            .arg(save->save)
+            .arg(save->slot);
+    if (entries.size() > 1)
+        return tr("Le fichier metadata.xml a plusieurs éléments savefile pour ce fichier (num=\"%1\" "
+                  "slot=\"%2\").")
+            .arg(save->save)
+            .arg(save->slot);
+    const std::optional<QByteArray> signedMetadata = LauncherMetadata::withSignature(*metadata,
+        entries.first(), LauncherMetadata::signature(contents, id), QDateTime::currentMSecsSinceEpoch());
+    if (!signedMetadata)
+        return tr("L'élément savefile de ce fichier n'a pas de signature et d'horodatage en texte simple.");
+    if (writeAtomically(metadataPath, *signedMetadata) != WriteResult::Written)
+        return tr("Le fichier metadata.xml n'a pas pu être écrit.");
+    return std::nullopt;
 }
 
 bool Savecard::signatureMatches()
@@ -414,20 +565,29 @@ bool Savecard::savePC(int id, const QString &path)
         warn(tr("Échec de la sauvegarde."));
         return false;
     }
-    return reportWrite(replaceTarget(target, CardImage::pcSaveFile(save->save(frameRate))), target);
+    const QByteArray contents = CardImage::pcSaveFile(save->save(frameRate));
+    if (!reportWrite(replaceTarget(target, contents), target))
+        return false;
+    signForLauncher(target, contents);
+    return true;
 }
 
 bool Savecard::savePCInFolder(int id)
 {
-    fileName = CardImage::pcSaveName(id);
+    fileName = slotFileName(id);
     return savePC(id);
 }
 
 bool Savecard::exportPC(int id, const QString &path)
 {
     SaveData *save = saves.value(id);
-    return save && save->isFF8()
-        && replaceTarget(path, CardImage::pcSaveFile(save->save(frameRate))) == WriteResult::Written;
+    if (!save || !save->isFF8())
+        return false;
+    const QByteArray contents = CardImage::pcSaveFile(save->save(frameRate));
+    if (replaceTarget(path, contents) != WriteResult::Written)
+        return false;
+    signForLauncher(path, contents);
+    return true;
 }
 
 void Savecard::writeFrameChange()

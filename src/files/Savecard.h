@@ -26,6 +26,13 @@ public:
     // Reads the file at path, or the PC save folder at path when slotFolder is true. The
     // questions of reading and writing are asked through prompts, which outlive the card.
     Savecard(const QString &path, FilePrompts &prompts, bool slotFolder = false, QObject *parent = nullptr);
+    // Slot N (1 or 2) of a 2013 or Remastered save folder: its files "slotN_saveMM.ff8".
+    struct ReleaseSlot
+    {
+        int slot = 1;
+    };
+    Savecard(
+        const QString &folderPath, FilePrompts &prompts, ReleaseSlot releaseSlot, QObject *parent = nullptr);
     ~Savecard() override;
 
     bool isOk() const { return ok; }
@@ -43,8 +50,11 @@ public:
     // Writes slot id (-1 means 0) as a PC save file to path, or over the open file when
     // path is empty. True when the file was written.
     bool savePC(int id, const QString &path = QString());
-    // Writes slot id into its own file "save%1" of the open PC save folder.
+    // Writes slot id into its own file of the open PC save folder.
     bool savePCInFolder(int id);
+    // The file of slot id in a PC save folder: "save01" to "save30", or "slotN_save01.ff8" to
+    // "slotN_save30.ff8" in a 2013 or Remastered folder.
+    QString slotFileName(int id) const;
     // Writes a new formatted card image to path holding the slots ids (the first 15) one
     // after the other, a single save with all its blocks. The open saves stay as they are.
     // True when the file was written.
@@ -93,6 +103,14 @@ private:
     // False, without a slot, when filePath() names a pipe, a device or a socket.
     bool readPcFile();
     void readPcFolder();
+    void openFolder(const QString &path);
+    // Tells the user which of the read 2013 save files the launcher's signatures disown.
+    void checkLauncherSignatures();
+    // Signs the save file written at target with contents in the launcher's metadata.xml of
+    // its folder, when it is a 2013 or Remastered file name; tells the user when it cannot.
+    void signForLauncher(const QString &target, const QByteArray &contents);
+    // Why a save written to a 2013 user folder could not be signed; none when it was.
+    std::optional<QString> launcherSigningProblem(const QString &target, const QByteArray &contents);
     void watch(const QString &path);
     // The header of a card written in container target; none when the user cancels the comment.
     std::optional<QByteArray> containerHeader(const QByteArray &source, Type target, bool askComment);
@@ -122,6 +140,7 @@ private:
     QString fileName;
     bool ok = true;
     Type fileType = PcFile;
+    int releaseSlot = 0; // the slot of a 2013 or Remastered folder, 0 for the 2000 release's
     int headerSize = 0;
     int heldBlocks = CardImage::SlotCount + 1; // fewer in a GME cut after its last used block
     QList<int> cut; // slots whose save reaches blocks the file does not hold

@@ -1,6 +1,5 @@
 #include "SlotList.h"
 
-#include "CardImage.h"
 #include "Prompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
@@ -91,7 +90,7 @@ void SlotList::exportPC(SaveWidget *row)
     } else {
         folder += QLatin1Char('/');
     }
-    const QString proposed = folder + CardImage::pcSaveName(id);
+    const QString proposed = folder + card.slotFileName(id);
     const QString answer
         = Prompts::current().saveFileName(row, tr("Enregistrer sous"), proposed, tr("FF8 PC save (*)"));
     if (answer.isEmpty())

@@ -3,6 +3,8 @@
 #include "Data.h"
 #include "Editor.h"
 #include "GameFont.h"
+#include "PcSaveDiscovery.h"
+#include "PcSaveNames.h"
 #include "Prompts.h"
 #include "SaveData.h"
 #include "Savecard.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -119,6 +122,9 @@ void Window::buildMenus()
     const bool hasGame = !settings.gamePath().isEmpty();
     menuBar->addAction(tr("Slot &1"), this, &Window::slot1)->setEnabled(hasGame);
     menuBar->addAction(tr("Slot &2"), this, &Window::slot2)->setEnabled(hasGame);
+    // Searched when it opens: a Steam library may have been added since the start.
+    menuPcSaves = menuBar->addMenu(tr("Sauvegardes du PC"));
+    connect(menuPcSaves, &QMenu::aboutToShow, this, &Window::fillPcSavesMenu);
 
     menu = menuBar->addMenu(tr("&Paramètres"));
     actionMode = menu->addAction(tr("Mode Avancé"), this, &Window::mode);
@@ -153,6 +159,60 @@ void Window::buildMenus()
     connect(menuLang, &QMenu::triggered, this, &Window::change_language);
 
     menuBar->addAction(tr("?"), this, &Window::a_propos);
+}
+
+void Window::fillPcSavesMenu()
+{
+    menuPcSaves->clear();
+    const QList<PcSaveDiscovery::SaveFolder> found = PcSaveDiscovery::find(
+        QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (found.isEmpty())
+        menuPcSaves->addAction(tr("Aucun dossier de sauvegardes trouvé"))->setEnabled(false);
+    for (const PcSaveDiscovery::SaveFolder &saves : found) {
+        const QString release
+            = saves.release == PcSaveDiscovery::Release::Release2013 ? tr("Édition 2013") : tr("Remastered");
+        // A folder holds both of the game's slots: each is an entry of its own.
+        for (int slot = 1; slot <= PcSaveNames::SlotCount; ++slot) {
+            const QString path = saves.path;
+            menuPcSaves->addAction(tr("%1, slot %2 : %3").arg(release).arg(slot).arg(menuText(path)), this,
+                [this, path, slot] { openPcSaveFolder(path, slot); });
+        }
+        if (QFileInfo::exists(saves.path + QLatin1Char('/') + PcSaveNames::chocoboFileName()))
+            menuPcSaves
+                ->addAction(tr("%1 : %2 (Chocobo World, laissé tel quel)")
+                                .arg(menuText(saves.path), PcSaveNames::chocoboFileName()))
+                ->setEnabled(false);
+    }
+}
+
+void Window::openPcSaveFolder(const QString &path, int slot)
+{
+    openedAsSlotFolder = true;
+    openedReleaseSlot = slot;
+    openFile(path);
+}
+
+bool Window::openReleaseFolder(const QString &path)
+{
+    if (!QFileInfo(path).isDir())
+        return false;
+    QList<int> heldSlots;
+    for (const QString &name : QDir(path).entryList(QDir::Files)) {
+        const std::optional<PcSaveNames::SaveFile> save = PcSaveNames::parse(name);
+        if (save && !heldSlots.contains(save->slot))
+            heldSlots.append(save->slot);
+    }
+    if (heldSlots.isEmpty())
+        return false;
+    int slot = heldSlots.first();
+    if (heldSlots.size() > 1)
+        slot = Prompts::current().question(this, tr("Dossier de sauvegardes PC"),
+                   tr("Ce dossier contient les sauvegardes des deux slots du jeu : lequel ouvrir ?"),
+                   tr("Slot 1"), tr("Slot 2"))
+            ? 1
+            : 2;
+    openPcSaveFolder(path, slot);
+    return true;
 }
 
 void Window::fillLanguageMenu()
@@ -206,7 +266,9 @@ void Window::openFile(const QString &path)
 {
     const QString cleaned = QDir::cleanPath(path);
     closeFile();
-    saves = std::make_unique<Savecard>(cleaned, filePrompts, openedAsSlotFolder);
+    saves = openedAsSlotFolder && openedReleaseSlot != 0
+        ? std::make_unique<Savecard>(cleaned, filePrompts, Savecard::ReleaseSlot { openedReleaseSlot })
+        : std::make_unique<Savecard>(cleaned, filePrompts, openedAsSlotFolder);
     hasFile = true;
     if (!saves->isOk()) {
         closeFile();
@@ -232,6 +294,7 @@ void Window::open(quint8 slot)
         if (gamePath.isEmpty())
             return;
         openedAsSlotFolder = true;
+        openedReleaseSlot = 0;
         openFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot));
         return;
     }
@@ -243,9 +306,9 @@ void Window::open(quint8 slot)
         // The question marks are split so that no "??" trigraph forms.
         tr("Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc "
            "*.sav *.psv save?"
-           "? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin "
-           "*.vm1 *.vmc *.sav);;FF8 PC save (save?"
-           "?);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard "
+           "? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm "
+           "*.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?"
+           "? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard "
            "(*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)"));
     if (answer.isEmpty())
         return;
@@ -503,7 +566,7 @@ void Window::dropEvent(QDropEvent *event)
         QString path = QDir::cleanPath(urls.first().path());
         if (!path.startsWith(QDir::rootPath()))
             path.remove(0, 1);
-        if (path.startsWith(QDir::rootPath())) {
+        if (path.startsWith(QDir::rootPath()) && !openReleaseFolder(path)) {
             openedAsSlotFolder = false;
             openFile(path);
         }

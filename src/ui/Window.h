@@ -34,6 +34,10 @@ public:
     void openFile(const QString &path);
     void updateTitle(bool withSlot);
     void fillRecentMenu();
+    // Fills "Sauvegardes du PC" with the save folders of the 2013 and Remastered releases
+    // found on this machine, from the user's home folder.
+    void fillPcSavesMenu();
+    QMenu *pcSavesMenu() const { return menuPcSaves; }
     // The slot chooser of a PC save folder: the chosen rows, empty when cancelled.
     QList<int> selectSlots(bool multiple);
 
@@ -62,6 +66,8 @@ public slots:
     void slot2();
     void open(quint8 slot);
     void open();
+    // Opens slot (1 or 2) of a 2013 or Remastered save folder.
+    void openPcSaveFolder(const QString &path, int slot);
     void closeFile();
     void reload();
     void openRecentFile(QAction *action);
@@ -84,6 +90,9 @@ protected:
 
 private:
     void buildMenus();
+    // Opens a folder of 2013 or Remastered save files, the slot the user picks when it holds
+    // both; false, with nothing opened, for any other path.
+    bool openReleaseFolder(const QString &path);
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
 
@@ -101,6 +110,7 @@ private:
     QMenu *menuRecent;
     QMenu *menuFrame;
     QMenu *menuLang;
+    QMenu *menuPcSaves;
     QStackedLayout *stackedLayout;
     // The open file asks its questions over the window.
     FilePromptDialogs filePrompts { this };
@@ -110,5 +120,6 @@ private:
     Editor *editor;
     quint8 editedSlot = 0;
     bool openedAsSlotFolder = false;
+    int openedReleaseSlot = 0; // the slot of an open 2013 or Remastered folder, else 0
     bool hasFile = false;
 };

@@ -169,7 +169,7 @@ Window::Export Window::exportFile()
         const QList<int> chosen = selectSlots(false);
         if (chosen.isEmpty())
             return Export::Cancelled;
-        saves->setName(CardImage::pcSaveName(chosen.first()));
+        saves->setName(saves->slotFileName(chosen.first()));
         written = saves->savePC(chosen.first(), answer);
     } else if (type == Savecard::PcFile) {
         written = saves->savePC(0, answer);

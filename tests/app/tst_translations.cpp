@@ -300,7 +300,7 @@ void TestTranslations::windowAndEditorInEnglish()
         titles.append(action->text());
     QCOMPARE(titles,
         QStringList({ QStringLiteral("&File"), QStringLiteral("Slot &1"), QStringLiteral("Slot &2"),
-            QStringLiteral("&Settings"), QStringLiteral("?") }));
+            QStringLiteral("PC saves"), QStringLiteral("&Settings"), QStringLiteral("?") }));
 
     Editor editor;
     QListWidget *sections = editor.findChild<QListWidget *>(QStringLiteral("sections"));

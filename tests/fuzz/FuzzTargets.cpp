@@ -5,6 +5,7 @@
 #include "ContainerSniffing.h"
 #include "FF8Text.h"
 #include "LZS.h"
+#include "LauncherMetadata.h"
 #include "SaveData.h"
 #include "records/PreviewRecord.h"
 
@@ -568,6 +569,38 @@ QString sniff(const QByteArray &input)
     return checks.result();
 }
 
+QString launcherMetadata(const QByteArray &input)
+{
+    Checks checks;
+    const LauncherMetadata::Parsed parsed = LauncherMetadata::parse(input);
+    checks.expect(parsed.problem == LauncherMetadata::Problem::None || parsed.entries.isEmpty(),
+        "parse(): a refused file gives no element");
+    const QByteArray signature = "0123456789abcdef0123456789abcdef";
+    for (const LauncherMetadata::SaveFileEntry &entry : parsed.entries) {
+        for (const std::optional<LauncherMetadata::TextRange> &range :
+            { entry.signatureText, entry.timestampText })
+            checks.expect(!range || (range->begin <= range->end && range->end <= input.size()),
+                "parse(): a text lies inside the file");
+        const std::optional<QByteArray> written
+            = LauncherMetadata::withSignature(input, entry, signature, 1766400000000);
+        if (!written)
+            continue;
+        const qsizetype first = qMin(entry.signatureText->begin, entry.timestampText->begin);
+        const qsizetype last = qMax(entry.signatureText->end, entry.timestampText->end);
+        const qsizetype tail = input.size() - last;
+        checks.expect(written->left(first) == input.left(first) && written->right(tail) == input.right(tail),
+            "withSignature(): the bytes around the element's two texts unchanged");
+        const LauncherMetadata::Parsed again = LauncherMetadata::parse(*written);
+        bool found = false;
+        for (const LauncherMetadata::SaveFileEntry &rewritten :
+            LauncherMetadata::entriesFor(again, entry.num, entry.slot))
+            found = found || rewritten.signature == QString::fromLatin1(signature);
+        checks.expect(again.problem != LauncherMetadata::Problem::None || found,
+            "withSignature(): the element reads back with its new signature");
+    }
+    return checks.result();
+}
+
 const QList<Target> &all()
 {
     static const QList<Target> targets = {
@@ -581,6 +614,7 @@ const QList<Target> &all()
         { "psv", psv },
         { "pcsave", pcSave },
         { "sniff", sniff },
+        { "launcher_metadata", launcherMetadata },
     };
     return targets;
 }

@@ -27,6 +27,8 @@ QString psv(const QByteArray &input);
 QString pcSave(const QByteArray &input);
 // The recognition of a container from its bytes, then its name.
 QString sniff(const QByteArray &input);
+// The 2013 launcher's metadata.xml, and the rewrite of each element's signature.
+QString launcherMetadata(const QByteArray &input);
 
 const QList<Target> &all();
 

@@ -114,8 +114,8 @@ bool dragEnterAccepted(DropTarget &window)
 // "?\?" keeps the two question marks from forming a trigraph.
 const QString openFilter = QStringLiteral(
     "Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav "
-    "*.psv save?\? *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm "
-    "*.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?\?);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme "
+    "*.psv save?\? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm "
+    "*.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?\? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme "
     "memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)");
 
 } // namespace
@@ -220,7 +220,7 @@ void TestWindow::startsEmpty()
         barEntries.append(action->text());
     QCOMPARE(barEntries,
         QStringList({ QStringLiteral("&Fichier"), QStringLiteral("Slot &1"), QStringLiteral("Slot &2"),
-            QStringLiteral("&Paramètres"), QStringLiteral("?") }));
+            QStringLiteral("Sauvegardes du PC"), QStringLiteral("&Paramètres"), QStringLiteral("?") }));
     QVERIFY(findAction(window, QStringLiteral("&Ouvrir..."))->isEnabled());
     QCOMPARE(findAction(window, QStringLiteral("&Ouvrir..."))->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(findAction(window, QStringLiteral("&Quitter"))->shortcut(), QKeySequence(QKeySequence::Quit));
