@@ -53,12 +53,12 @@ static QImage indexedColours(const QImage &picture)
 }
 
 // The font sheets are decoded whenever slots are shown, so they are stored in the form that
-// decodes fastest for the same pixels: indexed colour when a palette holds every colour,
-// otherwise without compression.
+// decodes fastest for the same pixels: indexed colour when a palette holds every colour, and
+// without compression of their own (the resource compiler compresses what it embeds).
 static bool writeSheet(const QString &path, const QImage &sheet)
 {
     const QImage indexed = indexedColours(sheet);
-    return indexed.isNull() ? writeImage(path, sheet, 100) : writeImage(path, indexed);
+    return writeImage(path, indexed.isNull() ? sheet : indexed, 100);
 }
 
 int main(int argc, char **argv)
