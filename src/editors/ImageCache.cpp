@@ -17,23 +17,28 @@ struct Caches
     QHash<QString, QIcon> decodedIcons;
 };
 
-// Pixmaps and icons belong to the application: they are let go while it ends, not after.
-void clearCaches();
-
-Caches &caches()
+Caches &sharedCaches()
 {
     static Caches shared;
-    static const bool clearedAtExit = [] {
-        qAddPostRoutine(clearCaches);
-        return true;
-    }();
-    Q_UNUSED(clearedAtExit);
     return shared;
 }
 
+bool clearedWithTheApplication = false;
+
+// Pixmaps and icons belong to the application: they are let go while it ends, not after.
 void clearCaches()
 {
-    caches() = Caches();
+    sharedCaches() = Caches();
+    clearedWithTheApplication = false;
+}
+
+Caches &caches()
+{
+    if (!clearedWithTheApplication) {
+        qAddPostRoutine(clearCaches);
+        clearedWithTheApplication = true;
+    }
+    return sharedCaches();
 }
 
 QString resourcePath(const QString &name)
