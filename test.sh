@@ -2,7 +2,8 @@
 # Installs what is missing, builds Orvane and runs the whole test suite.
 # With CI set: the C++ files must follow .clang-format (those changed since
 # ORVANE_FORMAT_BASE when it is set, every one otherwise), warnings are errors, assertions
-# are forced, the tests run a second time under AddressSanitizer and
+# are forced, the build is installed into a temporary prefix and packaged
+# (scripts/check-install.sh), the tests run a second time under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and every fuzzer runs for ORVANE_FUZZ_SECONDS (60) seconds.
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 install_missing_packages
@@ -21,6 +22,7 @@ fi
 bash "$ORVANE_ROOT/scripts/check-format.sh" "${ORVANE_FORMAT_BASE:-}"
 configure_and_build "$ORVANE_ROOT/build-ci" -DORVANE_WERROR=ON -DORVANE_CHECKED=ON
 run_tests "$ORVANE_ROOT/build-ci"
+bash "$ORVANE_ROOT/scripts/check-install.sh" "$ORVANE_ROOT/build-ci"
 configure_and_build "$ORVANE_ROOT/build-sanitize" -DORVANE_WERROR=ON -DORVANE_CHECKED=ON \
   -DORVANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 # Every fuzzer for a bounded time, in a clang tree of its own; before the last test run, so

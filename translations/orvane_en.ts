@@ -225,12 +225,12 @@ Slots are counted from 0.</translation>
         <translation>Saving failed.</translation>
     </message>
     <message>
-        <source>extract écrit une seule sauvegarde : un fichier .psv ou une sauvegarde PC (un nom sans extension).</source>
-        <translation>extract writes a single save: a .psv file or a PC save (a name without extension).</translation>
+        <source>extract écrit une seule sauvegarde : un fichier .psv, .mcs, .psx (.mcb, .mcx, .pda), .raw ou une sauvegarde PC (un nom sans extension).</source>
+        <translation>extract writes a single save: a .psv, .mcs, .psx (.mcb, .mcx, .pda) or .raw file, or a PC save (a name without extension).</translation>
     </message>
     <message>
-        <source>Ce n&apos;est pas une sauvegarde seule (un fichier PSV ou une sauvegarde PC).</source>
-        <translation>This is not a single save (a PSV file or a PC save).</translation>
+        <source>Ce n&apos;est pas une sauvegarde seule (un fichier PSV, MCS, Action Replay, une sauvegarde brute ou une sauvegarde PC).</source>
+        <translation>This is not a single save (a PSV, MCS or Action Replay file, a raw save or a PC save).</translation>
     </message>
     <message>
         <source>Fichier invalide</source>
@@ -5445,6 +5445,34 @@ It will be computed again the next time the file is saved.</translation>
         <source>La carte n&apos;a pas %1 blocs libres à la suite pour cette sauvegarde.</source>
         <translation>The card has no %1 free blocks in a row for this save.</translation>
     </message>
+    <message>
+        <source>une sauvegarde MCS (PSXGameEdit)</source>
+        <translation>an MCS save (PSXGameEdit)</translation>
+    </message>
+    <message>
+        <source>une sauvegarde Action Replay, GameShark, Xploder ou Caetla</source>
+        <translation>an Action Replay, GameShark, Xploder or Caetla save</translation>
+    </message>
+    <message>
+        <source>une sauvegarde brute</source>
+        <translation>a raw save</translation>
+    </message>
+    <message>
+        <source>Ce fichier, %1, a plus de 15 blocs : ce n&apos;est pas une sauvegarde de carte mémoire.</source>
+        <translation>This file, %1, has more than 15 blocks: it is not a memory card save.</translation>
+    </message>
+    <message>
+        <source>Ce fichier, %1, est tronqué : ses %2 octets ne sont pas un en-tête de %3 octets suivi de blocs entiers de 8192 octets.</source>
+        <translation>This file, %1, is truncated: its %2 bytes are not a %3-byte header followed by whole blocks of 8192 bytes.</translation>
+    </message>
+    <message>
+        <source>Ce fichier ne contient pas une sauvegarde seule : il ne peut pas être importé.</source>
+        <translation>This file does not hold a single save: it cannot be imported.</translation>
+    </message>
+    <message>
+        <source>Ce fichier, une sauvegarde brute, est tronqué : ses %1 octets ne sont pas des blocs entiers de 8192 octets.</source>
+        <translation>This file, a raw save, is truncated: its %1 bytes are not whole blocks of 8192 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>SlotList</name>
@@ -5815,8 +5843,8 @@ It will be computed again the next time the file is saved.</translation>
         <translation>Open</translation>
     </message>
     <message>
-        <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)</source>
-        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;All files (*)</translation>
+        <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Sauvegardes seules (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;Tous les fichiers (*)</source>
+        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Single saves (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;All files (*)</translation>
     </message>
     <message>
         <source>Paramètres modifiés</source>
@@ -5901,6 +5929,30 @@ Thanks to our testers and to those
 who noted down the game&apos;s bytes.
 
 Translations: the Orvane team</translation>
+    </message>
+    <message>
+        <source>Importer une sauvegarde…</source>
+        <translation>Import a save…</translation>
+    </message>
+    <message>
+        <source>Sauvegarde MCS (*.mcs)</source>
+        <translation>MCS save (*.mcs)</translation>
+    </message>
+    <message>
+        <source>Sauvegarde Action Replay, GameShark, Xploder, Caetla (*.psx *.mcb *.mcx *.pda)</source>
+        <translation>Action Replay, GameShark, Xploder, Caetla save (*.psx *.mcb *.mcx *.pda)</translation>
+    </message>
+    <message>
+        <source>Sauvegarde brute (*.raw)</source>
+        <translation>Raw save (*.raw)</translation>
+    </message>
+    <message>
+        <source>Importer une sauvegarde</source>
+        <translation>Import a save</translation>
+    </message>
+    <message>
+        <source>Sauvegardes seules (*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw *.srm);;Tous les fichiers (*)</source>
+        <translation>Single saves (*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw *.srm);;All files (*)</translation>
     </message>
 </context>
 </TS>

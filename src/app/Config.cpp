@@ -1,9 +1,13 @@
 #include "Config.h"
 
 #include "Settings.h"
+#include "TranslationFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTranslator>
 
 #include <memory>
@@ -27,11 +31,26 @@ void Config::init(const QString &iniPath)
 {
     QString path = iniPath;
     if (path.isEmpty()) {
-        path = QStringLiteral("%1/%2.ini")
-                   .arg(QCoreApplication::applicationDirPath(), QCoreApplication::applicationName());
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        path = settingsFilePath(programFolder, folderTakesNewFiles(programFolder));
+        QDir().mkpath(QFileInfo(path).path());
     }
     iniSettings.reset();
     iniSettings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+QString Config::settingsFilePath(const QString &programFolder, bool programFolderWritable)
+{
+    const QString folder = programFolderWritable
+        ? programFolder
+        : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return QStringLiteral("%1/%2.ini").arg(folder, QCoreApplication::applicationName());
+}
+
+bool Config::folderTakesNewFiles(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.orvane-write-test-XXXXXX"));
+    return probe.open();
 }
 
 QSettings *Config::settings()
@@ -124,7 +143,7 @@ void Config::clearRecentFiles()
 
 bool Config::loadTranslation(QTranslator *translator, const QString &lang, const QString &dir)
 {
-    const QString folder = dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+    const QString folder = dir.isEmpty() ? translationFolder() : dir;
     return translator->load(Settings::translationFilePrefix() + lang, folder);
 }
 

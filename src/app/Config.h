@@ -7,15 +7,22 @@
 
 class QTranslator;
 
-// The settings file beside the program, the recent-file list and the PC game's
-// installation folder. Every operation is static.
+// The settings file, the recent-file list and the PC game's installation folder. Every
+// operation is static.
 class Config
 {
 public:
     static constexpr int MaxRecentFiles = 20;
 
-    // Opens "<program folder>/<product>.ini"; a path may be given instead (tests).
+    // Opens settingsFilePath() for the program's folder; a path may be given instead (tests).
     static void init(const QString &iniPath = QString());
+    // "<product>.ini" beside the program while its folder takes new files, so that a portable
+    // copy keeps its settings with it; in the user's configuration folder otherwise (an
+    // installed program in a read-only system folder).
+    static QString settingsFilePath(const QString &programFolder, bool programFolderWritable);
+    // Whether a file can really be created in folder: asked of the file system, not of the
+    // permission bits, which do not stop the superuser.
+    static bool folderTakesNewFiles(const QString &folder);
     static QSettings *settings();
 
     static QVariant value(const QString &key, const QVariant &defaultValue = QVariant());
@@ -34,7 +41,7 @@ public:
     static bool hasRecentFiles();
     static void clearRecentFiles();
 
-    // Loads "orvane_<lang>.qm" from the program's folder (or dir) into translator,
+    // Loads "orvane_<lang>.qm" from translationFolder() (or dir) into translator,
     // with the toolkit's fallback rules ("orvane_en_us" finds "orvane_en").
     static bool loadTranslation(QTranslator *translator, const QString &lang, const QString &dir = QString());
     // Whether the installed translation draws game text with the Japanese tables.

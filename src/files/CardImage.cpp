@@ -88,6 +88,18 @@ std::optional<ContainerType::Type> typeOfFileName(const QString &fileName)
         return ContainerType::VmpCard;
     if (ext == QLatin1String("psv"))
         return ContainerType::PsvSave;
+    if (ext == QLatin1String("mcs"))
+        return ContainerType::McsSave;
+    static const QStringList actionReplaySaves = {
+        QStringLiteral("psx"),
+        QStringLiteral("mcb"),
+        QStringLiteral("mcx"),
+        QStringLiteral("pda"),
+    };
+    if (actionReplaySaves.contains(ext))
+        return ContainerType::ArSave;
+    if (ext == QLatin1String("raw"))
+        return ContainerType::RawSave;
     if (ext == QLatin1String("ff8")) // the 2013 and Remastered releases' save files
         return ContainerType::PcFile;
     return std::nullopt;
@@ -117,6 +129,9 @@ int headerSize(ContainerType::Type type)
     case ContainerType::PsCard:
     case ContainerType::PsvSave:
     case ContainerType::PcFolder:
+    case ContainerType::McsSave:
+    case ContainerType::ArSave:
+    case ContainerType::RawSave:
         break;
     }
     return 0;
@@ -282,6 +297,9 @@ QByteArray containerHeader(
     case ContainerType::PsCard:
     case ContainerType::PsvSave:
     case ContainerType::PcFolder:
+    case ContainerType::McsSave:
+    case ContainerType::ArSave:
+    case ContainerType::RawSave:
         break;
     }
     return QByteArray();

@@ -20,6 +20,9 @@ struct ContainerType
         VmpCard, // the image behind a 128-byte PlayStation Network card header
         PsvSave, // PlayStation Network single save
         PcFolder, // a folder of thirty PC save files
+        McsSave, // MCS (PSXGameEdit) single save: its directory frame, then its blocks
+        ArSave, // Action Replay, GameShark, Xploder or Caetla single save (.psx .mcb .mcx .pda)
+        RawSave, // a single save's blocks alone, named after its directory name
     };
 };
 

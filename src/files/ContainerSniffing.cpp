@@ -3,6 +3,7 @@
 #include "Bytes.h"
 #include "LZS.h"
 #include "PsvFile.h"
+#include "SingleSave.h"
 
 namespace ContainerSniffing {
 
@@ -35,6 +36,32 @@ bool isPcSave(const QByteArray &file)
     return LZS::decompress(file.mid(CardImage::PcLengthSize), CardImage::PcExpandedSize).startsWith("SC");
 }
 
+// A header of the single save's size followed by 1 to 15 whole blocks.
+bool holdsWholeBlocks(const QByteArray &file, ContainerType::Type type)
+{
+    const qsizetype data = file.size() - SingleSave::headerSize(type);
+    return data > 0 && data % CardImage::BlockSize == 0
+        && data <= qsizetype(CardImage::SlotCount) * CardImage::BlockSize;
+}
+
+// Where the save header "SC" of a single save's first block starts.
+bool saveHeaderAfterHeader(const QByteArray &file, ContainerType::Type type)
+{
+    return startsWith(file, SingleSave::headerSize(type), "SC");
+}
+
+// A single save's start in a file shorter than its header and 15 blocks, but not whole blocks:
+// cut inside its first block or a later one.
+bool isCutSingleSave(const QByteArray &file, ContainerType::Type type)
+{
+    return saveHeaderAfterHeader(file, type) && file.size() < SingleSave::largestFileSize(type);
+}
+
+bool isMcsStart(const QByteArray &file)
+{
+    return file.size() > 0 && file.at(0) == SingleSave::McsMagic;
+}
+
 Content container(ContainerType::Type type)
 {
     return { Finding::Container, type };
@@ -64,8 +91,21 @@ Content sniff(const QByteArray &file)
         if (isCardBehind(file, CardImage::headerSize(type)))
             return { Finding::DamagedHeader, type };
     }
+    if (isMcsStart(file) && holdsWholeBlocks(file, ContainerType::McsSave))
+        return container(ContainerType::McsSave);
+    for (const ContainerType::Type type : { ContainerType::ArSave, ContainerType::RawSave }) {
+        if (saveHeaderAfterHeader(file, type) && holdsWholeBlocks(file, type))
+            return container(type);
+    }
     if (isPcSave(file))
         return container(ContainerType::PcFile);
+    // The start of a single save whose length is not its header and whole blocks.
+    if (isMcsStart(file) && isCutSingleSave(file, ContainerType::McsSave))
+        return { Finding::CutSingleSave, ContainerType::McsSave };
+    for (const ContainerType::Type type : { ContainerType::ArSave, ContainerType::RawSave }) {
+        if (isCutSingleSave(file, type))
+            return { Finding::CutSingleSave, type };
+    }
     return {};
 }
 

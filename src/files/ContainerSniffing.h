@@ -14,13 +14,14 @@ enum class Finding {
     Container, // the content is a container the program reads
     DamagedHeader, // a card image behind a header whose magic is gone
     Ps2Save, // a PSV holding a PlayStation 2 save
+    CutSingleSave, // the start of a single save whose blocks are not whole
     Unknown, // the content names no container
 };
 
 struct Content
 {
     Finding finding = Finding::Unknown;
-    ContainerType::Type type = ContainerType::PsCard; // for Container and DamagedHeader
+    ContainerType::Type type = ContainerType::PsCard; // for all but Unknown
 };
 
 // The container the whole file holds, by its magic and its length alone.

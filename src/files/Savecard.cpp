@@ -9,6 +9,7 @@
 #include "PsvFile.h"
 #include "RegularFile.h"
 #include "SaveData.h"
+#include "SingleSave.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -45,7 +46,8 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
         return;
     }
 
-    const ContainerSniffing::Identity identity = ContainerSniffing::identify(contentForSniffing(), fileName);
+    const QByteArray content = contentForSniffing(filePath());
+    const ContainerSniffing::Identity identity = ContainerSniffing::identify(content, fileName);
     if (identity.finding == ContainerSniffing::Finding::Ps2Save) {
         warn(tr("Ce fichier PSV contient une sauvegarde PlayStation 2 : seules les sauvegardes PlayStation "
                 "peuvent être ouvertes."));
@@ -58,6 +60,11 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
         return;
     }
     fileType = *identity.type;
+    if (identity.finding == ContainerSniffing::Finding::CutSingleSave) {
+        warn(cutSingleSaveText(content.size()));
+        ok = false;
+        return;
+    }
     headerDamaged = identity.finding == ContainerSniffing::Finding::DamagedHeader;
     headerSize = CardImage::headerSize(fileType);
     switch (fileType) {
@@ -69,6 +76,11 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
         break;
     case PsvSave:
         ok = readPsv();
+        break;
+    case McsSave:
+    case ArSave:
+    case RawSave:
+        ok = readSingleSave();
         break;
     case PsCard:
     case VgsCard:
@@ -131,12 +143,18 @@ void Savecard::addSave(const QByteArray &data, const QByteArray &frame, SaveData
     saves.append(new SaveData(int(saves.size()), data, frame, source));
 }
 
-QByteArray Savecard::contentForSniffing() const
+bool Savecard::isSingleSaveFile(const QString &path)
+{
+    const std::optional<Type> type = ContainerSniffing::identify(contentForSniffing(path), path).type;
+    return type && SingleSave::isSingleSave(*type);
+}
+
+QByteArray Savecard::contentForSniffing(const QString &path)
 {
     // A file that cannot be read, or is larger than any container, is named by its extension
     // alone; opening it then says what is wrong.
     QFile file;
-    if (RegularFile::open(file, filePath()) != RegularFile::Opened::Yes)
+    if (RegularFile::open(file, path) != RegularFile::Opened::Yes)
         return QByteArray();
     return RegularFile::readAtMost(file, CardImage::PcFileSizeLimit).value_or(QByteArray());
 }
@@ -156,6 +174,12 @@ QString Savecard::typeDescription(Type type)
         return tr("une carte mémoire VMP (PSP, PS Vita)");
     case PsvSave:
         return tr("une sauvegarde PSV (PS3)");
+    case McsSave:
+        return tr("une sauvegarde MCS (PSXGameEdit)");
+    case ArSave:
+        return tr("une sauvegarde Action Replay, GameShark, Xploder ou Caetla");
+    case RawSave:
+        return tr("une sauvegarde brute");
     case PcFolder:
         break;
     }
@@ -250,6 +274,45 @@ bool Savecard::readPsv()
     addSave(slot->block, slot->frame, SaveData::SingleSave);
     watch(filePath());
     return true;
+}
+
+bool Savecard::readSingleSave()
+{
+    QFile file;
+    if (!openSource(file, tr("Le fichier est protégé en lecture.")))
+        return false;
+    const QByteArray bytes = file.read(SingleSave::largestFileSize(fileType) + 1);
+    const SingleSave::Contents contents = SingleSave::read(bytes, fileType, fileName);
+    switch (contents.fault) {
+    case SingleSave::Fault::None:
+        break;
+    case SingleSave::Fault::CutHeader:
+    case SingleSave::Fault::CutBlock:
+        warn(cutSingleSaveText(bytes.size()));
+        return false;
+    case SingleSave::Fault::TooLong:
+        warn(tr("Ce fichier, %1, a plus de 15 blocs : ce n'est pas une sauvegarde de carte mémoire.")
+                 .arg(typeDescription(fileType)));
+        return false;
+    }
+    addSave(contents.blocks.constFirst(), contents.frame, SaveData::SingleSave);
+    watch(filePath());
+    return true;
+}
+
+QString Savecard::cutSingleSaveText(qsizetype fileSize) const
+{
+    if (fileType == RawSave)
+        return tr(
+            "Ce fichier, une sauvegarde brute, est tronqué : ses %1 octets ne sont pas des blocs entiers "
+            "de 8192 octets.")
+            .arg(fileSize);
+    return tr(
+        "Ce fichier, %1, est tronqué : ses %2 octets ne sont pas un en-tête de %3 octets suivi de blocs "
+        "entiers de 8192 octets.")
+        .arg(typeDescription(fileType))
+        .arg(fileSize)
+        .arg(SingleSave::headerSize(fileType));
 }
 
 bool Savecard::readPcFile()
@@ -503,6 +566,8 @@ bool Savecard::sauver(const QString &saveAs)
     const QString target = saveAs.isEmpty() ? filePath() : saveAs;
     if ((fileType != PsvSave && psvTargetRefused(target)) || cutSlotsRefused())
         return false;
+    if (SingleSave::isSingleSave(fileType) && fileType != PsvSave)
+        return saveSingleSave(target);
     // A single save is rewritten whole, every block of a longer save of another game kept.
     const std::optional<QByteArray> source
         = sourceBytes(fileType == PsvSave ? PsvFile::MaxFileSize + 1 : headerSize + CardImage::CardSize);
@@ -550,6 +615,27 @@ bool Savecard::sauver(const QString &saveAs)
     if (written && saveAs.isEmpty())
         headerDamaged = false;
     return written;
+}
+
+bool Savecard::saveSingleSave(const QString &target)
+{
+    const std::optional<QByteArray> source = sourceBytes(SingleSave::largestFileSize(fileType) + 1);
+    if (!source)
+        return false;
+    SaveData *save = saves.value(0);
+    std::optional<QByteArray> frame;
+    std::optional<QByteArray> block;
+    if (save && save->hasMCHeader())
+        frame = save->getMCHeader();
+    if (save && save->isFF8())
+        block = save->save(frameRate);
+    // A file that changed its length since it was read is not written over half.
+    const std::optional<QByteArray> contents = SingleSave::rebuild(fileType, *source, frame, block);
+    if (!contents) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    return replaceContainer(target, fileType, *contents);
 }
 
 bool Savecard::savePC(int id, const QString &path)
@@ -613,8 +699,8 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
     }
     // A single save goes on the card whole, every block of a longer save included.
     std::optional<QList<QByteArray>> singleSaveBlocks;
-    if (fileType == PsvSave) {
-        singleSaveBlocks = psvBlocksForCard();
+    if (SingleSave::isSingleSave(fileType)) {
+        singleSaveBlocks = blocksForCard();
         if (!singleSaveBlocks)
             return false;
     }
@@ -671,6 +757,55 @@ bool Savecard::exportPsv(int id, const QString &path)
         return false;
     return replaceContainer(
         path, PsvSave, PsvFile::oneBlockHeader(asked->getMCHeader()) + asked->save(frameRate));
+}
+
+bool Savecard::exportSingleSave(int id, const QString &path)
+{
+    const std::optional<Type> format = CardImage::typeOfFileName(path);
+    if (format == PsvSave)
+        return exportPsv(id, path);
+    SaveData *save = saves.value(id);
+    if (!format || !SingleSave::isSingleSave(*format) || !save || !save->isFF8()) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    // A single save is exported whole, every block of a longer save included.
+    QList<QByteArray> blocks { save->save(frameRate) };
+    if (SingleSave::isSingleSave(fileType)) {
+        const std::optional<QList<QByteArray>> own = blocksForCard();
+        if (!own)
+            return false;
+        blocks += own->mid(1);
+    }
+    QByteArray frame = save->getMCHeader();
+    if (!save->hasMCHeader()) {
+        // The dialog gives the directory name a card would hold to a copy: the open save keeps
+        // having no frame.
+        const std::unique_ptr<SaveData> asked = copyUnderFrame(*save, QByteArray());
+        if (!prompts.exportHeader(*asked) || !asked->hasMCHeader())
+            return false;
+        frame = asked->getMCHeader();
+        blocks[0] = asked->save(frameRate);
+    }
+    const std::optional<QByteArray> contents = SingleSave::newFile(*format, frame, blocks);
+    if (!contents) {
+        warn(tr("Échec de la sauvegarde."));
+        return false;
+    }
+    return replaceContainer(path, *format, *contents);
+}
+
+std::optional<CardImage::NewCardSave> Savecard::cardSave()
+{
+    const SaveData *save = saves.value(0);
+    if (!SingleSave::isSingleSave(fileType) || !save) {
+        warn(tr("Ce fichier ne contient pas une sauvegarde seule : il ne peut pas être importé."));
+        return std::nullopt;
+    }
+    const std::optional<QList<QByteArray>> blocks = blocksForCard();
+    if (!blocks)
+        return std::nullopt;
+    return CardImage::NewCardSave { save->getMCHeader(), *blocks, save->isFF8() };
 }
 
 bool Savecard::insertSave(const CardImage::NewCardSave &save, int first)
@@ -730,17 +865,25 @@ std::unique_ptr<SaveData> Savecard::copyUnderFrame(SaveData &save, const QByteAr
     return std::make_unique<SaveData>(save.id(), save.save(frameRate), frame);
 }
 
-std::optional<QList<QByteArray>> Savecard::psvBlocksForCard()
+std::optional<QList<QByteArray>> Savecard::blocksForCard()
 {
-    const std::optional<QByteArray> source = sourceBytes(CardImage::PsvLargestFileSize + 1);
+    const int largest = SingleSave::largestFileSize(fileType);
+    const std::optional<QByteArray> source = sourceBytes(largest + 1);
     if (!source)
         return std::nullopt;
-    if (source->size() > CardImage::PsvLargestFileSize) {
+    if (source->size() > largest) {
         warn(tooLargeForACard());
         return std::nullopt;
     }
     // A last block cut short is a block the card cannot be given whole.
-    std::optional<QList<QByteArray>> blocks = CardImage::psvBlocks(*source);
+    std::optional<QList<QByteArray>> blocks;
+    if (fileType == PsvSave) {
+        blocks = CardImage::psvBlocks(*source);
+    } else {
+        const SingleSave::Contents contents = SingleSave::read(*source, fileType, fileName);
+        if (contents.fault == SingleSave::Fault::None)
+            blocks = contents.blocks;
+    }
     if (!blocks)
         warn(tr("Échec de la sauvegarde."));
     return blocks;

@@ -66,6 +66,17 @@ public:
     // Writes the Final Fantasy VIII save of slot id as a PC save file to path, where the user
     // chose to export it; the caller tells the user about a failure. True when written.
     bool exportPC(int id, const QString &path);
+    // Writes the Final Fantasy VIII save of slot id as a new single save to path, in the
+    // format its extension names (.psv, .mcs, .psx .mcb .mcx .pda, .raw); a single save goes
+    // whole, with every later block of its file. A slot without a directory frame gets one
+    // from the properties dialog in export mode, as exportPsv does. True when written.
+    bool exportSingleSave(int id, const QString &path);
+    // The open single save (PSV, MCS, Action Replay or raw) as insertSave takes it: its
+    // frame and every block of its file, as they are; none, told to the user, for any other
+    // file or one that changed since it was read.
+    std::optional<CardImage::NewCardSave> cardSave();
+    // Whether the file at path is a single save that cardSave can give, by its content first.
+    static bool isSingleSaveFile(const QString &path);
     // Writes save into free blocks of the open card, in place: from block index first (0 to 14)
     // on, or the first run of free blocks long enough when first is -1. Every other byte of
     // the file stays as it is; the open slots stay as they were read. True when written.
@@ -99,6 +110,10 @@ private:
     // A card whose file lacks blocks of its saves is never written: it would hold them half.
     bool cutSlotsRefused();
     bool readPsv();
+    bool readSingleSave();
+    QString cutSingleSaveText(qsizetype fileSize) const;
+    // Writes the open MCS, Action Replay or raw single save to target, its header kept.
+    bool saveSingleSave(const QString &target);
     // Reads the PC save at filePath() into a new slot, an empty one when it holds no save.
     // False, without a slot, when filePath() names a pipe, a device or a socket.
     bool readPcFile();
@@ -114,15 +129,16 @@ private:
     void watch(const QString &path);
     // The header of a card written in container target; none when the user cancels the comment.
     std::optional<QByteArray> containerHeader(const QByteArray &source, Type target, bool askComment);
-    // The open file's bytes for recognising its container: empty when it cannot be read or is
+    // A file's bytes for recognising its container: empty when it cannot be read or is
     // larger than any container.
-    QByteArray contentForSniffing() const;
+    static QByteArray contentForSniffing(const QString &path);
     static QString typeDescription(Type type);
     std::optional<QByteArray> editComment(const QByteArray &ownHeader);
     std::optional<QByteArray> sourceBytes(int size);
     // A save as a new slot under frame, apart from the open one.
     std::unique_ptr<SaveData> copyUnderFrame(SaveData &save, const QByteArray &frame) const;
-    std::optional<QList<QByteArray>> psvBlocksForCard();
+    // Every block of the open single save, read again from its file.
+    std::optional<QList<QByteArray>> blocksForCard();
     static QString tooLargeForACard();
     // Whether the count blocks from first on are all free (never used since formatting).
     bool blocksFree(int first, int count) const;

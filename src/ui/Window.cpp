@@ -10,6 +10,7 @@
 #include "Savecard.h"
 #include "Settings.h"
 #include "SlotList.h"
+#include "TranslationFolder.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ void Window::setLanguageFolder(const QString &folder)
 
 QString Window::languageFolder()
 {
-    return languageFolderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : languageFolderOverride;
+    return languageFolderOverride.isEmpty() ? translationFolder() : languageFolderOverride;
 }
 
 Window::Window(Settings &settings, QWidget *parent)
@@ -109,6 +110,7 @@ void Window::buildMenus()
     actionReload->setShortcut(QKeySequence::Refresh);
     actionSaveAs = menu->addAction(tr("E&xporter..."), this, &Window::saveAs);
     actionSaveAs->setShortcut(QKeySequence::SaveAs);
+    actionImport = menu->addAction(tr("Importer une sauvegarde…"), this, &Window::importSave);
     menuRecent = menu->addMenu(tr("&Ouverts récemment"));
     fillRecentMenu();
     connect(menuRecent, &QMenu::triggered, this, &Window::openRecentFile);
@@ -259,6 +261,7 @@ void Window::setFileActionsEnabled(bool enabled)
 {
     actionReload->setEnabled(enabled);
     actionSaveAs->setEnabled(enabled);
+    actionImport->setEnabled(enabled && canImport());
     actionClose->setEnabled(enabled);
 }
 
@@ -305,11 +308,12 @@ void Window::open(quint8 slot)
     const QString answer = Prompts::current().openFileName(this, tr("Ouvrir"), folder,
         // The question marks are split so that no "??" trigraph forms.
         tr("Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc "
-           "*.sav *.psv save?"
+           "*.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?"
            "? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm "
            "*.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?"
            "? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard "
-           "(*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)"));
+           "(*.vmp);;FF8 PS3 memorycard (*.psv);;Sauvegardes seules (*.mcs *.psx *.mcb *.mcx *.pda "
+           "*.raw);;Tous les fichiers (*)"));
     if (answer.isEmpty())
         return;
     settings.setValue(QStringLiteral("loadPath"), Settings::folderOf(answer));
@@ -566,7 +570,10 @@ void Window::dropEvent(QDropEvent *event)
         QString path = QDir::cleanPath(urls.first().path());
         if (!path.startsWith(QDir::rootPath()))
             path.remove(0, 1);
-        if (path.startsWith(QDir::rootPath()) && !openReleaseFolder(path)) {
+        // A single save dropped on an open card goes into it; any other file is opened.
+        if (path.startsWith(QDir::rootPath()) && canImport() && Savecard::isSingleSaveFile(path)) {
+            importSaveFile(path);
+        } else if (path.startsWith(QDir::rootPath()) && !openReleaseFolder(path)) {
             openedAsSlotFolder = false;
             openFile(path);
         }

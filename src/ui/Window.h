@@ -51,8 +51,8 @@ public:
     // The about box, built but not shown.
     QDialog *aboutDialog();
 
-    // The folder searched for "orvane_*.qm": the program's own folder unless tests set
-    // another one (an empty folder restores the program's).
+    // The folder searched for "orvane_*.qm": translationFolder() unless tests set
+    // another one (an empty folder restores it).
     static void setLanguageFolder(const QString &folder);
     static QString languageFolder();
 
@@ -76,6 +76,11 @@ public slots:
     void save();
     // "E&xporter...": true when something was handed to the writers, false when cancelled.
     bool saveAs();
+    // "Importer une sauvegarde…": a single save chosen in a dialog, written into the open card.
+    void importSave();
+    // Writes the single save at path into free blocks of the open card, then shows the card
+    // again; the single save or the card tells the user why it could not.
+    void importSaveFile(const QString &path);
     void mode(bool checked);
     void change_frame(QAction *action);
     void font(bool checked);
@@ -95,6 +100,8 @@ private:
     bool openReleaseFolder(const QString &path);
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
+    // A memory card is open: it can receive a single save.
+    bool canImport() const;
 
     enum class Export { Cancelled, Written, Failed };
     // The export flow behind saveAs(), telling a cancelled export from a failed write.
@@ -104,6 +111,7 @@ private:
     QMenuBar *menuBar;
     QAction *actionReload;
     QAction *actionSaveAs;
+    QAction *actionImport;
     QAction *actionClose;
     QAction *actionMode;
     QAction *actionFont;

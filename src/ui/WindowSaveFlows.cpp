@@ -6,9 +6,11 @@
 #include "SaveData.h"
 #include "Savecard.h"
 #include "Settings.h"
+#include "SingleSave.h"
 #include "SlotList.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -31,24 +33,41 @@ ExportFilters exportFilters(Savecard::Type type)
     const QString vmp = Window::tr("PSN memorycard (*.vmp)");
     const QString pc = Window::tr("FF8 PC save (*)");
     const QString psv = Window::tr("PSN save (*.psv)");
+    const QString mcs = Window::tr("Sauvegarde MCS (*.mcs)");
+    const QString actionReplay
+        = Window::tr("Sauvegarde Action Replay, GameShark, Xploder, Caetla (*.psx *.mcb *.mcx *.pda)");
+    const QString raw = Window::tr("Sauvegarde brute (*.raw)");
     const QStringList cards = { ps, vgs, gme, vmp };
-    // One save of a card or a PC save can go into a PSV of its own.
-    const QStringList cardsAndPsv = cards + QStringList { psv };
+    // One save of a card or a PC save can go into a single save of its own.
+    const QStringList singles = { psv, mcs, actionReplay, raw };
+    const QStringList cardsAndSingles = cards + singles;
     const auto join = [](const QStringList &filters) { return filters.join(QStringLiteral(";;")); };
+    // A single save proposes its own format first, then the cards, then the other formats.
+    const auto ownFirst = [&](const QString &own) {
+        QStringList others = singles;
+        others.removeOne(own);
+        return ExportFilters { join(QStringList { own } + cards + others), QString() };
+    };
     switch (type) {
     case Savecard::PcFile:
     case Savecard::PcFolder:
-        return { join(QStringList { pc } + cardsAndPsv), QString() };
+        return { join(QStringList { pc } + cardsAndSingles), QString() };
     case Savecard::PsvSave:
-        return { join(QStringList { psv } + cards), QString() };
+        return ownFirst(psv);
+    case Savecard::McsSave:
+        return ownFirst(mcs);
+    case Savecard::ArSave:
+        return ownFirst(actionReplay);
+    case Savecard::RawSave:
+        return ownFirst(raw);
     case Savecard::PsCard:
-        return { join(cardsAndPsv), ps };
+        return { join(cardsAndSingles), ps };
     case Savecard::VgsCard:
-        return { join(cardsAndPsv), vgs };
+        return { join(cardsAndSingles), vgs };
     case Savecard::GmeCard:
-        return { join(cardsAndPsv), gme };
+        return { join(cardsAndSingles), gme };
     case Savecard::VmpCard:
-        return { join(cardsAndPsv), vmp };
+        return { join(cardsAndSingles), vmp };
     }
     return { join(cards), QString() };
 }
@@ -67,14 +86,55 @@ QString proposedName(const Savecard &saves, Savecard::Type type)
     return saves.name();
 }
 
-bool isCardFileName(const QString &path)
+bool isCardType(std::optional<Savecard::Type> type)
 {
-    const std::optional<Savecard::Type> type = CardImage::typeOfFileName(path);
     return type == Savecard::PsCard || type == Savecard::VgsCard || type == Savecard::GmeCard
         || type == Savecard::VmpCard;
 }
 
+bool isCardFileName(const QString &path)
+{
+    return isCardType(CardImage::typeOfFileName(path));
+}
+
+bool isSingleSaveFileName(const QString &path)
+{
+    const std::optional<Savecard::Type> type = CardImage::typeOfFileName(path);
+    return type && SingleSave::isSingleSave(*type);
+}
+
 } // namespace
+
+bool Window::canImport() const
+{
+    return saves && !openedAsSlotFolder && isCardType(saves->type());
+}
+
+void Window::importSave()
+{
+    if (!canImport())
+        return;
+    const QString answer = Prompts::current().openFileName(this, tr("Importer une sauvegarde"),
+        settings.stringValue(QStringLiteral("loadPath")),
+        tr("Sauvegardes seules (*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw *.srm);;Tous les fichiers (*)"));
+    if (answer.isEmpty())
+        return;
+    settings.setValue(QStringLiteral("loadPath"), Settings::folderOf(answer));
+    importSaveFile(answer);
+}
+
+void Window::importSaveFile(const QString &path)
+{
+    if (!canImport())
+        return;
+    // The single save tells its own faults, then the card whether it has room.
+    Savecard single(QDir::cleanPath(path), filePrompts);
+    if (!single.isOk())
+        return;
+    const std::optional<CardImage::NewCardSave> placed = single.cardSave();
+    if (placed && saves->insertSave(*placed))
+        reload();
+}
 
 void Window::save()
 {
@@ -101,6 +161,9 @@ void Window::save()
     case Savecard::PsCard:
     case Savecard::VgsCard:
     case Savecard::GmeCard:
+    case Savecard::McsSave:
+    case Savecard::ArSave:
+    case Savecard::RawSave:
         written = saves->sauver(QString());
         break;
     }
@@ -146,6 +209,9 @@ Window::Export Window::exportFile()
         }
         case Savecard::PcFile:
         case Savecard::PsvSave:
+        case Savecard::McsSave:
+        case Savecard::ArSave:
+        case Savecard::RawSave:
             written = saves->exportCard({ 0 }, answer);
             break;
         case Savecard::PsCard:
@@ -155,16 +221,17 @@ Window::Export Window::exportFile()
             written = saves->sauver(answer);
             break;
         }
-    } else if (CardImage::typeOfFileName(answer) == Savecard::PsvSave && type != Savecard::PsvSave) {
-        // A PSV holds one save: the chosen one of a card or folder, the one of a PC save.
+    } else if (isSingleSaveFileName(answer) && CardImage::typeOfFileName(answer) != type) {
+        // A single save holds one save: the chosen one of a card or folder, the one of a PC
+        // save or of another single save.
         int slot = 0;
-        if (type != Savecard::PcFile) {
+        if (type != Savecard::PcFile && !SingleSave::isSingleSave(type)) {
             const QList<int> chosen = selectSlots(false);
             if (chosen.isEmpty())
                 return Export::Cancelled;
             slot = chosen.first();
         }
-        written = saves->exportPsv(slot, answer);
+        written = saves->exportSingleSave(slot, answer);
     } else if (type == Savecard::PcFolder) {
         const QList<int> chosen = selectSlots(false);
         if (chosen.isEmpty())

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,7 +36,8 @@ struct Run
 };
 
 // Runs orvane-cli under a locale without a translation, so that its texts are the French ones.
-Run runCli(const QStringList &arguments, const QString &language = QStringLiteral("C"))
+Run runCli(const QStringList &arguments, const QString &language = QStringLiteral("C"),
+    const QString &program = QStringLiteral(ORVANE_CLI))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -44,7 +46,7 @@ Run runCli(const QStringList &arguments, const QString &language = QStringLitera
     environment.insert(QStringLiteral("LC_ALL"), language);
     environment.insert(QStringLiteral("LANG"), language);
     process.setProcessEnvironment(environment);
-    process.setProgram(QStringLiteral(ORVANE_CLI));
+    process.setProgram(program);
     process.setArguments(arguments);
     process.start();
     Run run;
@@ -178,6 +180,7 @@ private slots:
     void badInput_data();
     void badInput();
     void messagesInEnglish();
+    void installedProgramFindsTheInstalledTranslations();
 
 private:
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -563,6 +566,14 @@ void TestCli::extractThenInsert_data()
     QTest::newRow("psv-chosen-block")
         << QStringLiteral("save.psv") << QStringList { QStringLiteral("--slot"), QStringLiteral("4") } << 4
         << QByteArray("BESLES-02080FF0804");
+    QTest::newRow("mcs-first-free") << QStringLiteral("save.mcs") << QStringList() << 0
+                                    << QByteArray("BESLES-02080FF0800");
+    QTest::newRow("action-replay-chosen-block")
+        << QStringLiteral("save.mcb") << QStringList { QStringLiteral("--slot"), QStringLiteral("7") } << 7
+        << QByteArray("BESLES-02080FF0807");
+    // A raw single save is named by its file.
+    QTest::newRow("raw-save-named-by-its-file")
+        << QStringLiteral("BASLUS-00067DRAX00.raw") << QStringList() << 0 << QByteArray("BASLUS-00067DRAX00");
     QTest::newRow("pc-save-europe") << QStringLiteral("save01")
                                     << QStringList { QStringLiteral("--region"), QStringLiteral("E") } << 0
                                     << QByteArray("BESLESP020800520") + "00";
@@ -590,7 +601,7 @@ void TestCli::extractThenInsert()
     const QByteArray card = readAll(target);
     QCOMPARE(card.size(), CardImage::CardSize);
     const QByteArray block = blockOf(card, expectedBlock);
-    if (saveName.endsWith(QLatin1String(".psv")))
+    if (saveName != QLatin1String("save01"))
         QCOMPARE(block, blockOf(ff8Image, 0));
     else
         QCOMPARE(gameDataOf(block), gameDataOf(blockOf(ff8Image, 0)));
@@ -765,6 +776,26 @@ void TestCli::messagesInEnglish()
     QCOMPARE(run.err, missing + QStringLiteral(": File not found.\n"));
     const Run french = runCli({ QStringLiteral("info"), missing });
     QCOMPARE(french.err, missing + QStringLiteral(": Fichier introuvable.\n"));
+}
+
+void TestCli::installedProgramFindsTheInstalledTranslations()
+{
+    // <prefix>/bin/orvane-cli with nothing beside it, its translations in <prefix>/share.
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    const QString program = prefix.filePath(QStringLiteral("bin/orvane-cli"));
+    const QString translations = prefix.filePath(QStringLiteral("share/orvane/translations"));
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))) && QDir().mkpath(translations));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANE_CLI), program));
+    const QString missing = path(QStringLiteral("absent.mcd"));
+    const QString english = QStringLiteral("en_US.UTF-8");
+    QCOMPARE(runCli({ QStringLiteral("info"), missing }, english, program).err,
+        missing + QStringLiteral(": Fichier introuvable.\n"));
+
+    QVERIFY(QFile::copy(QFileInfo(QStringLiteral(ORVANE_CLI)).dir().filePath(QStringLiteral("orvane_en.qm")),
+        translations + QStringLiteral("/orvane_en.qm")));
+    QCOMPARE(runCli({ QStringLiteral("info"), missing }, english, program).err,
+        missing + QStringLiteral(": File not found.\n"));
 }
 
 QTEST_MAIN(TestCli)

@@ -1,15 +1,26 @@
 #include "Config.h"
 #include "ConfigSettings.h"
 #include "PlayTime.h"
+#include "TranslationFolder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 class TestConfig : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
+    void settingsFileFollowsTheProgramFolder_data();
+    void settingsFileFollowsTheProgramFolder();
+    void readOnlyFolderTakesNoNewFiles();
+    void translationsBesideTheProgramComeFirst();
     void forcedFrameRate_data();
     void forcedFrameRate();
     void folderOf_data();
@@ -23,12 +34,68 @@ private:
     int iniCount = 0;
 };
 
+void TestConfig::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void TestConfig::init()
 {
     QVERIFY(dir.isValid());
     iniPath = dir.filePath(QStringLiteral("Orvane%1.ini").arg(++iniCount));
     Config::init(iniPath);
     Config::clearRecentFiles();
+}
+
+void TestConfig::settingsFileFollowsTheProgramFolder_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("writable-folder-keeps-them-beside") << true << true;
+    QTest::newRow("missing-folder-sends-them-to-the-configuration-folder") << false << false;
+}
+
+void TestConfig::settingsFileFollowsTheProgramFolder()
+{
+    QFETCH(bool, existing);
+    QFETCH(bool, writable);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString programFolder = existing ? root.path() : root.filePath(QStringLiteral("gone"));
+
+    QCOMPARE(Config::folderTakesNewFiles(programFolder), writable);
+    // The probe leaves nothing behind in the program's folder.
+    QCOMPARE(
+        QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString expected = (writable ? programFolder : configFolder) + QStringLiteral("/tst_config.ini");
+    QCOMPARE(Config::settingsFilePath(programFolder, Config::folderTakesNewFiles(programFolder)), expected);
+}
+
+void TestConfig::readOnlyFolderTakesNoNewFiles()
+{
+    if (::geteuid() == 0)
+        QSKIP("the superuser writes into read-only folders; tst_startup runs the program as another user");
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool takesFiles = Config::folderTakesNewFiles(root.path());
+    QVERIFY(QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(!takesFiles);
+}
+
+void TestConfig::translationsBesideTheProgramComeFirst()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString programFolder = root.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(programFolder));
+    QCOMPARE(translationFolder(programFolder), root.filePath(QStringLiteral("share/orvane/translations")));
+
+    QFile translation(programFolder + QStringLiteral("/orvane_en.qm"));
+    QVERIFY(translation.open(QIODevice::WriteOnly));
+    translation.close();
+    QCOMPARE(translationFolder(programFolder), programFolder);
 }
 
 void TestConfig::forcedFrameRate_data()

@@ -1,4 +1,5 @@
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -8,9 +9,12 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Starts the real program on the offscreen platform from a folder of its own, so that
-// its settings file lands beside it, and ends it the way a session logout does.
+// its settings file lands beside it, and ends it the way a session logout does. Its
+// configuration folder is a temporary one.
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -18,32 +22,103 @@ private slots:
     void firstStartWritesDefaults();
     void fileOnTheCommandLineIsRememberedAbsolute();
     void messageBoxAtStartUpStillEndsOnTermination();
+    void writableProgramFolderKeepsTheSettingsBeside();
+    void readOnlyProgramFolderSendsTheSettingsToTheConfigurationFolder();
 
 private:
-    // Runs the program from dir with arguments until it has shown its window, waits
-    // settleMs more, then ends it.
+    struct Launch
+    {
+        QString programFolder;
+        QString configHome;
+        // The settings file the program must write.
+        QString iniPath;
+        // The program's folder made read-only; the superuser, whom that does not stop, runs
+        // the program as "nobody".
+        bool readOnly = false;
+    };
+    // The program copied into dir/bin, its configuration folder dir/config.
+    static Launch launchIn(const QTemporaryDir &dir);
+    static QString configFolderIni(const Launch &launch);
+    // Runs the program with arguments until it has shown its window, waits settleMs more,
+    // then ends it.
+    static void runUntilShown(const Launch &launch, const QStringList &arguments, int settleMs = 0);
     static void runUntilShown(const QTemporaryDir &dir, const QStringList &arguments, int settleMs = 0);
 };
 
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+void becomeNobody()
+{
+    if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+        ::_exit(126);
+}
+
+bool superuserCanRunAsNobody()
+{
+    QProcess probe;
+    probe.setChildProcessModifier(becomeNobody);
+    probe.start(QStringLiteral("/bin/true"), {});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit
+        && probe.exitCode() == 0;
+}
+
+} // namespace
+
+TestStartup::Launch TestStartup::launchIn(const QTemporaryDir &dir)
+{
+    Launch launch { dir.filePath(QStringLiteral("bin")), dir.filePath(QStringLiteral("config")), {} };
+    launch.iniPath = launch.programFolder + QStringLiteral("/Orvane.ini");
+    return launch;
+}
+
+QString TestStartup::configFolderIni(const Launch &launch)
+{
+    return launch.configHome + QStringLiteral("/Orvane/Orvane.ini");
+}
+
 void TestStartup::runUntilShown(const QTemporaryDir &dir, const QStringList &arguments, int settleMs)
 {
-    const QString program = dir.filePath(QStringLiteral("orvane"));
+    Launch launch = launchIn(dir);
+    launch.programFolder = dir.path();
+    launch.iniPath = dir.filePath(QStringLiteral("Orvane.ini"));
+    runUntilShown(launch, arguments, settleMs);
+}
+
+void TestStartup::runUntilShown(const Launch &launch, const QStringList &arguments, int settleMs)
+{
+    QVERIFY(QDir().mkpath(launch.programFolder) && QDir().mkpath(launch.configHome));
+    const QString program = launch.programFolder + QStringLiteral("/orvane");
     QVERIFY(QFile::copy(QStringLiteral(ORVANE_PROGRAM), program));
-    const QString iniPath = dir.filePath(QStringLiteral("Orvane.ini"));
+    const QString iniPath = launch.iniPath;
+    const bool otherUser = launch.readOnly && ::geteuid() == 0;
+    if (launch.readOnly)
+        QVERIFY(::chmod(QFile::encodeName(launch.programFolder).constData(), 0555) == 0);
+    if (otherUser) {
+        // "nobody" must reach the program and own its configuration folder.
+        for (QDir up(launch.programFolder); up.cdUp() && up.path() != QDir::tempPath();)
+            QVERIFY(::chmod(QFile::encodeName(up.path()).constData(), 0755) == 0);
+        QVERIFY(::chown(QFile::encodeName(launch.configHome).constData(), Nobody, Nobody) == 0);
+    }
 
     QProcess process;
-    process.setWorkingDirectory(dir.path());
+    process.setWorkingDirectory(launch.programFolder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("xx_XX.UTF-8"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("xx_XX.UTF-8"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), launch.configHome);
+    environment.insert(QStringLiteral("HOME"), launch.configHome);
     process.setProcessEnvironment(environment);
+    if (otherUser)
+        process.setChildProcessModifier(becomeNobody);
     process.start(program, arguments);
     QVERIFY(process.waitForStarted());
 
     // "lang" is stored as soon as the event loop runs: then the window is up.
     QDeadlineTimer deadline(60000);
-    while (!QFile::exists(iniPath) && !deadline.hasExpired())
+    while (!QFile::exists(iniPath) && process.state() == QProcess::Running && !deadline.hasExpired())
         QTest::qWait(50);
     QVERIFY2(QFile::exists(iniPath), "the program never wrote its settings");
     QCOMPARE(QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("lang")).toString(),
@@ -108,6 +183,38 @@ void TestStartup::messageBoxAtStartUpStillEndsOnTermination()
     QSettings ini(dir.filePath(QStringLiteral("Orvane.ini")), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 502));
     QCOMPARE(ini.value(QStringLiteral("recentFile0")).toString(), QString());
+}
+
+void TestStartup::writableProgramFolderKeepsTheSettingsBeside()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Launch launch = launchIn(dir);
+    runUntilShown(launch, {});
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(QFile::exists(launch.iniPath));
+    QVERIFY(!QFile::exists(configFolderIni(launch)));
+}
+
+void TestStartup::readOnlyProgramFolderSendsTheSettingsToTheConfigurationFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (::geteuid() == 0 && !superuserCanRunAsNobody())
+        QSKIP("the superuser writes into read-only folders and cannot run the program as another user here");
+    Launch launch = launchIn(dir);
+    launch.readOnly = true;
+    launch.iniPath = configFolderIni(launch);
+    runUntilShown(launch, {});
+    QVERIFY(::chmod(QFile::encodeName(launch.programFolder).constData(), 0755) == 0);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(!QFile::exists(launch.programFolder + QStringLiteral("/Orvane.ini")));
+    QSettings ini(launch.iniPath, QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 502));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

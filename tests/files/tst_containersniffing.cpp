@@ -92,6 +92,31 @@ void TestContainerSniffing::sniff_data()
     QTest::newRow("pc-save-stream-too-short") << QByteArray("\x02\0\0\0\xFF"
                                                             "a",
         6) << unknown << any;
+    // Single saves: a header, then 1 to 15 whole blocks; the save header "SC" of a block cut short
+    // tells a single save cut inside its blocks.
+    const int cut = int(Finding::CutSingleSave);
+    const int mcs = int(ContainerType::McsSave);
+    const int actionReplay = int(ContainerType::ArSave);
+    const int rawSave = int(ContainerType::RawSave);
+    const auto blocks = [](int header, int count) { return header + count * CardImage::BlockSize; };
+    QTest::newRow("mcs-one-block") << fileOf(blocks(128, 1), 0, "Q") << container << mcs;
+    QTest::newRow("mcs-fifteen-blocks") << fileOf(blocks(128, 15), 0, "Q") << container << mcs;
+    QTest::newRow("mcs-sixteen-blocks") << fileOf(blocks(128, 16), 0, "Q") << unknown << any;
+    QTest::newRow("mcs-header-only") << fileOf(128, 0, "Q") << unknown << any;
+    QTest::newRow("mcs-cut-inside-its-block")
+        << fileOf(blocks(128, 1) - 1, 0, "Q").replace(128, 2, "SC") << cut << mcs;
+    QTest::newRow("mcs-cut-inside-its-third-block")
+        << fileOf(blocks(128, 2) + 100, 0, "Q").replace(128, 2, "SC") << cut << mcs;
+    QTest::newRow("action-replay-one-block") << fileOf(blocks(54, 1), 54, "SC") << container << actionReplay;
+    QTest::newRow("action-replay-two-blocks") << fileOf(blocks(54, 2), 54, "SC") << container << actionReplay;
+    QTest::newRow("action-replay-without-save-header")
+        << fileOf(blocks(54, 1), 0, "BASLUS") << unknown << any;
+    QTest::newRow("action-replay-cut-inside-its-block") << fileOf(54 + 100, 54, "SC") << cut << actionReplay;
+    QTest::newRow("raw-save-one-block") << fileOf(blocks(0, 1), 0, "SC") << container << rawSave;
+    QTest::newRow("raw-save-three-blocks") << fileOf(blocks(0, 3), 0, "SC") << container << rawSave;
+    QTest::newRow("raw-save-one-byte-long") << fileOf(blocks(0, 1) + 1, 0, "SC") << cut << rawSave;
+    QTest::newRow("raw-save-cut-inside-its-block") << fileOf(4000, 0, "SC") << cut << rawSave;
+    QTest::newRow("raw-save-sixteen-blocks") << fileOf(blocks(0, 16), 0, "SC") << unknown << any;
     QTest::newRow("empty") << QByteArray() << unknown << any;
     QTest::newRow("text") << QByteArray("notes") << unknown << any;
 }
@@ -130,6 +155,19 @@ void TestContainerSniffing::identify_data()
     QTest::newRow("unknown-without-extension-by-name")
         << unknown << "save01" << int(ContainerType::PcFile) << false;
     QTest::newRow("unknown-as-text") << unknown << "notes.txt" << -1 << false;
+    const QByteArray rawSave = fileOf(CardImage::BlockSize, 0, "SC");
+    QTest::newRow("raw-save-as-srm") << rawSave << "BASLUS-00067DRAX00.srm" << int(ContainerType::RawSave)
+                                     << true;
+    QTest::newRow("raw-save-without-extension")
+        << rawSave << "BASLUS-00067DRAX00" << int(ContainerType::RawSave) << false;
+    QTest::newRow("raw-save-as-raw") << rawSave << "save.raw" << int(ContainerType::RawSave) << false;
+    const QByteArray mcs = fileOf(128 + CardImage::BlockSize, 0, "Q");
+    QTest::newRow("mcs-as-mcs") << mcs << "save.mcs" << int(ContainerType::McsSave) << false;
+    QTest::newRow("mcs-as-psx") << mcs << "save.psx" << int(ContainerType::McsSave) << true;
+    const QByteArray actionReplay = fileOf(54 + CardImage::BlockSize, 54, "SC");
+    for (const char *name : { "save.psx", "save.mcb", "save.mcx", "save.pda" })
+        QTest::newRow(name) << actionReplay << name << int(ContainerType::ArSave) << false;
+    QTest::newRow("unknown-as-mcs-by-name") << unknown << "save.mcs" << int(ContainerType::McsSave) << false;
 }
 
 void TestContainerSniffing::identify()

@@ -644,9 +644,12 @@ void TestSavecard::readingMessages_data()
         "être ouvertes.");
     QTest::newRow("ps2-psv") << "BASLUS-00001.psv" << ps2Psv << ps2Refused;
     QTest::newRow("ps2-psv-named-as-a-card") << "card.mcr" << ps2Psv << ps2Refused;
-    // Single saves of other tools are not read yet.
-    QTest::newRow("mcs-single-save") << "save.mcs" << QByteArray(128 + 8192, 'Q')
-                                     << "Fichier de type inconnu";
+    // An MCS by its name, cut one byte inside its block.
+    QTest::newRow("mcs-single-save-cut")
+        << "save.mcs" << QByteArray(128 + 8192 - 1, 'Q')
+        << "Ce fichier, une sauvegarde MCS (PSXGameEdit), est tronqué : ses 8319 "
+           "octets ne sont pas un en-tête de 128 octets suivi de blocs entiers "
+           "de 8192 octets.";
 }
 
 void TestSavecard::gmeCutAfterItsLastUsedBlock_data()

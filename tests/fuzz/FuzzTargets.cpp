@@ -7,6 +7,7 @@
 #include "LZS.h"
 #include "LauncherMetadata.h"
 #include "SaveData.h"
+#include "SingleSave.h"
 #include "records/PreviewRecord.h"
 
 #include <memory>
@@ -290,6 +291,73 @@ QString card(const QByteArray &input, ContainerType::Type type)
     return checks.result();
 }
 
+// The reader and writers of an MCS, Action Replay or raw single save, as the program opens,
+// rewrites and exports one.
+QString singleSave(const QByteArray &input, ContainerType::Type type)
+{
+    Checks checks;
+    const QString fileName = QStringLiteral("BASLUS-00067DRAX00.srm");
+    const SingleSave::Contents contents = SingleSave::read(input, type, fileName);
+    const int header = SingleSave::headerSize(type);
+    const qsizetype data = input.size() - header;
+    const bool wellFormed = data > 0 && data % CardImage::BlockSize == 0
+        && data <= qsizetype(CardImage::SlotCount) * CardImage::BlockSize;
+    checks.expect((contents.fault == SingleSave::Fault::None) == wellFormed,
+        "read: a save exactly when the file is its header and 1 to 15 whole blocks");
+    const std::optional<QByteArray> unchanged = SingleSave::rebuild(type, input, std::nullopt, std::nullopt);
+    checks.expect(unchanged.has_value() == wellFormed, "rebuild: only from a well-formed source");
+    if (!wellFormed) {
+        checks.expect(contents.frame.isEmpty() && contents.blocks.isEmpty(), "read: nothing from a fault");
+        return checks.result();
+    }
+    checks.expect(unchanged == input, "rebuild: nothing given, nothing changed");
+    QByteArray joined;
+    for (const QByteArray &block : contents.blocks)
+        joined += block;
+    checks.expect(joined == input.mid(header), "read: the blocks in order, whole");
+    const QByteArray expectedFrame = type == ContainerType::McsSave ? input.left(CardImage::StoredFrameSize)
+        : type == ContainerType::ArSave
+        ? QByteArray(SaveData::FrameFileName, '\0') + input.left(SingleSave::DirectoryNameSize)
+        : QByteArray(SaveData::FrameFileName, '\0') + fitted(QByteArray("BASLUS-00067DRAX00"), 20);
+    checks.expect(contents.frame == expectedFrame, "read: the frame of the format");
+
+    SaveData save(0, contents.blocks.first(), contents.frame, SaveData::SingleSave);
+    const std::optional<QByteArray> block = save.isFF8() ? std::optional(save.save()) : std::nullopt;
+    if (block)
+        checkFF8Block(checks, *block, contents.blocks.first());
+    const std::optional<QByteArray> rebuilt = SingleSave::rebuild(type, input, save.getMCHeader(), block);
+    checks.expect(rebuilt && rebuilt->size() == input.size(), "rebuild: as long as its source");
+    if (!rebuilt)
+        return checks.result();
+    if (type == ContainerType::McsSave)
+        checks.expect(rebuilt->left(CardImage::StoredFrameSize) == input.left(CardImage::StoredFrameSize)
+                && xorOf(rebuilt->left(CardImage::FrameSize)) == 0,
+            "rebuild: an MCS frame kept, its check byte right");
+    else
+        checks.expect(rebuilt->left(header) == input.left(header), "rebuild: the header kept byte for byte");
+    checks.expect(rebuilt->mid(header, CardImage::BlockSize) == block.value_or(contents.blocks.first()),
+        "rebuild: the first block written, or copied when not FF8");
+    checks.expect(rebuilt->mid(header + CardImage::BlockSize) == input.mid(header + CardImage::BlockSize),
+        "rebuild: the later blocks kept byte for byte");
+
+    // Exported to each format, the save reads back whole under its name.
+    for (const ContainerType::Type format :
+        { ContainerType::McsSave, ContainerType::ArSave, ContainerType::RawSave }) {
+        const std::optional<QByteArray> exported
+            = SingleSave::newFile(format, contents.frame, contents.blocks);
+        checks.expect(exported.has_value(), "newFile: any save that was read");
+        if (!exported)
+            continue;
+        const SingleSave::Contents back = SingleSave::read(*exported, format, fileName);
+        checks.expect(back.blocks == contents.blocks, "newFile: the blocks read back");
+        if (format != ContainerType::RawSave)
+            checks.expect(back.frame.mid(SaveData::FrameFileName, SingleSave::DirectoryNameSize)
+                    == contents.frame.mid(SaveData::FrameFileName, SingleSave::DirectoryNameSize),
+                "newFile: the directory name read back");
+    }
+    return checks.result();
+}
+
 bool pcLengthFits(const QByteArray &file)
 {
     return file.size() >= CardImage::PcLengthSize
@@ -529,6 +597,21 @@ QString pcSave(const QByteArray &input)
     return checks.result();
 }
 
+QString singleMcs(const QByteArray &input)
+{
+    return singleSave(input, ContainerType::McsSave);
+}
+
+QString singleActionReplay(const QByteArray &input)
+{
+    return singleSave(input, ContainerType::ArSave);
+}
+
+QString singleRaw(const QByteArray &input)
+{
+    return singleSave(input, ContainerType::RawSave);
+}
+
 QString sniff(const QByteArray &input)
 {
     using ContainerSniffing::Finding;
@@ -552,6 +635,16 @@ QString sniff(const QByteArray &input)
         "sniff: a PC save is one pcSaveBlock reads");
     checks.expect(content.finding != Finding::Ps2Save || input.startsWith(QByteArray("\0VSP", 4)),
         "sniff: a PlayStation 2 save is found only in a PSV");
+    const bool singleType = SingleSave::isSingleSave(content.type) && content.type != ContainerType::PsvSave;
+    if (singleType && content.finding == Finding::Container)
+        checks.expect(
+            SingleSave::read(input, content.type, QStringLiteral("a")).fault == SingleSave::Fault::None,
+            "sniff: a single save is one its reader reads");
+    if (content.finding == Finding::CutSingleSave)
+        checks.expect(singleType
+                && SingleSave::read(input, content.type, QStringLiteral("a")).fault
+                    != SingleSave::Fault::None,
+            "sniff: a cut single save is one its reader refuses");
     checks.expect(
         content.finding == Finding::Unknown || content.finding == Finding::Ps2Save || !cardType || card,
         "sniff: a card type comes with a card finding");
@@ -613,6 +706,9 @@ const QList<Target> &all()
         { "card_vmp", cardVmp },
         { "psv", psv },
         { "pcsave", pcSave },
+        { "single_mcs", singleMcs },
+        { "single_action_replay", singleActionReplay },
+        { "single_raw", singleRaw },
         { "sniff", sniff },
         { "launcher_metadata", launcherMetadata },
     };

@@ -25,6 +25,10 @@ QString cardGme(const QByteArray &input);
 QString cardVmp(const QByteArray &input);
 QString psv(const QByteArray &input);
 QString pcSave(const QByteArray &input);
+// The single saves of the memory-card tools: MCS, Action Replay and the raw single save.
+QString singleMcs(const QByteArray &input);
+QString singleActionReplay(const QByteArray &input);
+QString singleRaw(const QByteArray &input);
 // The recognition of a container from its bytes, then its name.
 QString sniff(const QByteArray &input);
 // The 2013 launcher's metadata.xml, and the rewrite of each element's signature.

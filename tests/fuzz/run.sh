@@ -25,6 +25,9 @@ max_len() {
     card_vmp) echo 131201 ;;      # 128-byte header and card image
     psv) echo 123013 ;;           # 132-byte header and 15 blocks, the most a card holds
     pcsave) echo 9221 ;;          # 4-byte length, then the LZS stream of an 8 KiB block
+    single_mcs) echo 123009 ;;    # 128-byte header and 15 blocks
+    single_action_replay) echo 122935 ;; # 54-byte header and 15 blocks
+    single_raw) echo 122881 ;;    # 15 blocks
     sniff) echo 134977 ;;         # the largest container: a GME, its header and a card image
     *)
       echo "fuzz_$1 has no -max_len in tests/fuzz/run.sh" >&2

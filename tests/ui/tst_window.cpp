@@ -114,9 +114,10 @@ bool dragEnterAccepted(DropTarget &window)
 // "?\?" keeps the two question marks from forming a trigraph.
 const QString openFilter = QStringLiteral(
     "Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav "
-    "*.psv save?\? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm "
-    "*.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?\? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme "
-    "memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Tous les fichiers (*)");
+    "*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?\? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr "
+    "*.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?\? *.ff8);;FF8 vgs "
+    "memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard "
+    "(*.psv);;Sauvegardes seules (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;Tous les fichiers (*)");
 
 } // namespace
 
@@ -211,8 +212,9 @@ void TestWindow::startsEmpty()
     QVERIFY(!window.isEditing());
     QCOMPARE(texts(findMenu(window, QStringLiteral("&Fichier"))),
         QStringList({ QStringLiteral("&Ouvrir..."), QStringLiteral("&Recharger depuis le disque"),
-            QStringLiteral("E&xporter..."), QStringLiteral("&Ouverts récemment"), QString(),
-            QStringLiteral("&Fermer"), QStringLiteral("&Quitter") }));
+            QStringLiteral("E&xporter..."), QStringLiteral("Importer une sauvegarde…"),
+            QStringLiteral("&Ouverts récemment"), QString(), QStringLiteral("&Fermer"),
+            QStringLiteral("&Quitter") }));
     const QMenuBar *bar = window.findChild<QMenuBar *>();
     QVERIFY(bar);
     QStringList barEntries;

@@ -10,6 +10,7 @@
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
+#include "SingleSave.h"
 #include "SlotFixtures.h"
 #include "SlotList.h"
 #include "Window.h"
@@ -45,6 +46,10 @@ const QString GmeFilter = QStringLiteral("GME memorycard (*.gme)");
 const QString VmpFilter = QStringLiteral("PSN memorycard (*.vmp)");
 const QString PcFilter = QStringLiteral("FF8 PC save (*)");
 const QString PsvFilter = QStringLiteral("PSN save (*.psv)");
+const QString McsFilter = QStringLiteral("Sauvegarde MCS (*.mcs)");
+const QString ArFilter
+    = QStringLiteral("Sauvegarde Action Replay, GameShark, Xploder, Caetla (*.psx *.mcb *.mcx *.pda)");
+const QString RawSaveFilter = QStringLiteral("Sauvegarde brute (*.raw)");
 
 QByteArray readFile(const QString &path)
 {
@@ -101,6 +106,12 @@ QByteArray fileOfType(Savecard::Type type)
         return CardImage::vmpTemplate() + rawCard();
     case Savecard::PsvSave:
         return psvFile(ff8BlockWithGil(1, 100));
+    case Savecard::McsSave:
+    case Savecard::ArSave:
+    case Savecard::RawSave:
+        return SingleSave::newFile(
+            type, SlotFixtures::cardFrame(SaveData::StateInUse, 'E'), { ff8BlockWithGil(1, 100) })
+            .value_or(QByteArray());
     case Savecard::PcFile:
     case Savecard::PcFolder:
         break;
@@ -116,7 +127,10 @@ quint32 gilOnDisk(const QByteArray &file, Savecard::Type type, int slot = 0)
     case Savecard::PcFolder:
         return Bytes::u32(CardImage::pcSaveBlock(file).value_or(QByteArray()), GilInBlock);
     case Savecard::PsvSave:
-        return Bytes::u32(file, CardImage::PsvHeaderSize + GilInBlock);
+    case Savecard::McsSave:
+    case Savecard::ArSave:
+    case Savecard::RawSave:
+        return Bytes::u32(file, SingleSave::headerSize(type) + GilInBlock);
     case Savecard::PsCard:
     case Savecard::VgsCard:
     case Savecard::GmeCard:
@@ -541,7 +555,7 @@ void TestWindowSaveFlows::exportFilters_data()
 {
     const auto join = [](const QStringList &filters) { return filters.join(QStringLiteral(";;")); };
     const QString cards = join({ PsFilter, VgsFilter, GmeFilter, VmpFilter });
-    const QString cardsAndPsv = join({ cards, PsvFilter });
+    const QString cardsAndPsv = join({ cards, PsvFilter, McsFilter, ArFilter, RawSaveFilter });
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("proposedName"); // in the file's folder
@@ -554,7 +568,17 @@ void TestWindowSaveFlows::exportFilters_data()
     // "BESLUS-00892" then "FF0800" in hexadecimal digits.
     QTest::newRow("psv-proposes-the-ps3-name")
         << int(Savecard::PsvSave) << QStringLiteral("a.psv") << QStringLiteral("BESLUS-00892464630383030.PSV")
-        << join({ PsvFilter, cards }) << QString();
+        << join({ PsvFilter, cards, McsFilter, ArFilter, RawSaveFilter }) << QString();
+    // A single save of the other tools proposes its own format first, then the cards.
+    QTest::newRow("mcs") << int(Savecard::McsSave) << QStringLiteral("a.mcs") << QStringLiteral("a.mcs")
+                         << join({ McsFilter, cards, PsvFilter, ArFilter, RawSaveFilter }) << QString();
+    QTest::newRow("action-replay") << int(Savecard::ArSave) << QStringLiteral("a.mcb")
+                                   << QStringLiteral("a.mcb")
+                                   << join({ ArFilter, cards, PsvFilter, McsFilter, RawSaveFilter })
+                                   << QString();
+    QTest::newRow("raw-save") << int(Savecard::RawSave) << QStringLiteral("BESLES-00000FF800")
+                              << QStringLiteral("BESLES-00000FF800")
+                              << join({ RawSaveFilter, cards, PsvFilter, McsFilter, ArFilter }) << QString();
     QTest::newRow("raw-card") << int(Savecard::PsCard) << QStringLiteral("a.ddf") << QStringLiteral("a.ddf")
                               << cardsAndPsv << PsFilter;
     QTest::newRow("vgs") << int(Savecard::VgsCard) << QStringLiteral("a.vgs") << QStringLiteral("a.vgs")

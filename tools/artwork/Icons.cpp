@@ -492,3 +492,14 @@ Pictures drawIcons()
         pictures << icon(QStringLiteral("icons/objet%1.png").arg(number), itemDrawings[number]);
     return pictures;
 }
+
+Pictures drawApplicationIcons(const QString &name)
+{
+    Pictures pictures;
+    for (const int size : { 16, 32, 48, 64, 128, 256 }) {
+        pictures << icon(
+            QStringLiteral("%1x%1/apps/%2.png").arg(size).arg(name),
+            [size](QPainter &p) { cardEmblem(p, QRectF(0, 0, size, size)); }, QSize(size, size));
+    }
+    return pictures;
+}

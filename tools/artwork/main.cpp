@@ -1,5 +1,5 @@
 // Draws every image the program embeds, the two game-font sheets and their glyph widths,
-// and a contact sheet of the whole set. Usage: draw-artwork SOURCE_DIR
+// a contact sheet of the whole set and the installed program icon. Usage: draw-artwork SOURCE_DIR
 #include "ContactSheet.h"
 #include "GameFont.h"
 #include "GfArt.h"
@@ -101,6 +101,13 @@ int main(int argc, char **argv)
     for (const Picture &picture : others) {
         if (!writeImage(imagePath(picture), picture.image)) {
             err << "cannot write " << picture.path << '\n';
+            return 1;
+        }
+    }
+    for (const Picture &picture : drawApplicationIcons(QStringLiteral("io.github.orvane.Orvane"))) {
+        if (!writeImage(
+                root.filePath(QStringLiteral("packaging/icons/hicolor/") + picture.path), picture.image)) {
+            err << "cannot write the program icon " << picture.path << '\n';
             return 1;
         }
     }

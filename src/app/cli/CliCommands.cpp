@@ -9,6 +9,7 @@
 #include "RegularFile.h"
 #include "SaveData.h"
 #include "Savecard.h"
+#include "SingleSave.h"
 #include "records/PreviewRecord.h"
 #include "records/StoredNames.h"
 
@@ -41,7 +42,7 @@ bool isCard(ContainerType::Type type)
 
 bool isSingleSave(ContainerType::Type type)
 {
-    return type == ContainerType::PsvSave || type == ContainerType::PcFile;
+    return SingleSave::isSingleSave(type) || type == ContainerType::PcFile;
 }
 
 // Whole lines of a message, for a report of one line.
@@ -100,7 +101,8 @@ int blockCount(const SaveData &save, const QString &state)
 {
     if (!startsSave(state) || !save.hasMCHeader())
         return 1;
-    const quint32 size = Bytes::u32(save.getMCHeader(), SaveData::FrameSaveSize);
+    const QByteArray frame = save.getMCHeader();
+    const quint32 size = Bytes::u32(frame, SaveData::FrameSaveSize);
     const quint32 blocks = (size + CardImage::BlockSize - 1) / CardImage::BlockSize;
     return int(qBound(quint32(1), blocks, quint32(CardImage::SlotCount)));
 }
@@ -286,6 +288,12 @@ QString CliCommands::formatName(int type)
         return QStringLiteral("vmp");
     case ContainerType::PsvSave:
         return QStringLiteral("psv");
+    case ContainerType::McsSave:
+        return QStringLiteral("mcs");
+    case ContainerType::ArSave:
+        return QStringLiteral("action-replay");
+    case ContainerType::RawSave:
+        return QStringLiteral("raw-save");
     case ContainerType::PcFolder:
         return QStringLiteral("pc-folder");
     default:
@@ -493,8 +501,8 @@ int CliCommands::convert(
         const int id = slotsGiven ? slotIds.constFirst() : 0;
         if (!saves.value(id) || !saves.at(id)->isFF8())
             return fail(in, tr("Le slot %1 ne contient pas de sauvegarde de Final Fantasy VIII.").arg(id));
-        if (*target == ContainerType::PsvSave)
-            written = source == ContainerType::PsvSave ? card.sauver(outPath) : card.exportPsv(id, outPath);
+        if (SingleSave::isSingleSave(*target))
+            written = source == *target ? card.sauver(outPath) : card.exportSingleSave(id, outPath);
         else
             written = source == ContainerType::PcFile ? card.savePC(id, outPath) : card.exportPC(id, outPath);
     }
@@ -512,8 +520,8 @@ int CliCommands::extract(const QString &in, int slot, const QString &outPath)
     const std::optional<ContainerType::Type> target = CardImage::typeOfFileName(outPath);
     if (!target || !isSingleSave(*target))
         return fail(outPath,
-            tr("extract écrit une seule sauvegarde : un fichier .psv ou une sauvegarde PC (un nom sans "
-               "extension)."));
+            tr("extract écrit une seule sauvegarde : un fichier .psv, .mcs, .psx (.mcb, .mcx, .pda), .raw "
+               "ou une sauvegarde PC (un nom sans extension)."));
     return convert(in, outPath, { slot }, true);
 }
 
@@ -523,16 +531,17 @@ int CliCommands::insert(const QString &cardPath, const QString &savePath, int sl
     if (!saveFile->error.isEmpty())
         return fail(savePath, saveFile->error);
     if (!isSingleSave(saveFile->card->type()))
-        return fail(savePath, tr("Ce n'est pas une sauvegarde seule (un fichier PSV ou une sauvegarde PC)."));
+        return fail(savePath,
+            tr("Ce n'est pas une sauvegarde seule (un fichier PSV, MCS, Action Replay, une sauvegarde brute "
+               "ou une sauvegarde PC)."));
     SaveData *save = saveFile->card->getSaves().value(0);
 
     CardImage::NewCardSave placed;
-    if (saveFile->card->type() == ContainerType::PsvSave) {
-        const std::optional<QByteArray> bytes = readAtMost(savePath, PsvFile::MaxFileSize);
-        const std::optional<QList<QByteArray>> blocks = bytes ? CardImage::psvBlocks(*bytes) : std::nullopt;
-        if (!blocks || !save)
-            return fail(savePath, tr("Fichier invalide"));
-        placed = { save->getMCHeader(), *blocks, save->isFF8() };
+    if (saveFile->card->type() != ContainerType::PcFile) {
+        const std::optional<CardImage::NewCardSave> single = saveFile->card->cardSave();
+        if (!single)
+            return fail(savePath, lastMessage(saveFile->prompts, tr("Fichier invalide")));
+        placed = *single;
     } else {
         if (!save || !save->isFF8())
             return fail(

@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 #include "Data.h"
+#include "TranslationFolder.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -14,10 +15,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("orvane-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
 
-    // The translation of the locale, beside the program as the window's are.
+    // The translation of the locale, where the window's are.
     QTranslator translator;
-    if (translator.load(
-            QLocale(), QStringLiteral("orvane"), QStringLiteral("_"), QCoreApplication::applicationDirPath()))
+    if (translator.load(QLocale(), QStringLiteral("orvane"), QStringLiteral("_"), translationFolder()))
         QCoreApplication::installTranslator(&translator);
     Data::fill();
 

@@ -1,0 +1,148 @@
+// Takes the README's screenshots of the real window on a display (tools/take-screenshots.sh
+// runs it under Xvfb). Usage: take-screenshots OUTPUT_DIR SCENE...; every scene is one
+// picture, OUTPUT_DIR/<scene>.png.
+#include "Config.h"
+#include "ConfigSettings.h"
+#include "Data.h"
+#include "IconAnimation.h"
+#include "SlotFixtures.h"
+#include "SlotList.h"
+#include "Window.h"
+#include "records/GfRecord.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// The game state of a save some hours in: Quezacotl, the edit view's first page, grown
+// and part-way through its first abilities; everything else zero.
+GameData demoGameData()
+{
+    GameData game(GameDataSize, '\0');
+    const GfRecord quezacotl(0);
+    game.replace(quezacotl.name().offset, FieldLayout::NameSize,
+        FF8Text::toFF8(QStringLiteral("Quezacotl"), false).leftJustified(FieldLayout::NameSize, '\0'));
+    Bytes::setU8(game, quezacotl.available().byte.offset, 1);
+    Fields::write(game, quezacotl.exp(), 8600);
+    Fields::write(game, quezacotl.hp(), 1120);
+    Fields::write(game, quezacotl.kills(), 74);
+    Fields::write(game, quezacotl.kos(), 2);
+    for (int slot = 0; slot < 4; ++slot)
+        Fields::write(game, quezacotl.ap(slot), quint8(10 + 5 * slot));
+    return game;
+}
+
+// A card as a player's looks: three Final Fantasy VIII saves along the story, another
+// game's save and free blocks.
+QByteArray demoCard()
+{
+    using namespace SlotFixtures;
+    const auto save = [](int slot, quint16 location, quint32 gil, quint32 hours, quint8 level,
+                          std::initializer_list<quint8> party, quint32 disc) {
+        Preview preview;
+        preview.location = location;
+        preview.gil = gil;
+        preview.playTime = hours * 3600 + 1234;
+        preview.level = level;
+        int place = 0;
+        for (const quint8 member : party)
+            preview.portraits[place++] = member;
+        preview.disc = disc;
+        QByteArray frame = cardFrame(SaveData::StateInUse);
+        frame.replace(SaveData::FrameSlotNumber, 2, QByteArray::number(slot).rightJustified(2, '0'));
+        QByteArray block = ff8Block(previewBytes(preview));
+        block.replace(SaveData::GameDataOffset, GameDataSize, demoGameData());
+        return CardSlot { frame, block };
+    };
+    return cardImage(QList<CardSlot> { save(1, 54, 12840, 4, 9, { 0, 1, 3 }, 0),
+        save(2, 120, 48210, 19, 31, { 0, 4, 5 }, 1), save(3, 201, 153990, 41, 58, { 0, 2, 4 }, 2),
+        { cardFrame(SaveData::StateInUse), otherGameBlock(3, QByteArrayLiteral("\x82\x6f\x82\x72")) } });
+}
+
+void click(QWidget *target)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+using Scene = std::function<void(Window &window, const QString &card)>;
+
+const std::map<QString, Scene> &scenes()
+{
+    static const std::map<QString, Scene> all {
+        { QStringLiteral("first-launch"), [](Window &, const QString &) {} },
+        { QStringLiteral("main-window"), [](Window &window, const QString &card) { window.openFile(card); } },
+        { QStringLiteral("edit-view"),
+            [](Window &window, const QString &card) {
+                window.openFile(card);
+                click(window.slotList()->saveWidget(1));
+            } },
+    };
+    return all;
+}
+
+bool takeScene(const Scene &scene, const QString &card, const QString &path)
+{
+    ConfigSettings settings;
+    Window window(settings);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    scene(window, card);
+    // The icons animate and the pages fill from the event loop: let them settle.
+    QTest::qWait(500);
+    return window.screen()->grabWindow(window.winId()).save(path, "PNG");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    QTextStream err(stderr);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 3) {
+        err << "usage: take-screenshots OUTPUT_DIR SCENE...\nscenes:";
+        for (const auto &[name, scene] : scenes())
+            err << ' ' << name;
+        err << '\n';
+        return 2;
+    }
+
+    // Default settings of a first start, in a folder thrown away afterwards.
+    QTemporaryDir work;
+    Config::init(work.filePath(QStringLiteral("Orvane.ini")));
+    Data::fill();
+    IconAnimation::shared();
+    const QString card = work.filePath(QStringLiteral("card.mcr"));
+    if (!SlotFixtures::writeFile(card, demoCard())) {
+        err << "cannot write the card\n";
+        return 1;
+    }
+
+    const QDir output(arguments.at(1));
+    QDir().mkpath(output.path());
+    for (const QString &name : arguments.mid(2)) {
+        const auto scene = scenes().find(name);
+        if (scene == scenes().end()) {
+            err << "unknown scene " << name << '\n';
+            return 2;
+        }
+        if (!takeScene(scene->second, card, output.filePath(name + QStringLiteral(".png")))) {
+            err << "cannot take " << name << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
