@@ -21,4 +21,8 @@ public:
     // dialog in export mode: they go into the frame of save, a copy apart from the open
     // file's saves. True when accepted.
     virtual bool exportHeader(SaveData &save) = 0;
+    // Whether another program's changes to the open file are watched for, to be told with
+    // warning(). A run that ends once its command is done has nobody to tell, and a watch
+    // costs it milliseconds as it ends.
+    virtual bool watchesForOutsideChanges() const { return true; }
 };

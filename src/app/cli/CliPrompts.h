@@ -17,6 +17,7 @@ public:
     std::optional<QString> editComment(const QString &comment) override;
     // Gives a save without a frame the frame of the game's own code for the chosen region.
     bool exportHeader(SaveData &save) override;
+    bool watchesForOutsideChanges() const override { return false; }
 
     // The GME comment to write; the card's own is kept when none is given.
     std::optional<QString> comment;
