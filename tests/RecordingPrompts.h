@@ -24,6 +24,12 @@ public:
         QString title;
         QString text;
     };
+    struct Choice
+    {
+        Box box;
+        QStringList buttons;
+        int defaultButton;
+    };
     struct ExportDialog
     {
         QString caption, proposed, filter, selectedFilter;
@@ -45,6 +51,16 @@ public:
         return editComment(nullptr, comment);
     }
     bool exportHeader(SaveData &save) override { return exportHeader(nullptr, save); }
+    CardReplacement replaceCard(const QString &question) override
+    {
+        replaceQuestions.append(question);
+        return replaceAnswer;
+    }
+    bool writeWithoutBackup(const QString &path, const QString &reason) override
+    {
+        backupFailures.append({ path, reason });
+        return writeAnyway;
+    }
 
     void warning(QWidget *parent, const QString &title, const QString &text) override
     {
@@ -90,6 +106,12 @@ public:
         questions.append({ parent, title, text });
         questionButtons = { yesText, noText };
         return answerYes;
+    }
+    int choice(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
+        int defaultButton) override
+    {
+        choices.append({ { parent, title, text }, buttons, defaultButton });
+        return choiceAnswers.isEmpty() ? defaultButton : choiceAnswers.takeFirst();
     }
     int exec(QDialog &dialog) override
     {
@@ -138,4 +160,10 @@ public:
     std::function<int(QDialog &)> onExec;
     QList<QStringList> menus;
     QString menuChoice;
+    QList<Choice> choices;
+    QList<int> choiceAnswers; // one for each choice, then its default button
+    QStringList replaceQuestions; // the open file's question before it replaces a card
+    CardReplacement replaceAnswer = CardReplacement::Add;
+    QList<QStringList> backupFailures; // path and reason of each copy that could not be kept
+    bool writeAnyway = false;
 };

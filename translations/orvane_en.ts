@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>BackupStore</name>
+    <message>
+        <source>le fichier ne peut pas être lu</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>le fichier dépasse la place réservée aux copies (%1 octets)</source>
+        <translation>the file is larger than the space kept for copies (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>le dossier %1 ne peut pas être créé</source>
+        <translation>the folder %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>la copie ne peut pas être écrite dans %1</source>
+        <translation>the copy cannot be written in %1</translation>
+    </message>
+</context>
+<context>
     <name>CliCommands</name>
     <message>
         <source>Fichier introuvable.</source>
@@ -251,6 +270,14 @@ Slots are counted from 0.</translation>
     <message>
         <source>commande</source>
         <translation>command</translation>
+    </message>
+    <message>
+        <source>convert, extract, insert : ne garde pas de copie du fichier remplacé (sinon gardée dans %1).</source>
+        <translation>convert, extract, insert: keep no copy of the file replaced (otherwise kept in %1).</translation>
+    </message>
+    <message>
+        <source>aucune copie de l&apos;ancien fichier n&apos;a pu être gardée (%1) : rien n&apos;est écrit ; --no-backup écrit sans copie.</source>
+        <translation>no copy of the old file could be kept (%1): nothing written; --no-backup writes without a copy.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +959,7 @@ Slots are counted from 0.</translation>
     </message>
     <message>
         <source>Argent :</source>
-        <translation>Money:</translation>
+        <translation>Gil:</translation>
     </message>
     <message>
         <source>Niveau Seed :</source>
@@ -1027,7 +1054,7 @@ Slots are counted from 0.</translation>
     </message>
     <message>
         <source>HexaEdit</source>
-        <translation>HexaEdit</translation>
+        <translation>Hex editor</translation>
     </message>
     <message>
         <source>&amp;Sauver</source>
@@ -1036,6 +1063,39 @@ Slots are counted from 0.</translation>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FilePromptDialogs</name>
+    <message>
+        <source>Carte existante</source>
+        <translation>Existing card</translation>
+    </message>
+    <message>
+        <source>Ajouter à cette carte</source>
+        <translation>Add to this card</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Copie impossible</source>
+        <translation>No copy possible</translation>
+    </message>
+    <message>
+        <source>Aucune copie de « %1 » n&apos;a pu être gardée avant de le remplacer : %2.
+Le remplacer quand même, sans copie ?</source>
+        <translation>No copy of “%1” could be kept before replacing it: %2.
+Replace it anyway, without a copy?</translation>
+    </message>
+    <message>
+        <source>Remplacer sans copie</source>
+        <translation>Replace without a copy</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1141,10 @@ Slots are counted from 0.</translation>
         <translation>AP</translation>
     </message>
     <message>
+        <source>Appris</source>
+        <translation>Learned</translation>
+    </message>
+    <message>
         <source>Ajouter</source>
         <translation>Add</translation>
     </message>
@@ -1094,7 +1158,7 @@ Slots are counted from 0.</translation>
     </message>
     <message>
         <source>Apprendre</source>
-        <translation>Learn</translation>
+        <translation>Set as learning</translation>
     </message>
     <message>
         <source>Capacités oubliées</source>
@@ -1147,6 +1211,26 @@ Slots are counted from 0.</translation>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Donner à la GF une capacité hors de sa liste</source>
+        <translation>Give the GF an ability outside its own list</translation>
+    </message>
+    <message>
+        <source>Oublier la capacité choisie, ou la supprimer si elle est hors de la liste</source>
+        <translation>Forget the chosen ability, or remove it when it is outside the GF&apos;s list</translation>
+    </message>
+    <message>
+        <source>Modifier les PDC de la capacité choisie</source>
+        <translation>Change the chosen ability&apos;s AP</translation>
+    </message>
+    <message>
+        <source>Faire de la capacité choisie celle que la GF apprend</source>
+        <translation>Make the chosen ability the one the GF is learning</translation>
+    </message>
+    <message>
+        <source>Rendre à la GF la capacité oubliée choisie</source>
+        <translation>Give the chosen forgotten ability back to the GF</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1318,14 @@ Slots are counted from 0.</translation>
     <message>
         <source>Format incorrect.</source>
         <translation>Wrong format.</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;icône en image (PNG, JPG ou BMP)</source>
+        <translation>Export the icon as an image (PNG, JPG or BMP)</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;icône additionnel en image (PNG, JPG ou BMP)</source>
+        <translation>Export the additional icon as an image (PNG, JPG or BMP)</translation>
     </message>
 </context>
 <context>
@@ -5169,6 +5261,29 @@ Slots are counted from 0.</translation>
     </message>
 </context>
 <context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restaurer une version précédente</source>
+        <translation>Restore an earlier version</translation>
+    </message>
+    <message>
+        <source>Choisissez la version à remettre en place ; le fichier actuel est gardé comme les autres.</source>
+        <translation>Choose the version to put back; the current file is kept like the others.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 (%3 octets)</source>
+        <translation>%1 — %2 (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SaveWidget</name>
     <message>
         <source>Sauvegarde supprimée</source>
@@ -5446,6 +5561,34 @@ It will be computed again the next time the file is saved.</translation>
         <translation>The card has no %1 free blocks in a row for this save.</translation>
     </message>
     <message>
+        <source>« %1 » contient une sauvegarde.</source>
+        <translation>“%1” holds one save.</translation>
+    </message>
+    <message>
+        <source>« %1 » contient %2 sauvegardes.</source>
+        <translation>“%1” holds %2 saves.</translation>
+    </message>
+    <message>
+        <source>La remplacer par une carte qui en contient une autre ?</source>
+        <translation>Replace it with a card that holds another one?</translation>
+    </message>
+    <message>
+        <source>La remplacer par une carte qui en contient %1 ?</source>
+        <translation>Replace it with a card that holds %1?</translation>
+    </message>
+    <message>
+        <source>Les remplacer par une carte qui n&apos;en contient qu&apos;une ?</source>
+        <translation>Replace them with a card that holds only one?</translation>
+    </message>
+    <message>
+        <source>Les remplacer par une carte qui n&apos;en contient que %1 ?</source>
+        <translation>Replace them with a card that holds only %1?</translation>
+    </message>
+    <message>
+        <source>Les remplacer par une carte qui en contient %1 ?</source>
+        <translation>Replace them with a card that holds %1?</translation>
+    </message>
+    <message>
         <source>une sauvegarde MCS (PSXGameEdit)</source>
         <translation>an MCS save (PSXGameEdit)</translation>
     </message>
@@ -5492,6 +5635,30 @@ It will be computed again the next time the file is saved.</translation>
         <source>Enregistrement échoué, vérifiez que le fichier cible n&apos;est pas utilisé.</source>
         <translation>Saving failed; check that the target file is not in use.</translation>
     </message>
+    <message>
+        <source>Échec de l&apos;enregistrement : %1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>Sauvegarde réparée</source>
+        <translation>Save repaired</translation>
+    </message>
+    <message>
+        <source>Propriétés modifiées : enregistrées avec la sauvegarde</source>
+        <translation>Properties changed: they are written with the save</translation>
+    </message>
+    <message>
+        <source>Propriétés enregistrées : %1</source>
+        <translation>Properties saved: %1</translation>
+    </message>
+    <message>
+        <source>Échec de l&apos;export : %1</source>
+        <translation>Could not export: %1</translation>
+    </message>
+    <message>
+        <source>Exportée vers : %1</source>
+        <translation>Exported to: %1</translation>
+    </message>
 </context>
 <context>
     <name>SpinBoxDelegate</name>
@@ -5502,6 +5669,21 @@ It will be computed again the next time the file is saved.</translation>
     <message>
         <source>Squall</source>
         <translation>Squall</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Ouvrir une carte mémoire…</source>
+        <translation>Open a memory card…</translation>
+    </message>
+    <message>
+        <source>ou déposez un fichier ici</source>
+        <translation>or drop a file here</translation>
+    </message>
+    <message>
+        <source>Fichiers récents :</source>
+        <translation>Recent files:</translation>
     </message>
 </context>
 <context>
@@ -5787,11 +5969,11 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>Slot &amp;1</source>
-        <translation>Slot &amp;1</translation>
+        <translation>PC save folder &amp;1</translation>
     </message>
     <message>
         <source>Slot &amp;2</source>
-        <translation>Slot &amp;2</translation>
+        <translation>PC save folder &amp;2</translation>
     </message>
     <message>
         <source>&amp;Paramètres</source>
@@ -5844,7 +6026,7 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>Fichiers compatibles (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Sauvegardes seules (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;Tous les fichiers (*)</source>
-        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;FF8 PSN memorycard (*.vmp);;FF8 PS3 memorycard (*.psv);;Single saves (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;All files (*)</translation>
+        <translation>Compatible files (*.mcr *.ddf *.gme *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav *.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw save?? *.ff8 *.mem *.vgs *.vmp);;FF8 PS memorycard (*.mcr *.ddf *.mc *.mcd *.mci *.ps *.psm *.srm *.bin *.vm1 *.vmc *.sav);;FF8 PC save (save?? *.ff8);;FF8 vgs memorycard (*.mem *.vgs);;FF8 gme memorycard (*.gme);;PSP / PS Vita memory card (*.vmp);;PS3 save (*.psv);;Single saves (*.mcs *.psx *.mcb *.mcx *.pda *.raw);;All files (*)</translation>
     </message>
     <message>
         <source>Paramètres modifiés</source>
@@ -5880,7 +6062,7 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>PSN memorycard (*.vmp)</source>
-        <translation>PSN memorycard (*.vmp)</translation>
+        <translation>PSP / PS Vita memory card (*.vmp)</translation>
     </message>
     <message>
         <source>FF8 PC save (*)</source>
@@ -5888,7 +6070,7 @@ It will be computed again the next time the file is saved.</translation>
     </message>
     <message>
         <source>PSN save (*.psv)</source>
-        <translation>PSN save (*.psv)</translation>
+        <translation>PS3 save (*.psv)</translation>
     </message>
     <message>
         <source>Exporter</source>
@@ -5931,6 +6113,76 @@ who noted down the game&apos;s bytes.
 Translations: the Orvane team</translation>
     </message>
     <message>
+        <source>Impossible d&apos;ouvrir : %1</source>
+        <translation>Could not open: %1</translation>
+    </message>
+    <message>
+        <source>Ouvert : %1</source>
+        <translation>Opened: %1</translation>
+    </message>
+    <message>
+        <source>Rechargé depuis le disque : %1</source>
+        <translation>Reloaded from disk: %1</translation>
+    </message>
+    <message>
+        <source>Sauvegarde enregistrée : %1</source>
+        <translation>Save written: %1</translation>
+    </message>
+    <message>
+        <source>Carte enregistrée : %1</source>
+        <translation>Card saved: %1</translation>
+    </message>
+    <message>
+        <source>Échec de l&apos;enregistrement : %1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>Exportée vers : %1</source>
+        <translation>Exported to: %1</translation>
+    </message>
+    <message>
+        <source>Échec de l&apos;export : %1</source>
+        <translation>Could not export: %1</translation>
+    </message>
+    <message>
+        <source>Modifications non enregistrées</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Abandonner les modifications ?</source>
+        <translation>Discard the changes?</translation>
+    </message>
+    <message>
+        <source>Abandonner</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Restaurer une version précédente…</source>
+        <translation>Restore an earlier version…</translation>
+    </message>
+    <message>
+        <source>Restaurer une version précédente</source>
+        <translation>Restore an earlier version</translation>
+    </message>
+    <message>
+        <source>Aucune copie de ce fichier n&apos;a été gardée : elle l&apos;est avant chaque écriture qui le remplace.</source>
+        <translation>No copy of this file has been kept yet: one is kept before each write that replaces it.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>La copie ne peut pas être lue.
+%1</source>
+        <translation>The copy cannot be read.
+%1</translation>
+    </message>
+    <message>
         <source>Importer une sauvegarde…</source>
         <translation>Import a save…</translation>
     </message>
@@ -5953,6 +6205,22 @@ Translations: the Orvane team</translation>
     <message>
         <source>Sauvegardes seules (*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw *.srm);;Tous les fichiers (*)</source>
         <translation>Single saves (*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw *.srm);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Sauvegarde importée : %1</source>
+        <translation>Save imported: %1</translation>
+    </message>
+    <message>
+        <source>Échec de l&apos;import : %1</source>
+        <translation>Could not import: %1</translation>
+    </message>
+    <message>
+        <source>Échec de la restauration : %1</source>
+        <translation>Could not restore: %1</translation>
+    </message>
+    <message>
+        <source>Version précédente restaurée : %1</source>
+        <translation>Previous version restored: %1</translation>
     </message>
 </context>
 </TS>

@@ -149,10 +149,11 @@ QWidget *GfEditor::buildGfPage()
 
     abilities = new QTreeWidget(page);
     abilities->setObjectName(QStringLiteral("abilities"));
-    abilities->setHeaderLabels({ QString(), tr("Capacités"), tr("PDC") });
+    abilities->setHeaderLabels({ QString(), tr("Capacités"), tr("PDC"), tr("Appris") });
     abilities->header()->setStretchLastSection(false);
     abilities->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     abilities->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    abilities->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
 
     auto makeButton = [page](const QString &text, const QString &icon, const char *objectName) {
         auto *button = new QPushButton(ImageCache::icon(icon), text, page);
@@ -163,6 +164,10 @@ QWidget *GfEditor::buildGfPage()
     forgetButton = makeButton(tr("Oublier"), QStringLiteral("minus.png"), "forget");
     editButton = makeButton(tr("Modifier"), QStringLiteral("edit.png"), "edit");
     learnButton = makeButton(tr("Apprendre"), QStringLiteral("icons/learning.png"), "learn");
+    addButton->setToolTip(tr("Donner à la GF une capacité hors de sa liste"));
+    forgetButton->setToolTip(tr("Oublier la capacité choisie, ou la supprimer si elle est hors de la liste"));
+    editButton->setToolTip(tr("Modifier les PDC de la capacité choisie"));
+    learnButton->setToolTip(tr("Faire de la capacité choisie celle que la GF apprend"));
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(addButton);
     buttons->addWidget(forgetButton);
@@ -176,6 +181,7 @@ QWidget *GfEditor::buildGfPage()
     forgotten->setFixedWidth(150);
     forgotten->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     restoreButton = makeButton(tr("Restaurer"), QStringLiteral("restore.png"), "restore");
+    restoreButton->setToolTip(tr("Rendre à la GF la capacité oubliée choisie"));
 
     for (QTreeWidget *list : { abilities, forgotten }) {
         list->setIndentation(0);
@@ -195,6 +201,7 @@ QWidget *GfEditor::buildGfPage()
     connect(restoreButton, &QPushButton::released, this, &GfEditor::restoreAbility);
     connect(abilities, &QTreeWidget::itemSelectionChanged, this, &GfEditor::updateAbilityButtons);
     connect(abilities, &QTreeWidget::itemDoubleClicked, this, &GfEditor::editAps);
+    connect(abilities, &QTreeWidget::itemChanged, this, &GfEditor::learnedChecked);
     connect(forgotten, &QTreeWidget::itemSelectionChanged, this, &GfEditor::updateRestoreButton);
     connect(forgotten, &QTreeWidget::itemDoubleClicked, this, &GfEditor::restoreAbility);
     return page;

@@ -69,6 +69,8 @@ private:
     void fillAps();
     void applyAps();
     void toggleLearning();
+    // The "Appris" check of a row writes the ability's learned bit.
+    void learnedChecked(QTreeWidgetItem *item, int column);
 
     bool gfShown() const;
     int slotOf(int id) const;

@@ -17,12 +17,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTreeWidget>
 
 namespace {
 
-enum Column { KeyColumn, NameColumn, ApColumn };
+enum Column { KeyColumn, NameColumn, ApColumn, LearnedColumn };
 
 constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::WindowCloseButtonHint;
 
@@ -153,6 +154,11 @@ QTreeWidgetItem *GfEditor::addAbilityItem(int id, AbilityState state, int slot, 
     }
     const QString apColumn = state == Learned ? tr("Acquis!") : apText(ap(slot), Abilities::cost(id));
     auto *item = new QTreeWidgetItem(abilities, { rowKey(id), abilityName, apColumn });
+    {
+        // A row as filled shows the stored bit: it is no edit of it.
+        const QSignalBlocker filling(abilities);
+        item->setCheckState(LearnedColumn, state == Learned ? Qt::Checked : Qt::Unchecked);
+    }
     if (state == Learned && slotOf(id) < 0) {
         setRowColour(item, Qt::darkGray);
         item->setIcon(NameColumn, icon);
@@ -331,8 +337,30 @@ void GfEditor::applyAps()
         const bool learned = apLearned->isChecked();
         setAbilityLearned(apId, learned);
         apItem->setText(ApColumn, learned ? tr("Acquis!") : apText(apSpin->value(), Abilities::cost(apId)));
+        const QSignalBlocker shown(abilities);
+        apItem->setCheckState(LearnedColumn, learned ? Qt::Checked : Qt::Unchecked);
     }
     apDialog->close();
+}
+
+void GfEditor::learnedChecked(QTreeWidgetItem *item, int column)
+{
+    if (column != LearnedColumn || !gfShown())
+        return;
+    const int id = rowId(item);
+    const bool learned = item->checkState(LearnedColumn) == Qt::Checked;
+    if (learned == isLearned(id))
+        return;
+    setAbilityLearned(id, learned);
+    // An ability outside the GF's row has no AP to show once it is no longer learned.
+    const int slot = slotOf(id);
+    QString apColumn;
+    if (learned)
+        apColumn = tr("Acquis!");
+    else if (slot >= 0)
+        apColumn = apText(ap(slot), Abilities::cost(id));
+    const QSignalBlocker shown(abilities);
+    item->setText(ApColumn, apColumn);
 }
 
 void GfEditor::toggleLearning()

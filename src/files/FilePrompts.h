@@ -21,6 +21,14 @@ public:
     // dialog in export mode: they go into the frame of save, a copy apart from the open
     // file's saves. True when accepted.
     virtual bool exportHeader(SaveData &save) = 0;
+
+    enum class CardReplacement { Add, Replace, Cancel };
+    // A card about to be replaced holds saves that the new one would lose; question names
+    // them. Add puts the new card's saves into that card instead.
+    virtual CardReplacement replaceCard(const QString &question) = 0;
+    // No copy of the file at path could be kept before it is replaced, for reason: true to
+    // replace it all the same.
+    virtual bool writeWithoutBackup(const QString &path, const QString &reason) = 0;
     // Whether another program's changes to the open file are watched for, to be told with
     // warning(). A run that ends once its command is done has nobody to tell, and a watch
     // costs it milliseconds as it ends.

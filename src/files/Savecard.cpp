@@ -1,6 +1,7 @@
 #include "Savecard.h"
 
 #include "AtomicWrite.h"
+#include "BackupStore.h"
 #include "Bytes.h"
 #include "ContainerSniffing.h"
 #include "LauncherMetadata.h"
@@ -19,6 +20,24 @@
 namespace {
 
 constexpr int MaxWatchedPaths = 30;
+
+// Reads a file only to count what it holds: nothing is asked and nothing is written.
+class SilentPrompts : public FilePrompts
+{
+public:
+    void warning(const QString &, const QString &) override { }
+    void information(const QString &, const QString &) override { }
+    std::optional<QString> editComment(const QString &) override { return std::nullopt; }
+    bool exportHeader(SaveData &) override { return false; }
+    CardReplacement replaceCard(const QString &) override { return CardReplacement::Cancel; }
+    bool writeWithoutBackup(const QString &, const QString &) override { return false; }
+};
+
+bool startsSaveInUse(const SaveData &save)
+{
+    return save.hasDirectoryState()
+        && Bytes::u8(save.getMCHeader(), SaveData::FrameState) == SaveData::StateInUse;
+}
 
 } // namespace
 
@@ -461,7 +480,7 @@ std::optional<QString> Savecard::launcherSigningProblem(const QString &target, c
         entries.first(), LauncherMetadata::signature(contents, id), QDateTime::currentMSecsSinceEpoch());
     if (!signedMetadata)
         return tr("L'élément savefile de ce fichier n'a pas de signature et d'horodatage en texte simple.");
-    if (writeAtomically(metadataPath, *signedMetadata) != WriteResult::Written)
+    if (replaceTarget(metadataPath, *signedMetadata) != WriteResult::Written)
         return tr("Le fichier metadata.xml n'a pas pu être écrit.");
     return std::nullopt;
 }
@@ -608,6 +627,17 @@ bool Savecard::sauver(const QString &saveAs)
     // In place, the file keeps the container its content is, whatever its name says.
     const Type container
         = saveAs.isEmpty() ? fileType : CardImage::cardTypeOfExtension(CardImage::extension(target));
+    if (!saveAs.isEmpty()) {
+        const QList<CardImage::NewCardSave> held = cardSaves(*source);
+        switch (askBeforeReplacing(target, int(held.size()))) {
+        case FilePrompts::CardReplacement::Replace:
+            break;
+        case FilePrompts::CardReplacement::Add:
+            return addToCard(target, held);
+        case FilePrompts::CardReplacement::Cancel:
+            return false;
+        }
+    }
     const std::optional<QByteArray> header = containerHeader(*source, container, !saveAs.isEmpty());
     if (!header)
         return false;
@@ -676,10 +706,9 @@ bool Savecard::exportPC(int id, const QString &path)
     return true;
 }
 
-void Savecard::writeFrameChange()
+bool Savecard::writeFrameChange()
 {
-    if (fileType != PcFile && fileType != PcFolder)
-        sauver();
+    return fileType == PcFile || fileType == PcFolder || sauver();
 }
 
 bool Savecard::exportCard(const QList<int> &ids, const QString &path)
@@ -736,6 +765,14 @@ bool Savecard::exportCard(const QList<int> &ids, const QString &path)
     const std::optional<QByteArray> image = CardImage::newCardImage(placed);
     if (!image) {
         warn(tooLargeForACard());
+        return false;
+    }
+    switch (askBeforeReplacing(path, int(placed.size()))) {
+    case FilePrompts::CardReplacement::Replace:
+        break;
+    case FilePrompts::CardReplacement::Add:
+        return addToCard(path, placed);
+    case FilePrompts::CardReplacement::Cancel:
         return false;
     }
     return replaceContainer(path, container, *header + *image);
@@ -810,37 +847,59 @@ std::optional<CardImage::NewCardSave> Savecard::cardSave()
 
 bool Savecard::insertSave(const CardImage::NewCardSave &save, int first)
 {
-    if (fileType != PsCard && fileType != VgsCard && fileType != GmeCard && fileType != VmpCard) {
+    return placeSaves({ save }, first);
+}
+
+bool Savecard::insertSaves(const QList<CardImage::NewCardSave> &added)
+{
+    return placeSaves(added, -1);
+}
+
+bool Savecard::isCard() const
+{
+    return fileType == PsCard || fileType == VgsCard || fileType == GmeCard || fileType == VmpCard;
+}
+
+bool Savecard::placeSaves(const QList<CardImage::NewCardSave> &added, int first)
+{
+    if (!isCard()) {
         warn(tr("Seule une carte mémoire peut recevoir une sauvegarde."));
         return false;
     }
-    const int count = int(save.blocks.size());
-    if (count == 0 || count > CardImage::SlotCount) {
-        warn(tooLargeForACard());
-        return false;
-    }
-    if (first < 0) {
-        for (int start = 0; start + count <= CardImage::SlotCount && first < 0; ++start) {
-            if (blocksFree(start, count))
-                first = start;
+    for (const CardImage::NewCardSave &save : added) {
+        if (save.blocks.isEmpty() || save.blocks.size() > CardImage::SlotCount) {
+            warn(tooLargeForACard());
+            return false;
         }
     }
-    if (cutSlotsRefused())
+    if (added.isEmpty() || cutSlotsRefused())
         return false;
-    if (first < 0 || !blocksFree(first, count)) {
-        warn(tr("La carte n'a pas %1 blocs libres à la suite pour cette sauvegarde.").arg(count));
-        return false;
+    QList<bool> taken(CardImage::SlotCount, false);
+    QList<std::optional<QByteArray>> frames(CardImage::SlotCount);
+    QList<std::optional<QByteArray>> blocks(CardImage::SlotCount);
+    for (int n = 0; n < added.size(); ++n) {
+        const CardImage::NewCardSave &save = added.at(n);
+        const int count = int(save.blocks.size());
+        // The block asked for is where the first save goes; the others find their own.
+        int start = n == 0 ? first : -1;
+        for (int k = 0; start < 0 && k + count <= CardImage::SlotCount; ++k) {
+            if (blocksFree(k, count, taken))
+                start = k;
+        }
+        if (start < 0 || !blocksFree(start, count, taken)) {
+            warn(tr("La carte n'a pas %1 blocs libres à la suite pour cette sauvegarde.").arg(count));
+            return false;
+        }
+        const QList<QByteArray> placed = CardImage::saveFrames(save.frame, start, count, save.numbered);
+        for (int k = 0; k < count; ++k) {
+            taken[start + k] = true;
+            frames[start + k] = placed.at(k);
+            blocks[start + k] = Bytes::fitted(save.blocks.at(k), CardImage::BlockSize);
+        }
     }
     const std::optional<QByteArray> source = sourceBytes(headerSize + CardImage::CardSize);
     if (!source)
         return false;
-    QList<std::optional<QByteArray>> frames(CardImage::SlotCount);
-    QList<std::optional<QByteArray>> blocks(CardImage::SlotCount);
-    const QList<QByteArray> placed = CardImage::saveFrames(save.frame, first, count, save.numbered);
-    for (int k = 0; k < count; ++k) {
-        frames[first + k] = placed.at(k);
-        blocks[first + k] = Bytes::fitted(save.blocks.at(k), CardImage::BlockSize);
-    }
     const std::optional<QByteArray> image = CardImage::rebuildCardImage(*source, headerSize, frames, blocks);
     if (!image) {
         warn(tr("Échec de la sauvegarde."));
@@ -849,15 +908,82 @@ bool Savecard::insertSave(const CardImage::NewCardSave &save, int first)
     return replaceContainer(filePath(), fileType, source->left(headerSize) + *image);
 }
 
-bool Savecard::blocksFree(int first, int count) const
+bool Savecard::blocksFree(int first, int count, const QList<bool> &taken) const
 {
     for (int id = first; id < first + count; ++id) {
         const SaveData *slot = saves.value(id);
-        if (!slot || !slot->hasDirectoryState()
+        if (!slot || taken.value(id) || !slot->hasDirectoryState()
             || Bytes::u8(slot->getMCHeader(), SaveData::FrameState) != SaveData::StateFree)
             return false;
     }
     return true;
+}
+
+QList<CardImage::NewCardSave> Savecard::cardSaves(const QByteArray &source)
+{
+    const QList<CardImage::Slot> parts = CardImage::cardSlots(source, headerSize);
+    QList<CardImage::NewCardSave> found;
+    for (SaveData *save : std::as_const(saves)) {
+        if (!startsSaveInUse(*save) || save->id() >= parts.size())
+            continue;
+        CardImage::NewCardSave entry { save->getMCHeader(), {}, save->isFF8() };
+        entry.blocks.append(save->isFF8() ? save->save(frameRate) : parts.at(save->id()).block);
+        // The links lead through the save's further blocks; a loop ends where a card would.
+        quint16 next = Bytes::u16(entry.frame, SaveData::FrameNextBlock);
+        while (next < parts.size() && entry.blocks.size() < CardImage::SlotCount) {
+            const CardImage::Slot &further = parts.at(next);
+            entry.blocks.append(further.block);
+            next = Bytes::u16(further.frame, SaveData::FrameNextBlock);
+        }
+        found.append(entry);
+    }
+    return found;
+}
+
+FilePrompts::CardReplacement Savecard::askBeforeReplacing(const QString &target, int written)
+{
+    const QFileInfo info(target);
+    if (!info.isFile() || (isCard() && info == QFileInfo(filePath())))
+        return FilePrompts::CardReplacement::Replace;
+    SilentPrompts silent;
+    const Savecard existing(target, silent);
+    if (!existing.isOk() || !existing.isCard())
+        return FilePrompts::CardReplacement::Replace;
+    int held = 0;
+    for (const SaveData *save : existing.getSaves())
+        held += startsSaveInUse(*save) ? 1 : 0;
+    if (held == 0)
+        return FilePrompts::CardReplacement::Replace;
+    return prompts.replaceCard(replaceCardQuestion(info.fileName(), held, written));
+}
+
+QString Savecard::replaceCardQuestion(const QString &name, int held, int written)
+{
+    const QString lost = held == 1 ? tr("« %1 » contient une sauvegarde.").arg(name)
+                                   : tr("« %1 » contient %2 sauvegardes.").arg(name).arg(held);
+    QString question;
+    if (held == 1)
+        question = written == 1 ? tr("La remplacer par une carte qui en contient une autre ?")
+                                : tr("La remplacer par une carte qui en contient %1 ?").arg(written);
+    else if (written == 1)
+        question = tr("Les remplacer par une carte qui n'en contient qu'une ?");
+    else if (written < held)
+        question = tr("Les remplacer par une carte qui n'en contient que %1 ?").arg(written);
+    else
+        question = tr("Les remplacer par une carte qui en contient %1 ?").arg(written);
+    return lost + QLatin1Char(' ') + question;
+}
+
+bool Savecard::addToCard(const QString &target, const QList<CardImage::NewCardSave> &added)
+{
+    Savecard card(target, prompts);
+    card.setBackups(backups);
+    return card.isOk() && card.insertSaves(added);
+}
+
+bool Savecard::restoreBackup(const QByteArray &bytes, const QString &target)
+{
+    return reportWrite(replaceTarget(target, bytes), target);
 }
 
 std::unique_ptr<SaveData> Savecard::copyUnderFrame(SaveData &save, const QByteArray &frame) const
@@ -920,8 +1046,18 @@ bool Savecard::replaceContainer(const QString &target, Type container, QByteArra
     return reportWrite(replaceTarget(target, contents), target);
 }
 
-WriteResult Savecard::replaceTarget(const QString &target, const QByteArray &contents)
+bool Savecard::keepOldFile(const QString &target)
 {
+    if (!backups)
+        return true;
+    const BackupStore::Outcome outcome = backups->keep(target);
+    return outcome.kept != BackupStore::Kept::Failed || prompts.writeWithoutBackup(target, outcome.reason);
+}
+
+std::optional<WriteResult> Savecard::replaceTarget(const QString &target, const QByteArray &contents)
+{
+    if (!keepOldFile(target))
+        return std::nullopt;
     // Our own write must not come back as a change made by another program.
     QString watched;
     for (const QString &file : watcher.files()) {
@@ -936,8 +1072,11 @@ WriteResult Savecard::replaceTarget(const QString &target, const QByteArray &con
     return result;
 }
 
-bool Savecard::reportWrite(WriteResult result, const QString &target)
+bool Savecard::reportWrite(std::optional<WriteResult> result, const QString &target)
 {
+    // The user chose not to write without a copy: nothing to tell.
+    if (!result)
+        return false;
     if (result == WriteResult::Written)
         return true;
     // The new file is complete beside the target before it takes the target's name, so the

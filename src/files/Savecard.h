@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupStore.h"
 #include "CardImage.h"
 #include "FilePrompts.h"
 #include "SaveData.h"
@@ -46,6 +47,10 @@ public:
     // The frame rate at which the titles written from now on count play time: 50 or 60, or 0
     // for each save's own (its region's).
     void setFrameRate(int rate) { frameRate = rate; }
+    // Where a copy of every file goes before a write replaces it: the standard store unless
+    // told otherwise, none for nullptr (not owned).
+    void setBackups(BackupStore *store) { backups = store; }
+    BackupStore *backupStore() const { return backups; }
 
     // Writes slot id (-1 means 0) as a PC save file to path, or over the open file when
     // path is empty. True when the file was written.
@@ -81,9 +86,15 @@ public:
     // on, or the first run of free blocks long enough when first is -1. Every other byte of
     // the file stays as it is; the open slots stay as they were read. True when written.
     bool insertSave(const CardImage::NewCardSave &save, int first = -1);
+    // Writes the saves into free blocks of the open card in one write, each into the first run
+    // of free blocks long enough, in order. True when written.
+    bool insertSaves(const QList<CardImage::NewCardSave> &added);
+    // Writes the bytes of a copy over the file it was taken of (itself kept first). True when written.
+    bool restoreBackup(const QByteArray &bytes, const QString &target);
     // A change of a slot's directory frame, by its properties or a repair: a card or a single
     // save is written in place at once; a PC save keeps it until the slot is next written.
-    void writeFrameChange();
+    // False when the write failed (the user has been told why).
+    bool writeFrameChange();
 
 public slots:
     // Writes every slot of a card or single save to saveAs, in the container its extension
@@ -140,15 +151,31 @@ private:
     // Every block of the open single save, read again from its file.
     std::optional<QList<QByteArray>> blocksForCard();
     static QString tooLargeForACard();
-    // Whether the count blocks from first on are all free (never used since formatting).
-    bool blocksFree(int first, int count) const;
+    // Whether the count blocks from first on are all free (never used since formatting) and
+    // not among the blocks taken.
+    bool blocksFree(int first, int count, const QList<bool> &taken = {}) const;
+    bool placeSaves(const QList<CardImage::NewCardSave> &added, int first);
+    bool isCard() const;
+    // The saves in use of the open card, each with every block of its chain, as another card
+    // receives them.
+    QList<CardImage::NewCardSave> cardSaves(const QByteArray &source);
+    // What the user chose for an existing card at target that holds saves, before a card of
+    // written saves replaces it: Replace when it holds none, or is the open file.
+    FilePrompts::CardReplacement askBeforeReplacing(const QString &target, int written);
+    // Puts the saves into the card at target, opened as a document of its own.
+    bool addToCard(const QString &target, const QList<CardImage::NewCardSave> &added);
+    static QString replaceCardQuestion(const QString &name, int held, int written);
+    // Keeps a copy of target before it is replaced; false when none could be kept and the user
+    // did not want it replaced all the same.
+    bool keepOldFile(const QString &target);
     bool signatureMatches();
     bool psvTargetRefused(const QString &target);
     bool replaceContainer(const QString &target, Type container, QByteArray contents);
-    // Writes contents over target atomically, without telling the watcher's user about it.
-    WriteResult replaceTarget(const QString &target, const QByteArray &contents);
+    // Writes contents over target atomically, without telling the watcher's user about it,
+    // once a copy of target is kept; none when the user chose not to write without one.
+    std::optional<WriteResult> replaceTarget(const QString &target, const QByteArray &contents);
     // Tells the user why a write failed; true when it did not.
-    bool reportWrite(WriteResult result, const QString &target);
+    bool reportWrite(std::optional<WriteResult> result, const QString &target);
 
     FilePrompts &prompts;
     QString openedPath;
@@ -165,4 +192,5 @@ private:
     QFileSystemWatcher watcher;
     QList<SaveData *> saves;
     bool notifyEnabled = true;
+    BackupStore *backups = &BackupStore::standard();
 };

@@ -70,6 +70,8 @@ void Editor::setSave(SaveData *save)
     saveData = save;
     const bool japanese = saveData->isJapanese();
     session->load(saveData->getSavePreview(), saveData->getGameData());
+    loadedPreview = session->preview();
+    loadedGameData = session->gameData();
 
     gfEditor->fill(session, japanese);
     persoEditor->fill(session, japanese);
@@ -93,7 +95,18 @@ void Editor::sauver()
     persoEditor->finishTyping();
     saveData->setGameData(session->gameData());
     saveData->setSavePreview(session->preview());
+    loadedPreview = session->preview();
+    loadedGameData = session->gameData();
     emit accepted();
+}
+
+bool Editor::hasUnsavedEdits()
+{
+    if (!loaded)
+        return false;
+    gfEditor->finishTyping();
+    persoEditor->finishTyping();
+    return session->preview() != loadedPreview || session->gameData() != loadedGameData;
 }
 
 void Editor::updateMode(bool on)

@@ -45,6 +45,9 @@ public:
     void setSave(SaveData *saveData);
     // Forgets the save, whose file is about to close.
     void closeSave();
+    // Whether the session holds bytes the save does not have yet; a value still being typed
+    // counts as typed.
+    bool hasUnsavedEdits();
     // Shows "HexaEdit" and the pages' advanced fields only in advanced mode, from now on and
     // for the saves opened next.
     void updateMode(bool advanced);
@@ -75,6 +78,9 @@ private:
     QStackedLayout *stackedLayout;
     QListWidget *sections;
     SaveData *saveData = nullptr;
+    // The blocks as the session took them from the save, or as last handed back to it.
+    SavePreview loadedPreview;
+    GameData loadedGameData;
     quint32 forcedFrameRate = 0;
     bool advanced = false;
     bool loaded = false;

@@ -1,6 +1,7 @@
 #include "HeaderDialog.h"
 
 #include "AtomicWrite.h"
+#include "BackupStore.h"
 #include "Bytes.h"
 #include "IconAnimation.h"
 #include "Prompts.h"
@@ -92,10 +93,12 @@ HeaderDialog::HeaderDialog(SaveData *saveData, QWidget *parent, Mode mode, Setti
     icon = new QLabel(slotGroup);
     auto *saveIcon = new QPushButton(QIcon(QStringLiteral(":/images/save.png")), QString(), slotGroup);
     saveIcon->setFlat(true);
+    saveIcon->setToolTip(tr("Exporter l'icône en image (PNG, JPG ou BMP)"));
     additionalIconLabel = new QLabel(tr("Icône additionnel :"), slotGroup);
     additionalIcon = new QLabel(slotGroup);
     saveAdditionalIcon = new QPushButton(QIcon(QStringLiteral(":/images/save.png")), QString(), slotGroup);
     saveAdditionalIcon->setFlat(true);
+    saveAdditionalIcon->setToolTip(tr("Exporter l'icône additionnel en image (PNG, JPG ou BMP)"));
 
     auto *slotLayout = new QGridLayout(slotGroup);
     slotLayout->addWidget(new QLabel(tr("Blocs utilisés :"), slotGroup), 0, 0);
@@ -349,8 +352,15 @@ void HeaderDialog::exportIcon(bool additional)
     const QByteArray format = QFileInfo(chosen).suffix().toLower().toLatin1();
     const QImage shown
         = additional ? saveData->icon(true) : IconAnimation::shared().frameOf(saveData->getIcon());
-    const bool written
-        = shown.save(&buffer, format.constData()) && writeAtomically(chosen, image) == WriteResult::Written;
-    if (!written)
+    if (!shown.save(&buffer, format.constData())) {
+        Prompts::current().warning(this, tr("Erreur"), tr("Format incorrect."));
+        return;
+    }
+    // An image the export replaces is kept as the document keeps the files it replaces.
+    const BackupStore::Outcome kept = BackupStore::standard().keep(chosen);
+    if (kept.kept == BackupStore::Kept::Failed
+        && !FilePromptDialogs(this).writeWithoutBackup(chosen, kept.reason))
+        return;
+    if (writeAtomically(chosen, image) != WriteResult::Written)
         Prompts::current().warning(this, tr("Erreur"), tr("Format incorrect."));
 }

@@ -71,6 +71,21 @@ bool Prompts::question(
     return box.clickedButton() == yes;
 }
 
+int Prompts::choice(
+    QWidget *parent, const QString &title, const QString &text, const QStringList &buttons, int defaultButton)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> added;
+    for (const QString &label : buttons)
+        added.append(box.addButton(label, QMessageBox::AcceptRole));
+    if (QPushButton *chosen = qobject_cast<QPushButton *>(added.value(defaultButton)))
+        box.setDefaultButton(chosen);
+    if (!added.isEmpty())
+        box.setEscapeButton(added.constLast());
+    box.exec();
+    return int(added.indexOf(box.clickedButton()));
+}
+
 int Prompts::exec(QDialog &dialog)
 {
     return dialog.exec();
@@ -109,4 +124,27 @@ std::optional<QString> FilePromptDialogs::editComment(const QString &comment)
 bool FilePromptDialogs::exportHeader(SaveData &save)
 {
     return Prompts::current().exportHeader(parent, save);
+}
+
+FilePrompts::CardReplacement FilePromptDialogs::replaceCard(const QString &question)
+{
+    switch (Prompts::current().choice(parent, tr("Carte existante"), question,
+        { tr("Ajouter à cette carte"), tr("Remplacer"), tr("Annuler") }, 0)) {
+    case 0:
+        return CardReplacement::Add;
+    case 1:
+        return CardReplacement::Replace;
+    default:
+        return CardReplacement::Cancel;
+    }
+}
+
+bool FilePromptDialogs::writeWithoutBackup(const QString &path, const QString &reason)
+{
+    return Prompts::current().choice(parent, tr("Copie impossible"),
+               tr("Aucune copie de « %1 » n'a pu être gardée avant de le remplacer : %2.\nLe remplacer quand "
+                  "même, sans copie ?")
+                   .arg(path, reason),
+               { tr("Remplacer sans copie"), tr("Annuler") }, 1)
+        == 0;
 }

@@ -2,7 +2,9 @@
 
 #include "FilePrompts.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -44,6 +46,10 @@ public:
     // A question with a yes button (first, default) and a no button; true for yes only.
     virtual bool question(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
         const QString &noText);
+    // A question with one button per text, defaultButton the default and the last one the
+    // answer of Escape or the title bar's close button: the index of the button clicked.
+    virtual int choice(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
+        int defaultButton);
     // Runs a dialog modally and returns its result code.
     virtual int exec(QDialog &dialog);
     // Shows a context menu at a global position; the chosen action, or none.
@@ -57,6 +63,8 @@ public:
 // The open file's questions, asked with the dialogs of Prompts::current() over parent.
 class FilePromptDialogs : public FilePrompts
 {
+    Q_DECLARE_TR_FUNCTIONS(FilePromptDialogs)
+
 public:
     explicit FilePromptDialogs(QWidget *parent)
         : parent(parent)
@@ -67,6 +75,10 @@ public:
     void information(const QString &title, const QString &text) override;
     std::optional<QString> editComment(const QString &comment) override;
     bool exportHeader(SaveData &save) override;
+    // "Ajouter à cette carte" is the default: nothing is lost.
+    CardReplacement replaceCard(const QString &question) override;
+    // "Annuler" is the default.
+    bool writeWithoutBackup(const QString &path, const QString &reason) override;
 
 private:
     QWidget *parent;

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <iterator>
 
@@ -36,6 +37,12 @@ constexpr QPoint messagePlace(36, 43);
 constexpr QPoint markerPlace(656, 3);
 
 constexpr quint8 NoPortrait = 0xFF;
+
+// The party's portraits, 64 × 96, side by side.
+constexpr QRect portraitArea(int k)
+{
+    return QRect(44 + 68 * k, 4, 64, 96);
+}
 
 constexpr int HighestLocationName = 250;
 
@@ -179,6 +186,35 @@ void SaveWidget::paintEvent(QPaintEvent *)
         painter.drawImage(origin + markerPlace, image(QStringLiteral("save.png")));
 }
 
+QString SaveWidget::toolTipAt(const QPoint &pos) const
+{
+    if (!saveData->isFF8())
+        return QString();
+    const SavePreview preview = saveData->getSavePreview();
+    const QPoint onPanel = pos - QPoint(panelLeft(), 0);
+    for (int k = 0; k < PreviewRecord::PortraitCount; ++k) {
+        const quint8 portrait = Fields::read(preview, PreviewRecord::portrait(k));
+        if (portrait != NoPortrait && portraitArea(k).contains(onPanel))
+            return saveData->perso(portrait);
+    }
+    return QString();
+}
+
+bool SaveWidget::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QString text = toolTipAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+}
+
 void SaveWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -213,6 +249,7 @@ void SaveWidget::repairQuestion()
     if (Prompts::current().exec(dialog) != QDialog::Accepted)
         return;
     saveData->restore();
+    emit repaired();
     emit changed();
 }
 
@@ -292,7 +329,8 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save, const SlotSty
         const quint8 portrait = Fields::read(preview, PreviewRecord::portrait(k));
         if (portrait == NoPortrait)
             continue;
-        painter.drawImage(44 + 68 * k, 4, image(QStringLiteral("icons/perso%1.png").arg(portrait & 0x0F)));
+        painter.drawImage(
+            portraitArea(k).topLeft(), image(QStringLiteral("icons/perso%1.png").arg(portrait & 0x0F)));
         if (!leaderFound) {
             leader = portrait;
             leaderFound = true;

@@ -53,6 +53,9 @@ public:
     void hideCursor();
     // Left edge of the panel in widget coordinates: the panel is centred.
     int panelLeft() const { return width() / 2 - Width / 2; }
+    // The tooltip at pos in widget coordinates: the name of the party member whose portrait is
+    // there, none elsewhere.
+    QString toolTipAt(const QPoint &pos) const;
 
     // The slot's panel in its own coordinates, 672 × 106, without cursor, animated
     // icon and saved marker.
@@ -76,6 +79,8 @@ signals:
     void released(SaveData *saveData);
     void entered(int id);
     void changed();
+    // The repair was accepted: changed() follows.
+    void repaired();
     // "Exporter en sauv. PC..." was chosen: the list writes the save where the user chooses.
     void exportRequested(SaveData *saveData);
 
@@ -84,6 +89,7 @@ public slots:
     void refreshIcon();
 
 protected:
+    bool event(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

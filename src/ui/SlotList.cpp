@@ -6,6 +6,10 @@
 #include "Savecard.h"
 #include "Settings.h"
 
+#include <QScrollBar>
+
+#include <utility>
+
 SlotList::SlotList(Savecard &card, const SlotStyle &style, Settings *settings, QWidget *parent)
     : QListWidget(parent)
     , card(card)
@@ -13,6 +17,8 @@ SlotList::SlotList(Savecard &card, const SlotStyle &style, Settings *settings, Q
     , settings(settings)
 {
     setPalette(QPalette(Qt::black));
+    // The margins beside the rows of a wide list are black too.
+    setAutoFillBackground(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::NoSelection);
     for (SaveData *save : card.getSaves())
@@ -30,10 +36,25 @@ void SlotList::addRow(SaveData *save)
     connect(row, &SaveWidget::entered, this, qOverload<int>(&SlotList::moveCursor));
     connect(row, &SaveWidget::released, this, &SlotList::released);
     connect(row, &SaveWidget::exportRequested, this, [this, row] { exportPC(row); });
-    connect(row, &SaveWidget::changed, this, [this, save] {
-        repaintSave(save);
-        card.writeFrameChange();
-    });
+    connect(row, &SaveWidget::repaired, this, [this] { repairPending = true; });
+    connect(row, &SaveWidget::changed, this, [this, save] { frameChanged(save); });
+}
+
+void SlotList::frameChanged(const SaveData *save)
+{
+    const bool repair = std::exchange(repairPending, false);
+    repaintSave(save);
+    if (!card.writeFrameChange()) {
+        emit reported(tr("Échec de l'enregistrement : %1").arg(card.path()));
+        return;
+    }
+    const bool kept = card.type() == Savecard::PcFile || card.type() == Savecard::PcFolder;
+    if (repair)
+        emit reported(tr("Sauvegarde réparée"));
+    else if (kept)
+        emit reported(tr("Propriétés modifiées : enregistrées avec la sauvegarde"));
+    else
+        emit reported(tr("Propriétés enregistrées : %1").arg(card.path()));
 }
 
 void SlotList::repaintSave(const SaveData *save)
@@ -44,6 +65,13 @@ void SlotList::repaintSave(const SaveData *save)
         if (shown == save || shown->owner() == save)
             saveWidget(row)->markDirty();
     }
+}
+
+void SlotList::resizeEvent(QResizeEvent *event)
+{
+    const int spare = qMax(0, contentsRect().width() - verticalScrollBar()->sizeHint().width() - MaxRowWidth);
+    setViewportMargins(spare / 2, 0, spare - spare / 2, 0);
+    QListWidget::resizeEvent(event);
 }
 
 SaveWidget *SlotList::saveWidget(int row) const
@@ -100,5 +128,8 @@ void SlotList::exportPC(SaveWidget *row)
     if (!card.exportPC(id, answer)) {
         Prompts::current().warning(
             row, tr("Échec"), tr("Enregistrement échoué, vérifiez que le fichier cible n'est pas utilisé."));
+        emit reported(tr("Échec de l'export : %1").arg(answer));
+        return;
     }
+    emit reported(tr("Exportée vers : %1").arg(answer));
 }

@@ -18,6 +18,10 @@ class SlotList : public QListWidget
 public:
     // Shows the slots of card, which outlives the list, painted in style. settings keeps the
     // folders the export dialogs remember; without them none is remembered.
+    // The rows' panel with room for the hover cursor on either side: a wider list keeps its
+    // rows this wide, centred between black margins.
+    static constexpr int MaxRowWidth = SaveWidget::Width + 2 * 44;
+
     explicit SlotList(Savecard &card, const SlotStyle &style = SlotStyle(), Settings *settings = nullptr,
         QWidget *parent = nullptr);
 
@@ -37,19 +41,26 @@ public slots:
 signals:
     // A row asks for its save to be edited.
     void released(SaveData *saveData);
+    // What a row's repair, properties or PC export just did, in a line for the user.
+    void reported(const QString &message);
 
 protected:
     // The list view's own keyboard cursor movement stays as it is beside moveCursor(int).
     using QListWidget::moveCursor;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void addRow(SaveData *save);
     // Rebuilds the rows of a save and of its continuation blocks after a change of state.
     void repaintSave(const SaveData *save);
+    // Shows and writes a change of a save's directory frame, and reports it.
+    void frameChanged(const SaveData *save);
     // Asks where to write the save of row as a PC save file, and writes it there.
     void exportPC(SaveWidget *row);
 
     Savecard &card;
     SlotStyle style;
     Settings *settings;
+    // The change the next changed() of a row reports is a repair.
+    bool repairPending = false;
 };

@@ -1,15 +1,19 @@
 #include "Window.h"
 
+#include "BackupStore.h"
+#include "CardImage.h"
 #include "Data.h"
 #include "Editor.h"
 #include "GameFont.h"
 #include "PcSaveDiscovery.h"
 #include "PcSaveNames.h"
 #include "Prompts.h"
+#include "RestoreDialog.h"
 #include "SaveData.h"
 #include "Savecard.h"
 #include "Settings.h"
 #include "SlotList.h"
+#include "StartPage.h"
 #include "TranslationFolder.h"
 
 #include <QCloseEvent>
@@ -20,7 +24,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -28,9 +31,12 @@
 #include <QScreen>
 #include <QStackedLayout>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,29 +79,41 @@ Window::Window(Settings &settings, QWidget *parent)
 {
     updateTitle(false);
     setMinimumSize(MinimumWidth, MinimumHeight);
-    resize(settings.value(QStringLiteral("window_size"), QSize(MinimumWidth, MinimumHeight)).toSize());
+    resize(settings.value(QStringLiteral("window_size"), QSize(MinimumWidth, DefaultHeight)).toSize());
     if (settings.value(QStringLiteral("window_maximized"), false).toBool())
         setWindowState(Qt::WindowMaximized);
     setWindowIcon(QIcon(programIcon));
     setAcceptDrops(true);
 
+    placeholder = new StartPage(this);
+    connect(placeholder, &StartPage::openRequested, this, qOverload<>(&Window::open));
+    connect(placeholder, &StartPage::recentFileChosen, this, [this](const QString &path) {
+        openedAsSlotFolder = false;
+        openFile(path);
+    });
+    // The menus fill the start page's recent files.
     buildMenus();
-
-    placeholder = new QListWidget(this);
-    placeholder->setPalette(QPalette(Qt::black));
 
     editor = new Editor(this);
     editor->hide();
     connect(editor, &Editor::accepted, this, &Window::save);
-    connect(editor, &Editor::rejected, this, &Window::saveView);
+    connect(editor, &Editor::rejected, this, &Window::cancelEdit);
 
     stackedLayout = new QStackedLayout;
     stackedLayout->addWidget(placeholder);
     stackedLayout->addWidget(editor);
+    statusBar = new QStatusBar(this);
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->addLayout(stackedLayout, 1);
+    layout->addWidget(statusBar);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void Window::showStatus(const QString &message)
+{
+    statusBar->showMessage(message);
 }
 
 void Window::buildMenus()
@@ -111,11 +129,15 @@ void Window::buildMenus()
     actionSaveAs = menu->addAction(tr("E&xporter..."), this, &Window::saveAs);
     actionSaveAs->setShortcut(QKeySequence::SaveAs);
     actionImport = menu->addAction(tr("Importer une sauvegarde…"), this, &Window::importSave);
+    actionRestore = menu->addAction(tr("Restaurer une version précédente…"), this, &Window::restoreBackup);
     menuRecent = menu->addMenu(tr("&Ouverts récemment"));
     fillRecentMenu();
     connect(menuRecent, &QMenu::triggered, this, &Window::openRecentFile);
     menu->addSeparator();
-    actionClose = menu->addAction(tr("&Fermer"), this, &Window::closeFile);
+    actionClose = menu->addAction(tr("&Fermer"), this, [this] {
+        if (mayDrop(hasUnsavedChanges()))
+            closeFile();
+    });
     actionClose->setShortcut(QKeySequence::Close);
     action = menu->addAction(tr("&Quitter"), this, &QWidget::close);
     action->setShortcut(QKeySequence::Quit);
@@ -189,9 +211,7 @@ void Window::fillPcSavesMenu()
 
 void Window::openPcSaveFolder(const QString &path, int slot)
 {
-    openedAsSlotFolder = true;
-    openedReleaseSlot = slot;
-    openFile(path);
+    openInPlaceOfTheOpenFile(path, true, slot);
 }
 
 bool Window::openReleaseFolder(const QString &path)
@@ -257,12 +277,41 @@ bool Window::isEditing() const
     return stackedLayout->currentWidget() == editor;
 }
 
+bool Window::hasUnsavedChanges()
+{
+    return (isEditing() && editor->hasUnsavedEdits()) || !unwrittenSlots.isEmpty();
+}
+
+bool Window::mayDrop(bool unsaved)
+{
+    return !unsaved
+        || Prompts::current().choice(this, tr("Modifications non enregistrées"),
+               tr("Abandonner les modifications ?"), { tr("Abandonner"), tr("Annuler") }, 1)
+        == 0;
+}
+
+void Window::cancelEdit()
+{
+    if (mayDrop(editor->hasUnsavedEdits()))
+        saveView();
+}
+
 void Window::setFileActionsEnabled(bool enabled)
 {
     actionReload->setEnabled(enabled);
     actionSaveAs->setEnabled(enabled);
     actionImport->setEnabled(enabled && canImport());
     actionClose->setEnabled(enabled);
+    actionRestore->setEnabled(enabled);
+}
+
+void Window::openInPlaceOfTheOpenFile(const QString &path, bool slotFolder, int releaseSlot)
+{
+    if (!mayDrop(hasUnsavedChanges()))
+        return;
+    openedAsSlotFolder = slotFolder;
+    openedReleaseSlot = releaseSlot;
+    openFile(path);
 }
 
 void Window::openFile(const QString &path)
@@ -275,11 +324,14 @@ void Window::openFile(const QString &path)
     hasFile = true;
     if (!saves->isOk()) {
         closeFile();
+        showStatus(tr("Impossible d'ouvrir : %1").arg(cleaned));
         return;
     }
     saves->setFrameRate(int(settings.forcedFrameRate()));
     slotView = new SlotList(*saves, SlotStyle::from(settings), &settings, this);
     connect(slotView, &SlotList::released, this, &Window::editView);
+    connect(slotView, &SlotList::reported, this, &Window::showStatus);
+    showStatus(tr("Ouvert : %1").arg(cleaned));
     stackedLayout->addWidget(slotView);
     stackedLayout->setCurrentWidget(slotView);
     setFileActionsEnabled(true);
@@ -296,9 +348,7 @@ void Window::open(quint8 slot)
     if (slot == 1 || slot == 2) {
         if (gamePath.isEmpty())
             return;
-        openedAsSlotFolder = true;
-        openedReleaseSlot = 0;
-        openFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot));
+        openInPlaceOfTheOpenFile(gamePath + QStringLiteral("/Save/Slot%1/").arg(slot), true, 0);
         return;
     }
 
@@ -317,8 +367,7 @@ void Window::open(quint8 slot)
     if (answer.isEmpty())
         return;
     settings.setValue(QStringLiteral("loadPath"), Settings::folderOf(answer));
-    openedAsSlotFolder = false;
-    openFile(answer);
+    openInPlaceOfTheOpenFile(answer, false, 0);
 }
 
 void Window::open()
@@ -338,8 +387,7 @@ void Window::slot2()
 
 void Window::openRecentFile(QAction *action)
 {
-    openedAsSlotFolder = false;
-    openFile(settings.recentFiles().value(action->data().toInt()));
+    openInPlaceOfTheOpenFile(settings.recentFiles().value(action->data().toInt()), false, 0);
 }
 
 void Window::closeFile()
@@ -353,17 +401,72 @@ void Window::closeFile()
         delete slotView;
         slotView = nullptr;
         saves.reset();
+        // What was said of the file no longer stands beside the start page.
+        statusBar->clearMessage();
     }
     editedSlot = 0;
+    unwrittenSlots.clear();
     setFileActionsEnabled(false);
     updateTitle(false);
 }
 
 void Window::reload()
 {
+    if (!mayDrop(hasUnsavedChanges()))
+        return;
     const QString path = saves ? saves->path() : QString();
     closeFile();
     openFile(path);
+    if (saves)
+        showStatus(tr("Rechargé depuis le disque : %1").arg(path));
+}
+
+void Window::restoreBackup()
+{
+    if (!saves || !saves->backupStore() || !mayDrop(hasUnsavedChanges()))
+        return;
+    const BackupStore &store = *saves->backupStore();
+    QStringList files { saves->path() };
+    if (openedAsSlotFolder) {
+        files.clear();
+        for (int id = 0; id < CardImage::PcFolderSlots; ++id)
+            files.append(saves->dirname() + saves->slotFileName(id));
+    }
+    QList<RestoreDialog::Entry> entries;
+    for (const QString &file : std::as_const(files)) {
+        for (const BackupStore::Backup &backup : store.backupsOf(file))
+            entries.append({ file, backup });
+    }
+    if (entries.isEmpty()) {
+        Prompts::current().information(this, tr("Restaurer une version précédente"),
+            tr("Aucune copie de ce fichier n'a été gardée : elle l'est avant chaque écriture qui le "
+               "remplace."));
+        return;
+    }
+    // A folder's files are listed newest first all together.
+    std::sort(
+        entries.begin(), entries.end(), [](const RestoreDialog::Entry &a, const RestoreDialog::Entry &b) {
+            return a.backup.taken > b.backup.taken;
+        });
+    RestoreDialog dialog(entries, this);
+    if (Prompts::current().exec(dialog) != QDialog::Accepted || !dialog.chosen())
+        return;
+    const RestoreDialog::Entry chosen = *dialog.chosen();
+    const std::optional<QByteArray> bytes = store.read(chosen.backup);
+    if (!bytes) {
+        Prompts::current().warning(
+            this, tr("Erreur"), tr("La copie ne peut pas être lue.\n%1").arg(chosen.backup.file));
+        return;
+    }
+    if (!saves->restoreBackup(*bytes, chosen.source)) {
+        showStatus(tr("Échec de la restauration : %1").arg(chosen.source));
+        return;
+    }
+    const QString path = saves->path();
+    closeFile();
+    openFile(path);
+    if (saves)
+        showStatus(tr("Version précédente restaurée : %1").arg(chosen.source));
 }
 
 void Window::editView(SaveData *saveData)
@@ -529,6 +632,7 @@ void Window::fillRecentMenu()
         action->setData(i);
     }
     menuRecent->setEnabled(!files.isEmpty());
+    placeholder->setRecentFiles(files);
 }
 
 void Window::showEvent(QShowEvent *event)
@@ -542,11 +646,14 @@ void Window::showEvent(QShowEvent *event)
 
 void Window::closeEvent(QCloseEvent *event)
 {
+    // Closing the edit view goes back to the slot list, as "Annuler" does.
     if (isEditing()) {
-        saveView();
+        cancelEdit();
         event->ignore();
-    } else {
+    } else if (mayDrop(hasUnsavedChanges())) {
         event->accept();
+    } else {
+        event->ignore();
     }
 }
 
@@ -574,8 +681,7 @@ void Window::dropEvent(QDropEvent *event)
         if (path.startsWith(QDir::rootPath()) && canImport() && Savecard::isSingleSaveFile(path)) {
             importSaveFile(path);
         } else if (path.startsWith(QDir::rootPath()) && !openReleaseFolder(path)) {
-            openedAsSlotFolder = false;
-            openFile(path);
+            openInPlaceOfTheOpenFile(path, false, 0);
         }
     }
     event->acceptProposedAction();

@@ -3,6 +3,7 @@
 #include "Prompts.h"
 #include "SaveData.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -10,27 +11,31 @@
 class Editor;
 class QAction;
 class QDialog;
-class QListWidget;
 class QMenu;
 class QMenuBar;
 class QStackedLayout;
+class QStatusBar;
 class Savecard;
 class Settings;
 class SlotList;
+class StartPage;
 
-// The program's only top-level window: the menus, the page stack (an empty list while
-// no file is open, the open file's slot list, the edit view), the file flows, the
-// settings menus, the title and the window geometry.
+// The program's only top-level window: the menus, the page stack (the start page while
+// no file is open, the open file's slot list, the edit view), the status bar, the file
+// flows, the settings menus, the title and the window geometry.
 class Window : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int MinimumWidth = 768;
     static constexpr int MinimumHeight = 502;
+    // Tall enough for five slots under the menus and over the status bar.
+    static constexpr int DefaultHeight = 620;
 
     explicit Window(Settings &settings, QWidget *parent = nullptr);
     ~Window() override;
 
+    // Opens path in place of the open file, whatever that holds: the menus ask first.
     void openFile(const QString &path);
     void updateTitle(bool withSlot);
     void fillRecentMenu();
@@ -47,6 +52,12 @@ public:
     SlotList *slotList() const { return slotView; }
     // Whether the edit view is the page showing.
     bool isEditing() const;
+    // Whether closing the file now loses something: edits in the edit view not yet saved,
+    // or an accepted edit whose write failed.
+    bool hasUnsavedChanges();
+
+    // Tells in the status bar what just happened, until the next message.
+    void showStatus(const QString &message);
 
     // The about box, built but not shown.
     QDialog *aboutDialog();
@@ -71,6 +82,11 @@ public slots:
     void closeFile();
     void reload();
     void openRecentFile(QAction *action);
+    // "Restaurer une version précédente…": lists the copies kept of the open file, writes the
+    // one chosen over it (the current file kept first) and opens it again.
+    void restoreBackup();
+    // The edit view's "Annuler": back to the slot list once unsaved edits may be dropped.
+    void cancelEdit();
     // Writes the open file after an accepted edit; the slot gets its saved mark only when
     // the writer reports success.
     void save();
@@ -100,8 +116,17 @@ private:
     bool openReleaseFolder(const QString &path);
     void fillLanguageMenu();
     void setFileActionsEnabled(bool enabled);
+    // Tells whether the in-place write of the open file went through: writtenText has the
+    // written file's path as "%1".
+    void reportSave(bool written, const QString &writtenText);
     // A memory card is open: it can receive a single save.
     bool canImport() const;
+    // Asks "Abandonner les modifications ?" when unsaved is true: true when nothing is lost or
+    // the user drops it.
+    bool mayDrop(bool unsaved);
+    // Opens path as the menus, the recent files and a drop do, once the open file's unsaved
+    // changes may be dropped; the open file stays when they may not.
+    void openInPlaceOfTheOpenFile(const QString &path, bool slotFolder, int releaseSlot);
 
     enum class Export { Cancelled, Written, Failed };
     // The export flow behind saveAs(), telling a cancelled export from a failed write.
@@ -113,6 +138,7 @@ private:
     QAction *actionSaveAs;
     QAction *actionImport;
     QAction *actionClose;
+    QAction *actionRestore;
     QAction *actionMode;
     QAction *actionFont;
     QMenu *menuRecent;
@@ -120,13 +146,16 @@ private:
     QMenu *menuLang;
     QMenu *menuPcSaves;
     QStackedLayout *stackedLayout;
+    QStatusBar *statusBar;
     // The open file asks its questions over the window.
     FilePromptDialogs filePrompts { this };
     std::unique_ptr<Savecard> saves;
     SlotList *slotView = nullptr;
-    QListWidget *placeholder;
+    // The page shown while no file is open.
+    StartPage *placeholder;
     Editor *editor;
     quint8 editedSlot = 0;
+    QSet<int> unwrittenSlots; // accepted edits that no write has put into the open file yet
     bool openedAsSlotFolder = false;
     int openedReleaseSlot = 0; // the slot of an open 2013 or Remastered folder, else 0
     bool hasFile = false;

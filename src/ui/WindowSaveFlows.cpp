@@ -132,8 +132,12 @@ void Window::importSaveFile(const QString &path)
     if (!single.isOk())
         return;
     const std::optional<CardImage::NewCardSave> placed = single.cardSave();
-    if (placed && saves->insertSave(*placed))
+    if (placed && saves->insertSave(*placed)) {
         reload();
+        showStatus(tr("Sauvegarde importée : %1").arg(single.path()));
+    } else {
+        showStatus(tr("Échec de l'import : %1").arg(single.path()));
+    }
 }
 
 void Window::save()
@@ -144,6 +148,7 @@ void Window::save()
     switch (openedAsSlotFolder ? Savecard::PcFolder : saves->type()) {
     case Savecard::PcFolder:
         written = saves->savePCInFolder(editedSlot);
+        reportSave(written, tr("Sauvegarde enregistrée : %1"));
         break;
     case Savecard::VmpCard:
     case Savecard::PsvSave: {
@@ -157,20 +162,39 @@ void Window::save()
     }
     case Savecard::PcFile:
         written = saves->savePC(0, QString());
+        reportSave(written, tr("Sauvegarde enregistrée : %1"));
         break;
     case Savecard::PsCard:
     case Savecard::VgsCard:
     case Savecard::GmeCard:
+        written = saves->sauver(QString());
+        reportSave(written, tr("Carte enregistrée : %1"));
+        break;
     case Savecard::McsSave:
     case Savecard::ArSave:
     case Savecard::RawSave:
         written = saves->sauver(QString());
+        reportSave(written, tr("Sauvegarde enregistrée : %1"));
         break;
     }
     saveView();
     // The writer has told the user why it failed; the edit stays in memory for the next
     // write, and a mark from an earlier write no longer stands for what the slot holds.
     slotView->setSavedMark(editedSlot, written);
+    const Savecard::Type type = openedAsSlotFolder ? Savecard::PcFolder : saves->type();
+    if (!written)
+        unwrittenSlots.insert(editedSlot);
+    else if (type == Savecard::PsCard || type == Savecard::VgsCard || type == Savecard::GmeCard)
+        unwrittenSlots.clear(); // the whole card was written, every slot's edit with it
+    else
+        unwrittenSlots.remove(editedSlot);
+}
+
+void Window::reportSave(bool written, const QString &writtenText)
+{
+    // The file just written: the open file, or the save file of a PC save folder.
+    const QString target = saves->dirname() + saves->name();
+    showStatus((written ? writtenText : tr("Échec de l'enregistrement : %1")).arg(target));
 }
 
 bool Window::saveAs()
@@ -243,6 +267,7 @@ Window::Export Window::exportFile()
     } else {
         written = saves->sauver(answer);
     }
+    showStatus((written ? tr("Exportée vers : %1") : tr("Échec de l'export : %1")).arg(answer));
     return written ? Export::Written : Export::Failed;
 }
 

@@ -9,6 +9,7 @@
 #include "records/PreviewRecord.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -35,12 +36,15 @@ struct Run
     QString err;
 };
 
-// Runs orvane-cli under a locale without a translation, so that its texts are the French ones.
+// Runs orvane-cli under a locale without a translation, so that its texts are the French ones,
+// with its data folder in dataHome when one is given.
 Run runCli(const QStringList &arguments, const QString &language = QStringLiteral("C"),
-    const QString &program = QStringLiteral(ORVANE_CLI))
+    const QString &program = QStringLiteral(ORVANE_CLI), const QString &dataHome = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!dataHome.isEmpty())
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     environment.remove(QStringLiteral("LANGUAGE"));
     environment.remove(QStringLiteral("LC_MESSAGES"));
     environment.insert(QStringLiteral("LC_ALL"), language);
@@ -168,6 +172,7 @@ private slots:
     void convertRoundTrips();
     void convertChosenSlotsToNewCard();
     void convertKeepsOrSetsGmeComment();
+    void convertOverAnExistingFileKeepsItsCopy();
     void singleSavesAndPcFolders();
     void pcSaveNeedsRegionForACard();
     void insertKeepsContainerIntegrity_data();
@@ -426,6 +431,46 @@ void TestCli::convertChosenSlotsToNewCard()
         QStringLiteral("--slots"), QStringLiteral("1") });
     QCOMPARE(another.exitCode, 1);
     QVERIFY(!QFile::exists(path(QStringLiteral("other.vgs"))));
+}
+
+void TestCli::convertOverAnExistingFileKeepsItsCopy()
+{
+    QTemporaryDir dataHome;
+    QVERIFY(dataHome.isValid());
+    const QString source = writeCard(QStringLiteral("copied.mcd"), ff8Image);
+    const QByteArray old = CardImage::newCardImage(
+        { { frameNamed("BASLUS-00594G003"), { otherGameBlock("OLD", 1, 1, 7) },
+            false } }).value_or(QByteArray());
+    const QString target = writeCard(QStringLiteral("existing.mcr"), old);
+    const auto copies = [&dataHome] {
+        QStringList found;
+        QDirIterator it(dataHome.filePath(QStringLiteral("Orvane/backups")), { QStringLiteral("*.bak") },
+            QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(it.next());
+        return found;
+    };
+
+    const Run run = runCli({ QStringLiteral("convert"), source, target }, QStringLiteral("C"),
+        QStringLiteral(ORVANE_CLI), dataHome.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(readAll(target).size(), CardImage::CardSize);
+    QVERIFY(readAll(target) != old);
+    QStringList kept = copies();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(readAll(kept.first()), old);
+    // Nothing beside the card but the files the test put there.
+    QVERIFY(QDir(dir.path()).entryList({ QStringLiteral("existing.mcr*") }, QDir::Files | QDir::Hidden)
+        == QStringList(QStringLiteral("existing.mcr")));
+
+    const Run without = runCli({ QStringLiteral("convert"), QStringLiteral("--no-backup"), source, target },
+        QStringLiteral("C"), QStringLiteral(ORVANE_CLI), dataHome.path());
+    QVERIFY2(without.exitCode == 0, qPrintable(without.err));
+    QCOMPARE(copies(), kept);
+
+    const Run misplaced = runCli({ QStringLiteral("info"), QStringLiteral("--no-backup"), target },
+        QStringLiteral("C"), QStringLiteral(ORVANE_CLI), dataHome.path());
+    QCOMPARE(misplaced.exitCode, 2);
 }
 
 void TestCli::convertKeepsOrSetsGmeComment()

@@ -140,7 +140,7 @@ void TestStartup::firstStartWritesDefaults()
         return;
 
     QSettings ini(dir.filePath(QStringLiteral("Orvane.ini")), QSettings::IniFormat);
-    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 502));
+    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 620));
     QCOMPARE(ini.value(QStringLiteral("window_maximized")).toBool(), false);
     for (int i = 0; i < 20; ++i)
         QVERIFY2(ini.contains(QStringLiteral("recentFile%1").arg(i)), qPrintable(QString::number(i)));
@@ -181,7 +181,7 @@ void TestStartup::messageBoxAtStartUpStillEndsOnTermination()
 
     // Written by the window as it is destroyed, so only after an orderly end.
     QSettings ini(dir.filePath(QStringLiteral("Orvane.ini")), QSettings::IniFormat);
-    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 502));
+    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 620));
     QCOMPARE(ini.value(QStringLiteral("recentFile0")).toString(), QString());
 }
 
@@ -214,7 +214,7 @@ void TestStartup::readOnlyProgramFolderSendsTheSettingsToTheConfigurationFolder(
 
     QVERIFY(!QFile::exists(launch.programFolder + QStringLiteral("/Orvane.ini")));
     QSettings ini(launch.iniPath, QSettings::IniFormat);
-    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 502));
+    QCOMPARE(ini.value(QStringLiteral("window_size")).toSize(), QSize(768, 620));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -2,6 +2,7 @@
 #include "ConfigSettings.h"
 #include "Data.h"
 #include "Editor.h"
+#include "RecordingPrompts.h"
 #include "Window.h"
 
 #include <QAction>
@@ -133,6 +134,9 @@ private slots:
     void fixedEntriesStay();
     void languageMenuListsEnglish();
     void windowAndEditorInEnglish();
+    void clearerEnglish_data();
+    void clearerEnglish();
+    void openFiltersInEnglish();
 
 private:
     ConfigSettings settings;
@@ -299,8 +303,9 @@ void TestTranslations::windowAndEditorInEnglish()
     for (QAction *action : bar->actions())
         titles.append(action->text());
     QCOMPARE(titles,
-        QStringList({ QStringLiteral("&File"), QStringLiteral("Slot &1"), QStringLiteral("Slot &2"),
-            QStringLiteral("PC saves"), QStringLiteral("&Settings"), QStringLiteral("?") }));
+        QStringList({ QStringLiteral("&File"), QStringLiteral("PC save folder &1"),
+            QStringLiteral("PC save folder &2"), QStringLiteral("PC saves"), QStringLiteral("&Settings"),
+            QStringLiteral("?") }));
 
     Editor editor;
     QListWidget *sections = editor.findChild<QListWidget *>(QStringLiteral("sections"));
@@ -311,7 +316,51 @@ void TestTranslations::windowAndEditorInEnglish()
     QCOMPARE(shown,
         QStringList({ QStringLiteral("GF"), QStringLiteral("Characters"), QStringLiteral("Items"),
             QStringLiteral("Triple Triad"), QStringLiteral("Chocobo World"), QStringLiteral("Miscellaneous"),
-            QStringLiteral("Config"), QStringLiteral("HexaEdit") }));
+            QStringLiteral("Config"), QStringLiteral("Hex editor") }));
+}
+
+void TestTranslations::clearerEnglish_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("gil") << "DiversEditor"
+                         << "Argent :"
+                         << "Gil:";
+    QTest::newRow("set-as-learning") << "GfEditor"
+                                     << "Apprendre"
+                                     << "Set as learning";
+    QTest::newRow("learned-column") << "GfEditor"
+                                    << "Appris"
+                                    << "Learned";
+    QTest::newRow("vmp-export") << "Window"
+                                << "PSN memorycard (*.vmp)"
+                                << "PSP / PS Vita memory card (*.vmp)";
+    QTest::newRow("psv-export") << "Window"
+                                << "PSN save (*.psv)"
+                                << "PS3 save (*.psv)";
+}
+
+void TestTranslations::clearerEnglish()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source)), english);
+}
+
+// The open dialog's filters name the consoles that read each protected format.
+void TestTranslations::openFiltersInEnglish()
+{
+    RecordingPrompts prompts;
+    Window window(settings);
+    window.open();
+    QCOMPARE(prompts.openDialogs.size(), 1);
+    const QString filters = prompts.openDialogs.at(0).at(2);
+    const QStringList entries = filters.split(QStringLiteral(";;"));
+    QVERIFY(entries.contains(QStringLiteral("PSP / PS Vita memory card (*.vmp)")));
+    QVERIFY(entries.contains(QStringLiteral("PS3 save (*.psv)")));
+    QVERIFY(!filters.contains(QStringLiteral("PSN")));
 }
 
 QTEST_MAIN(TestTranslations)

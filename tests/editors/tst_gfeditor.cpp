@@ -35,6 +35,10 @@ constexpr int SlotOfSlotAbility = 9;
 constexpr int OtherSlotAbility = 49;
 constexpr int ExtraAbility = 50;
 
+// The columns of the ability list.
+constexpr int ApColumn = 2;
+constexpr int LearnedColumn = 3;
+
 QByteArray hex(const QByteArray &bytes)
 {
     return bytes.toHex(' ');
@@ -224,6 +228,8 @@ private slots:
     void apDialog_data();
     void apDialog();
     void apDialogNotOpenedForExtraAbility();
+    void learnedColumn_data();
+    void learnedColumn();
     void identifierZeroListedWithoutName();
 };
 
@@ -813,6 +819,13 @@ void TestGfEditor::freshGfListsItsRow()
     QVERIFY(!page.button("learn")->isEnabled());
     QVERIFY(!page.button("restore")->isEnabled());
     QVERIFY(page.abilities()->isColumnHidden(0));
+    // Each ability button tells what it does to the chosen ability.
+    QStringList tips;
+    for (const char *name : { "add", "forget", "edit", "learn", "restore" })
+        tips.append(page.button(name)->toolTip());
+    QVERIFY(!tips.contains(QString()));
+    tips.removeDuplicates();
+    QCOMPARE(tips.size(), 5);
 }
 
 void TestGfEditor::extraLearnedAbility()
@@ -1110,6 +1123,54 @@ void TestGfEditor::apDialog()
     QCOMPARE(int(Fields::read(page.data(), GfRecord(Gf).ap(SlotOfSlotAbility))), ap);
     QCOMPARE(learnedBit(page.data(), Gf, SlotAbility), checked);
     QCOMPARE(rowOf(page.abilities(), SlotAbility)->text(2), text);
+    QCOMPARE(rowOf(page.abilities(), SlotAbility)->checkState(LearnedColumn) == Qt::Checked, checked);
+}
+
+void TestGfEditor::learnedColumn_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("storedLearned");
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("slot-ability-taught") << SlotAbility << false << true << QStringLiteral("Acquis!");
+    QTest::newRow("slot-ability-untaught") << SlotAbility << true << false << QStringLiteral("40/60");
+    QTest::newRow("extra-ability-untaught") << ExtraAbility << true << false << QString();
+}
+
+// One click on a row's "Appris" check writes the learned bit and nothing else; the rows show
+// the stored bits as filled, and the page writes nothing until a check is clicked.
+void TestGfEditor::learnedColumn()
+{
+    QFETCH(int, id);
+    QFETCH(bool, storedLearned);
+    QFETCH(bool, check);
+    QFETCH(QString, text);
+    GameData bytes = plainGameData();
+    Fields::write(bytes, GfRecord(Gf).ap(SlotOfSlotAbility), 40);
+    setLearnedBit(bytes, Gf, OtherSlotAbility);
+    if (storedLearned)
+        setLearnedBit(bytes, Gf, id);
+    Page page(bytes);
+    QCOMPARE(page.abilities()->headerItem()->text(LearnedColumn), QStringLiteral("Appris"));
+    for (int i = 0; i < page.abilities()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = page.abilities()->topLevelItem(i);
+        QCOMPARE(row->checkState(LearnedColumn) == Qt::Checked, learnedBit(bytes, Gf, rowIdOf(row)));
+    }
+    QCOMPARE(hex(page.data()), hex(bytes));
+
+    QTreeWidgetItem *row = rowOf(page.abilities(), id);
+    QVERIFY(row);
+    QAbstractItemModel *model = page.abilities()->model();
+    const QModelIndex cell = model->index(page.abilities()->indexOfTopLevelItem(row), LearnedColumn);
+    QVERIFY(model->flags(cell) & Qt::ItemIsUserCheckable);
+    // What the view does when the check box is clicked.
+    QVERIFY(model->setData(cell, check ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
+
+    GameData expected = bytes;
+    setBit(expected, GfRecord(Gf).learnedAbility(id), check);
+    QCOMPARE(hex(page.data()), hex(expected));
+    QCOMPARE(row->text(ApColumn), text);
+    QVERIFY(learnedBit(page.data(), Gf, OtherSlotAbility));
 }
 
 void TestGfEditor::apDialogNotOpenedForExtraAbility()

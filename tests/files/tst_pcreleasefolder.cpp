@@ -1,3 +1,4 @@
+#include "BackupStore.h"
 #include "CardImage.h"
 #include "RecordingPrompts.h"
 #include "SaveData.h"
@@ -54,6 +55,7 @@ private slots:
     void init();
     void cleanup();
     void openEditSaveSignsTheFile();
+    void writeKeepsTheSaveAndMetadataOutsideTheGameFolder();
     void unsignedWriteIsTold_data();
     void unsignedWriteIsTold();
     void remasteredFolderWritesWithoutSignature();
@@ -96,6 +98,30 @@ void TestPcReleaseFolder::makeUserFolder()
     QVERIFY(writeAll(userPath(QStringLiteral("chocorpg.ff8")), "chocobo"));
     metadata = metadataFor(md5Hex(save1 + launcherId.toLatin1()), md5Hex(save2 + launcherId.toLatin1()));
     QVERIFY(writeAll(userPath(QStringLiteral("metadata.xml")), metadata));
+}
+
+void TestPcReleaseFolder::writeKeepsTheSaveAndMetadataOutsideTheGameFolder()
+{
+    makeUserFolder();
+    const QStringList files = QDir(user).entryList(QDir::Files | QDir::Hidden);
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    BackupStore store(data.path());
+    RecordingPrompts prompts;
+    Savecard folder(user, prompts, Savecard::ReleaseSlot { 1 });
+    folder.setBackups(&store);
+    QVERIFY(folder.savePCInFolder(0));
+    QVERIFY(prompts.warnings.isEmpty());
+
+    const QList<BackupStore::Backup> saveCopies
+        = store.backupsOf(userPath(QStringLiteral("slot1_save01.ff8")));
+    const QList<BackupStore::Backup> metadataCopies
+        = store.backupsOf(userPath(QStringLiteral("metadata.xml")));
+    QCOMPARE(saveCopies.size(), 1);
+    QCOMPARE(store.read(saveCopies.first()), std::optional(save1));
+    QCOMPARE(metadataCopies.size(), 1);
+    QCOMPARE(store.read(metadataCopies.first()), std::optional(metadata));
+    QCOMPARE(QDir(user).entryList(QDir::Files | QDir::Hidden), files);
 }
 
 void TestPcReleaseFolder::openEditSaveSignsTheFile()

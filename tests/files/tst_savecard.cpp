@@ -1478,6 +1478,8 @@ void TestSavecard::diskFullWhileWriting()
     const QByteArray before = readAll(target);
     Savecard card(source, prompts);
     QVERIFY(card.isOk());
+    // The copy of the old file does not fit either; the user writes all the same.
+    prompts.writeAnyway = true;
 
     bool written = true;
     {

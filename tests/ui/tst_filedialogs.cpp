@@ -10,12 +10,15 @@
 #include "Savecard.h"
 #include "SavecardFixtures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -55,6 +58,8 @@ private slots:
     void pcFileExportToCardAsksRegionAndCode();
     void pcExportsLeaveTheOpenSavesAsTheyWere_data();
     void pcExportsLeaveTheOpenSavesAsTheyWere();
+    void choiceBox_data();
+    void choiceBox();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -234,6 +239,40 @@ void TestFileDialogs::pcExportsLeaveTheOpenSavesAsTheyWere()
         QCOMPARE(readAll(path(folder ? pcSaveName(ids[k]) : QStringLiteral("save01"))), files[k]);
     }
     QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TestFileDialogs::choiceBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("return-takes-the-default") << int(Qt::Key_Return) << 0;
+    QTest::newRow("escape-takes-the-last") << int(Qt::Key_Escape) << 2;
+}
+
+// The real box of a choice: its buttons in order, the default one, Escape for the last.
+void TestFileDialogs::choiceBox()
+{
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    Prompts real;
+    QStringList shown;
+    QString defaultText;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton *button : box->buttons())
+            shown.append(button->text());
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    const int chosen = real.choice(nullptr, QStringLiteral("Carte existante"), QStringLiteral("?"),
+        { QStringLiteral("Ajouter à cette carte"), QStringLiteral("Remplacer"), QStringLiteral("Annuler") },
+        0);
+    QCOMPARE(chosen, answer);
+    QCOMPARE(shown.size(), 3);
+    QVERIFY(shown.contains(QStringLiteral("Remplacer")));
+    QCOMPARE(defaultText, QStringLiteral("Ajouter à cette carte"));
 }
 
 QTEST_MAIN(TestFileDialogs)

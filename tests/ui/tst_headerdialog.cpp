@@ -1,3 +1,4 @@
+#include "BackupStore.h"
 #include "CardFixtures.h"
 #include "Config.h"
 #include "ConfigSettings.h"
@@ -8,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -87,6 +90,7 @@ private slots:
     void restoreModeShowsRegionAndCode();
     void iconExport_data();
     void iconExport();
+    void iconExportKeepsTheImageItReplaces();
     void iconExportCancelled();
 
 private:
@@ -119,6 +123,11 @@ void TestHeaderDialog::windowAndLayout()
     QCOMPARE(field<QComboBox>(dialog, "code")->lineEdit()->maxLength(), 10);
     QCOMPARE(field<QComboBox>(dialog, "identifier")->lineEdit()->maxLength(), 8);
     QVERIFY(field<QPushButton>(dialog, "saveIcon")->isFlat());
+    // The icon-only export buttons say what they write.
+    QCOMPARE(field<QPushButton>(dialog, "saveIcon")->toolTip(),
+        QStringLiteral("Exporter l'icône en image (PNG, JPG ou BMP)"));
+    QCOMPARE(field<QPushButton>(dialog, "saveAdditionalIcon")->toolTip(),
+        QStringLiteral("Exporter l'icône additionnel en image (PNG, JPG ou BMP)"));
 }
 
 void TestHeaderDialog::cardSlotShowsItsFrame_data()
@@ -544,6 +553,28 @@ void TestHeaderDialog::iconExport()
             QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
                 save.icon(additional).convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+void TestHeaderDialog::iconExportKeepsTheImageItReplaces()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    RecordingPrompts prompts;
+    prompts.chosenFileName = folder.filePath(QStringLiteral("icon.png"));
+    QFile old(prompts.chosenFileName);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older image") == 14);
+    old.close();
+    SaveData save(3, ff8Block(), cardFrame(0x51, "BESLESP02080FF0803"));
+    ConfigSettings settings;
+    HeaderDialog dialog(&save, nullptr, HeaderDialog::Properties, &settings);
+    dialog.saveIcon1();
+    QVERIFY(prompts.warnings.isEmpty());
+    QCOMPARE(QImage(prompts.chosenFileName).size(), QSize(16, 16));
+    const QList<BackupStore::Backup> kept = BackupStore::standard().backupsOf(prompts.chosenFileName);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(BackupStore::standard().read(kept.first()), std::optional(QByteArray("an older image")));
+    QCOMPARE(
+        QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("icon.png")));
 }
 
 void TestHeaderDialog::iconExportCancelled()

@@ -11,6 +11,7 @@
 #include "SlotFixtures.h"
 
 #include <QDir>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -197,6 +198,8 @@ private slots:
     void slotNumber_data();
     void slotNumber();
     void noPartyShowsNoPortraitAndNoName();
+    void portraitToolTips_data();
+    void portraitToolTips();
     void gameText_data();
     void gameText();
     void japaneseTablesDrawTableOne();
@@ -503,6 +506,48 @@ void TestSaveWidget::slotNumber()
         = QImage(QStringLiteral(":/images/numbers_title.png")).convertToFormat(QImage::Format_ARGB32);
     const SaveData free(id, QByteArray(), cardFrame(SaveData::StateFree));
     QCOMPARE(readDigits(renderSlot(free), 4, 0, 2, sheet, 16, 16), number);
+}
+
+void TestSaveWidget::portraitToolTips_data()
+{
+    QTest::addColumn<std::shared_ptr<SaveData>>("save");
+    QTest::addColumn<int>("rowWidth");
+    QTest::addColumn<QPoint>("onPanel"); // the place pointed at, in the panel's coordinates
+    QTest::addColumn<QString>("tip");
+    Preview party;
+    party.portraits[0] = 4; // Rinoa
+    party.portraits[1] = 0; // Squall
+    party.portraits[2] = 0xFF;
+    party.rinoa = QStringLiteral("Nina");
+    const auto save = ff8Save(0, party);
+    QTest::newRow("first-portrait-stored-name") << save << CacheWidth << QPoint(50, 10) << "Nina";
+    QTest::newRow("second-portrait") << save << CacheWidth << QPoint(112 + 63, 99) << "Squall";
+    QTest::newRow("between-portraits") << save << CacheWidth << QPoint(110, 50) << QString();
+    QTest::newRow("no-third-member") << save << CacheWidth << QPoint(200, 50) << QString();
+    QTest::newRow("leader-name") << save << CacheWidth << QPoint(300, 20) << QString();
+    QTest::newRow("wide-row-centres-the-panel") << save << CacheWidth + 200 << QPoint(50, 10) << "Nina";
+    QTest::newRow("deleted-save-still-shows-its-party")
+        << ff8Save(0, party, 'A', SaveData::StateDeleted) << CacheWidth << QPoint(50, 10) << "Nina";
+    QTest::newRow("other-game") << std::make_shared<SaveData>(
+        0, otherGameBlock(1, "GAME"), cardFrame(SaveData::StateInUse))
+                                << CacheWidth << QPoint(50, 10) << QString();
+}
+
+// The portraits tell whose they are; nothing else of the row has a tooltip.
+void TestSaveWidget::portraitToolTips()
+{
+    QFETCH(std::shared_ptr<SaveData>, save);
+    QFETCH(int, rowWidth);
+    QFETCH(QPoint, onPanel);
+    QFETCH(QString, tip);
+    SaveWidget widget(save.get());
+    widget.resize(rowWidth, CacheHeight);
+    const QPoint pos = onPanel + QPoint(widget.panelLeft(), 0);
+    QCOMPARE(widget.toolTipAt(pos), tip);
+    QHelpEvent help(QEvent::ToolTip, pos, widget.mapToGlobal(pos));
+    help.setAccepted(true);
+    QVERIFY(QCoreApplication::sendEvent(&widget, &help));
+    QCOMPARE(help.isAccepted(), !tip.isEmpty());
 }
 
 void TestSaveWidget::noPartyShowsNoPortraitAndNoName()

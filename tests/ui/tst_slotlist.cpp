@@ -129,6 +129,9 @@ private slots:
     void deletingASaveMarksItsWholeChain_data();
     void deletingASaveMarksItsWholeChain();
     void repairMendsAHalfDeletedSave();
+    void repairRepaintsTheRowAtOnce_data();
+    void repairRepaintsTheRowAtOnce();
+    void failedFrameWriteIsReported();
     void pcFolderKeepsChangesInMemory();
     void pcFileKeepsChangesInMemory();
     void outsideChangeWhileWarningShown();
@@ -237,11 +240,14 @@ void TestSlotList::changeRewritesCard()
     const QString file = path(QStringLiteral("card.mcr"));
     Savecard card(file, *prompts);
     SlotList list(card);
+    QSignalSpy reported(&list, &SlotList::reported);
     SaveData *deleted = card.getSaves().at(6);
     QVERIFY(deleted->isFF8() && deleted->isFree());
     deleted->restore();
     emit list.saveWidget(6)->changed();
     QVERIFY(prompts->warnings.isEmpty());
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).toString(), QStringLiteral("Propriétés enregistrées : ") + file);
     const QByteArray written = readAll(file);
     QCOMPARE(quint8(written.at(CardImage::DirectoryOffset + 6 * CardImage::FrameSize)), SaveData::StateInUse);
     QCOMPARE(written.mid(CardImage::DirectoryOffset + 6 * CardImage::FrameSize, CardImage::FrameSize),
@@ -353,6 +359,76 @@ void TestSlotList::repairMendsAHalfDeletedSave()
     QCOMPARE(readAll(copy).toHex(), original.toHex());
 }
 
+void TestSlotList::repairRepaintsTheRowAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("first");
+    QByteArray fiveBlocks
+        = withState(realCard(QStringLiteral("MemoryCard2-1.mcd")), 0, SaveData::StateDeleted);
+    for (int row = 1; row <= 4; ++row)
+        fiveBlocks = withState(fiveBlocks, row, row == 4 ? 0xA3 : 0xA2);
+    QTest::newRow("ff8-one-block") << mixedCard() << 6;
+    QTest::newRow("other-game-one-block") << withState(mixedCard(), 5, SaveData::StateDeleted) << 5;
+    QTest::newRow("MemoryCard2-1-five-blocks") << fiveBlocks << 0;
+}
+
+// The rows of a repaired save show it in use at once, as the card opened again shows them,
+// and the list reports the repair.
+void TestSlotList::repairRepaintsTheRowAtOnce()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, first);
+    const QString file = path(QStringLiteral("repair.mcr"));
+    QVERIFY(writeFile(file, bytes));
+    Savecard card(file, *prompts);
+    SlotList list(card);
+    QSignalSpy reported(&list, &SlotList::reported);
+    const auto rows = [](SlotList &shown) {
+        QList<QImage> images;
+        for (int row = 0; row < shown.count(); ++row) {
+            shown.saveWidget(row)->resize(SaveWidget::Width, SaveWidget::Height);
+            images.append(shown.saveWidget(row)->grab().toImage());
+        }
+        return images;
+    };
+    const QList<QImage> deletedLook = rows(list);
+
+    prompts->answerYes = true;
+    prompts->onExec = pressOk(false);
+    leftClick(list.saveWidget(first));
+    QVERIFY(prompts->warnings.isEmpty());
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).toString(), QStringLiteral("Sauvegarde réparée"));
+
+    Savecard reopened(file, *prompts);
+    SlotList fresh(reopened);
+    const QList<QImage> inUseLook = rows(fresh);
+    QVERIFY(inUseLook.at(first) != deletedLook.at(first));
+    const QList<QImage> repairedLook = rows(list);
+    const SaveData *repaired = reopened.getSaves().at(first);
+    for (int row = 0; row < list.count(); ++row) {
+        const SaveData *shown = reopened.getSaves().at(row);
+        if (shown == repaired || shown->owner() == repaired)
+            QVERIFY2(repairedLook.at(row) == inUseLook.at(row), qPrintable(QString::number(row)));
+    }
+}
+
+// A card that can no longer be written is reported as not written.
+void TestSlotList::failedFrameWriteIsReported()
+{
+    const QString file = path(QStringLiteral("blocked.mcr"));
+    QVERIFY(writeFile(file, mixedCard()));
+    Savecard card(file, *prompts);
+    SlotList list(card);
+    QSignalSpy reported(&list, &SlotList::reported);
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file));
+    emit list.saveWidget(0)->changed();
+    QCOMPARE(prompts->warnings.size(), 1);
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).toString(), QStringLiteral("Échec de l'enregistrement : ") + file);
+}
+
 void TestSlotList::pcFolderKeepsChangesInMemory()
 {
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Slot1")));
@@ -379,9 +455,13 @@ void TestSlotList::pcFileKeepsChangesInMemory()
     const QByteArray before = readAll(save);
     Savecard file(save, *prompts);
     SlotList list(file);
+    QSignalSpy reported(&list, &SlotList::reported);
     QCOMPARE(file.type(), Savecard::PcFile);
     emit list.saveWidget(0)->changed();
     QCOMPARE(readAll(save), before);
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).toString(),
+        QStringLiteral("Propriétés modifiées : enregistrées avec la sauvegarde"));
 }
 
 void TestSlotList::outsideChangeWhileWarningShown()
@@ -459,12 +539,15 @@ void TestSlotList::exportRemembersFolder()
     Savecard card(file, *prompts);
     ConfigSettings settings;
     SlotList list(card, SlotStyle(), &settings);
+    QSignalSpy reported(&list, &SlotList::reported);
     const QString target = dir.filePath(QStringLiteral("pc/save09"));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pc")));
     prompts->chosenFileName = target;
     prompts->menuChoice = exportText;
     contextMenu(list.saveWidget(8));
     QVERIFY(prompts->warnings.isEmpty());
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).toString(), QStringLiteral("Exportée vers : ") + target);
     QCOMPARE(Config::stringValue(QStringLiteral("savePath")), dir.filePath(QStringLiteral("pc")));
 
     // The file is a PC save of this slot: length, then the compressed block.
@@ -484,9 +567,11 @@ void TestSlotList::exportCancelledChangesNothing()
     Savecard card(file, *prompts);
     ConfigSettings settings;
     SlotList list(card, SlotStyle(), &settings);
+    QSignalSpy reported(&list, &SlotList::reported);
     prompts->menuChoice = exportText;
     contextMenu(list.saveWidget(0));
     QCOMPARE(prompts->fileDialogs.size(), 1);
+    QCOMPARE(reported.count(), 0);
     QVERIFY(!Config::settings()->contains(QStringLiteral("savePath")));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("save01"))));
     QVERIFY(prompts->warnings.isEmpty());
@@ -497,11 +582,15 @@ void TestSlotList::exportFailureWarns()
     const QString file = path(QStringLiteral("card.mcr"));
     Savecard card(file, *prompts);
     SlotList list(card);
+    QSignalSpy reported(&list, &SlotList::reported);
     const QByteArray before = card.getSaves().at(0)->save();
     prompts->chosenFileName = dir.filePath(QStringLiteral("missing-folder/save01"));
     prompts->menuChoice = exportText;
     contextMenu(list.saveWidget(0));
     QCOMPARE(prompts->warnings.size(), 1);
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).toString(),
+        QStringLiteral("Échec de l'export : ") + dir.filePath(QStringLiteral("missing-folder/save01")));
     QCOMPARE(prompts->warnings.at(0).parent, list.saveWidget(0));
     QCOMPARE(prompts->warnings.at(0).title, QStringLiteral("Échec"));
     QCOMPARE(prompts->warnings.at(0).text,

@@ -1,12 +1,14 @@
 #include "Config.h"
 #include "ConfigSettings.h"
 #include "GameFont.h"
+#include "HeaderDialog.h"
 #include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SlotFixtures.h"
 #include "SlotList.h"
+#include "StartPage.h"
 #include "Window.h"
 
 #include <QApplication>
@@ -14,12 +16,15 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -145,7 +150,12 @@ private slots:
     void unsignedFileIsToldOverTheWindow();
     void slotFolderIsNotRecent();
     void reloadReadsTheFileAgain();
+    void statusBarTellsWhatHappened();
     void closeFile();
+    void startPageWhileNoFileIsOpen();
+    void startPageOpensARecentFileInOneClick();
+    void defaultWindowShowsFiveSlots();
+    void wideWindowCentresItsPages();
     void editViewAndBack();
     void closeFromEditViewReturnsToList();
     void frameRateOrFontClearsSavedMarks_data();
@@ -207,14 +217,14 @@ void TestWindow::startsEmpty()
     Window window(settings);
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
     QCOMPARE(window.minimumSize(), QSize(768, 502));
-    QCOMPARE(window.size(), QSize(768, 502));
+    QCOMPARE(window.size(), QSize(768, 620));
     QVERIFY(!window.savecard());
     QVERIFY(!window.isEditing());
     QCOMPARE(texts(findMenu(window, QStringLiteral("&Fichier"))),
         QStringList({ QStringLiteral("&Ouvrir..."), QStringLiteral("&Recharger depuis le disque"),
             QStringLiteral("E&xporter..."), QStringLiteral("Importer une sauvegarde…"),
-            QStringLiteral("&Ouverts récemment"), QString(), QStringLiteral("&Fermer"),
-            QStringLiteral("&Quitter") }));
+            QStringLiteral("Restaurer une version précédente…"), QStringLiteral("&Ouverts récemment"),
+            QString(), QStringLiteral("&Fermer"), QStringLiteral("&Quitter") }));
     const QMenuBar *bar = window.findChild<QMenuBar *>();
     QVERIFY(bar);
     QStringList barEntries;
@@ -226,8 +236,9 @@ void TestWindow::startsEmpty()
     QVERIFY(findAction(window, QStringLiteral("&Ouvrir..."))->isEnabled());
     QCOMPARE(findAction(window, QStringLiteral("&Ouvrir..."))->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(findAction(window, QStringLiteral("&Quitter"))->shortcut(), QKeySequence(QKeySequence::Quit));
-    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
-             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
+    for (const QString &text :
+        { QStringLiteral("&Recharger depuis le disque"), QStringLiteral("E&xporter..."),
+            QStringLiteral("Restaurer une version précédente…"), QStringLiteral("&Fermer") })
         QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
     QVERIFY(!findMenu(window, QStringLiteral("&Ouverts récemment"))->isEnabled());
     QVERIFY(!findAction(window, QStringLiteral("Mode Avancé"))->isChecked());
@@ -333,8 +344,9 @@ void TestWindow::openDialog()
     QCOMPARE(window.slotList()->count(), 15);
     QCOMPARE(window.savecard()->path(), path(QStringLiteral("a.mcr")));
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1 - ") + path(QStringLiteral("a.mcr")));
-    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
-             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
+    for (const QString &text :
+        { QStringLiteral("&Recharger depuis le disque"), QStringLiteral("E&xporter..."),
+            QStringLiteral("Restaurer une version précédente…"), QStringLiteral("&Fermer") })
         QVERIFY2(findAction(window, text)->isEnabled(), qPrintable(text));
 }
 
@@ -421,8 +433,9 @@ void TestWindow::unreadableFileLeavesEmptyList()
     QVERIFY(!window.slotList());
     QVERIFY(!window.isEditing());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
-    for (const QString &text : { QStringLiteral("&Recharger depuis le disque"),
-             QStringLiteral("E&xporter..."), QStringLiteral("&Fermer") })
+    for (const QString &text :
+        { QStringLiteral("&Recharger depuis le disque"), QStringLiteral("E&xporter..."),
+            QStringLiteral("Restaurer une version précédente…"), QStringLiteral("&Fermer") })
         QVERIFY2(!findAction(window, text)->isEnabled(), qPrintable(text));
     QCOMPARE(Config::recentFileCount(), 1);
     QCOMPARE(Config::recentFile(0), path(QStringLiteral("a.mcr")));
@@ -480,6 +493,41 @@ void TestWindow::reloadReadsTheFileAgain()
     QCOMPARE(Config::recentFileCount(), 1);
 }
 
+void TestWindow::statusBarTellsWhatHappened()
+{
+    QList<CardSlot> entries { { cardFrame(SaveData::StateInUse), ff8Block(previewBytes(Preview())) },
+        { cardFrame(SaveData::StateDeleted), ff8Block(previewBytes(Preview())) } };
+    const QString file = path(QStringLiteral("deleted.mcr"));
+    QVERIFY(writeFile(file, cardImage(entries)));
+    Window window(settings);
+    const QStatusBar *bar = window.findChild<QStatusBar *>();
+    QVERIFY(bar);
+    QCOMPARE(bar->currentMessage(), QString());
+
+    window.openFile(file);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Ouvert : ") + file);
+    window.reload();
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Rechargé depuis le disque : ") + file);
+
+    // What a row does reaches the window's status bar.
+    prompts->answerYes = true;
+    prompts->onExec = [](QDialog &dialog) {
+        qobject_cast<HeaderDialog *>(&dialog)->save();
+        return dialog.result();
+    };
+    clickSlot(window, 1);
+    QVERIFY(!window.savecard()->getSaves().at(1)->isFree());
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Sauvegarde réparée"));
+
+    const QString missing = path(QStringLiteral("missing.mcr"));
+    window.openFile(missing);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Impossible d'ouvrir : ") + missing);
+
+    window.openFile(file);
+    findAction(window, QStringLiteral("&Fermer"))->trigger();
+    QCOMPARE(bar->currentMessage(), QString());
+}
+
 void TestWindow::closeFile()
 {
     Window window(settings);
@@ -490,6 +538,109 @@ void TestWindow::closeFile()
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane 1.5.1"));
     QVERIFY(!findAction(window, QStringLiteral("&Fermer"))->isEnabled());
     QCOMPARE(Config::recentFileCount(), 1);
+}
+
+// With no file open the window offers to open one, by its button, a drop or a recent file.
+void TestWindow::startPageWhileNoFileIsOpen()
+{
+    Config::addRecentFile(path(QStringLiteral("b.mcr")));
+    Config::addRecentFile(path(QStringLiteral("a.mcr")));
+    Window window(settings);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *page = window.findChild<StartPage *>();
+    QVERIFY(page && page->isVisible());
+    auto *openButton = page->findChild<QPushButton *>(QStringLiteral("openCard"));
+    QCOMPARE(openButton->text(), QStringLiteral("Ouvrir une carte mémoire…"));
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("dropHint"))->text(),
+        QStringLiteral("ou déposez un fichier ici"));
+    const auto shownRecent = [page] {
+        QStringList shown;
+        const QListWidget *list = page->findChild<QListWidget *>(QStringLiteral("recentFiles"));
+        for (int row = 0; list->isVisible() && row < list->count(); ++row)
+            shown.append(list->item(row)->text());
+        return shown;
+    };
+    QCOMPARE(shownRecent(), QStringList({ path(QStringLiteral("a.mcr")), path(QStringLiteral("b.mcr")) }));
+
+    // The button runs the open dialog.
+    QTest::mouseClick(openButton, Qt::LeftButton);
+    QCOMPARE(prompts->openDialogs.size(), 1);
+    QVERIFY(page->isVisible());
+    prompts->chosenOpenFile = path(QStringLiteral("b.mcr"));
+    QTest::mouseClick(openButton, Qt::LeftButton);
+    QVERIFY(window.savecard());
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("b.mcr")));
+    QVERIFY(!page->isVisible());
+
+    // Back without a file, the page lists the files in their new order.
+    window.closeFile();
+    QVERIFY(page->isVisible());
+    QCOMPARE(shownRecent(), QStringList({ path(QStringLiteral("b.mcr")), path(QStringLiteral("a.mcr")) }));
+}
+
+void TestWindow::startPageOpensARecentFileInOneClick()
+{
+    Window window(settings);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *list = window.findChild<StartPage *>()->findChild<QListWidget *>(QStringLiteral("recentFiles"));
+    QVERIFY(!list->isVisible());
+    window.openFile(path(QStringLiteral("a.mcr")));
+    window.openFile(path(QStringLiteral("b.mcr")));
+    window.closeFile();
+    QVERIFY(list->isVisible());
+    // Clicked twice, as in a double click: the second click must not reach a slot of the file.
+    const QPoint entry = list->viewport()->mapTo(&window, list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, entry);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, entry);
+    QTRY_VERIFY(window.savecard());
+    QCOMPARE(window.savecard()->path(), path(QStringLiteral("a.mcr")));
+    QVERIFY(window.slotList()->isVisible());
+    QTest::qWait(QApplication::doubleClickInterval());
+    QVERIFY(!window.isEditing());
+}
+
+void TestWindow::defaultWindowShowsFiveSlots()
+{
+    QVERIFY(writeFile(path(QStringLiteral("full.mcr")), ff8Card(15)));
+    Window window(settings);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openFile(path(QStringLiteral("full.mcr")));
+    QCoreApplication::processEvents();
+    const SlotList *list = window.slotList();
+    QVERIFY(list->isVisible());
+    QVERIFY2(list->viewport()->height() >= 5 * SaveWidget::Height,
+        qPrintable(QString::number(list->viewport()->height())));
+    QVERIFY(window.findChild<QStatusBar *>()->isVisible());
+}
+
+// In a wide window the slots and the start page keep a readable width, in the middle.
+void TestWindow::wideWindowCentresItsPages()
+{
+    Window window(settings);
+    window.resize(1800, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto centreOf
+        = [&window](const QWidget *widget) { return widget->mapTo(&window, widget->rect().center()).x(); };
+    const QWidget *openButton = window.findChild<QPushButton *>(QStringLiteral("openCard"));
+    QVERIFY(qAbs(centreOf(openButton) - window.width() / 2) <= 2);
+
+    window.openFile(path(QStringLiteral("b.mcr")));
+    QCoreApplication::processEvents();
+    const SlotList *list = window.slotList();
+    const int scrollBar = list->verticalScrollBar()->sizeHint().width();
+    for (int row = 0; row < list->count(); ++row) {
+        const SaveWidget *shown = list->saveWidget(row);
+        QVERIFY(shown->width() <= SlotList::MaxRowWidth + scrollBar);
+        QVERIFY(shown->width() >= SaveWidget::Width);
+        const int panelCentre
+            = shown->mapTo(&window, QPoint(shown->panelLeft() + SaveWidget::Width / 2, 0)).x();
+        QVERIFY2(
+            qAbs(panelCentre - window.width() / 2) <= scrollBar, qPrintable(QString::number(panelCentre)));
+    }
 }
 
 void TestWindow::editViewAndBack()

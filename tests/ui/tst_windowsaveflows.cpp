@@ -1,3 +1,4 @@
+#include "BackupStore.h"
 #include "CardFixtures.h"
 #include "CardImage.h"
 #include "Config.h"
@@ -22,12 +23,15 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,7 +161,17 @@ private slots:
     void protectedFormatsAskForANewName_data();
     void protectedFormatsAskForANewName();
     void failedWriteLeavesNoSavedMark();
+    void statusBarTellsTheWrite_data();
+    void statusBarTellsTheWrite();
     void cancelledEditWritesNothing();
+    void pendingEditsAskOnEveryPath_data();
+    void pendingEditsAskOnEveryPath();
+    void nothingPendingAsksNothing();
+    void exportOverACardAsksToAddToIt();
+    void restoreListsTheCopiesAndPutsOneBack();
+    void restoreWithoutCopiesSaysSo();
+    void restoreInAPcSaveFolder();
+    void failedCopyAsksBeforeWriting();
     void settingsMenusReachTheEditView();
     void storedModeReachesTheEditView();
     void storedFrameRateReachesTheEditView();
@@ -192,6 +206,7 @@ private:
     QString openAndEdit(Savecard::Type type, const QString &name, quint32 gil);
     void confirmEdit();
     Editor *editor() const { return window->findChild<Editor *>(); }
+    QString statusMessage() const { return window->findChild<QStatusBar *>()->currentMessage(); }
 
     QTemporaryDir dir;
     std::unique_ptr<QTemporaryDir> work;
@@ -335,6 +350,8 @@ void TestWindowSaveFlows::confirmedEditOfAFolderSlotWritesOnlyItsFile()
     QCOMPARE(after.value(QStringLiteral("save01")), before.value(QStringLiteral("save01")));
     QCOMPARE(after.value(QStringLiteral("save03")), before.value(QStringLiteral("save03")));
     QVERIFY(prompts->exportDialogs.isEmpty());
+    QCOMPARE(
+        statusMessage(), QStringLiteral("Sauvegarde enregistrée : ") + folder + QStringLiteral("/save02"));
 }
 
 void TestWindowSaveFlows::protectedFormatsAskForANewName_data()
@@ -392,16 +409,318 @@ void TestWindowSaveFlows::failedWriteLeavesNoSavedMark()
     QCOMPARE(gilOnDisk(readFile(path(QStringLiteral("copy01"))), Savecard::PcFile), 2222u);
 }
 
+void TestWindowSaveFlows::statusBarTellsTheWrite_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("exportName"); // none: the open file is written in place
+    QTest::addColumn<bool>("blocked"); // a folder takes the file's place: the write fails
+    QTest::addColumn<QString>("message"); // %1: the file written
+    QTest::newRow("raw-card") << int(Savecard::PsCard) << QStringLiteral("card.mcr") << QString() << false
+                              << QStringLiteral("Carte enregistrée : %1");
+    QTest::newRow("gme-card") << int(Savecard::GmeCard) << QStringLiteral("card.gme") << QString() << false
+                              << QStringLiteral("Carte enregistrée : %1");
+    QTest::newRow("pc-file") << int(Savecard::PcFile) << QStringLiteral("save04") << QString() << false
+                             << QStringLiteral("Sauvegarde enregistrée : %1");
+    QTest::newRow("pc-file-blocked") << int(Savecard::PcFile) << QStringLiteral("save04") << QString() << true
+                                     << QStringLiteral("Échec de l'enregistrement : %1");
+    QTest::newRow("vmp-exported") << int(Savecard::VmpCard) << QStringLiteral("card.vmp")
+                                  << QStringLiteral("export.mcr") << false
+                                  << QStringLiteral("Exportée vers : %1");
+    QTest::newRow("psv-export-into-missing-folder")
+        << int(Savecard::PsvSave) << QStringLiteral("single.psv") << QStringLiteral("missing/export.mcr")
+        << false << QStringLiteral("Échec de l'export : %1");
+}
+
+void TestWindowSaveFlows::statusBarTellsTheWrite()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(QString, exportName);
+    QFETCH(bool, blocked);
+    QFETCH(QString, message);
+    const QString file = openAndEdit(Savecard::Type(type), name, 4321);
+    QCOMPARE(statusMessage(), QStringLiteral("Ouvert : ") + file);
+    if (blocked) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+    }
+    if (!exportName.isEmpty())
+        prompts->exportAnswers = QStringList { path(exportName) };
+    confirmEdit();
+    QVERIFY(!window->isEditing());
+    QCOMPARE(statusMessage(), message.arg(exportName.isEmpty() ? file : path(exportName)));
+}
+
 void TestWindowSaveFlows::cancelledEditWritesNothing()
 {
     const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
     const QByteArray before = readFile(file);
+    prompts->choiceAnswers = { 0 }; // "Abandonner"
     editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    QCOMPARE(prompts->choices.size(), 1);
     QVERIFY(!window->isEditing());
     QVERIFY(!editor()->isVisibleTo(window.get()));
     QCOMPARE(readFile(file), before);
     QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
     QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+}
+
+void TestWindowSaveFlows::pendingEditsAskOnEveryPath_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("drop");
+    for (const char *way : { "annuler", "close-edit-view", "close-window", "open-another", "open-slot-folder",
+             "reload", "fermer" }) {
+        QTest::addRow("%s-kept", way) << QString::fromLatin1(way) << false;
+        QTest::addRow("%s-dropped", way) << QString::fromLatin1(way) << true;
+    }
+}
+
+// Edits in the edit view, or an accepted edit whose write failed, are never dropped without
+// "Abandonner les modifications ?"; its default keeps them.
+void TestWindowSaveFlows::pendingEditsAskOnEveryPath()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, drop);
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
+    const bool inEditView = way == QLatin1String("annuler") || way == QLatin1String("close-edit-view");
+    if (!inEditView) {
+        // The file went away: the write fails and the edit stays in memory only.
+        QVERIFY(QFile::remove(file));
+        confirmEdit();
+        QVERIFY(!window->isEditing());
+        QCOMPARE(prompts->warnings.size(), 1);
+        QVERIFY(window->hasUnsavedChanges());
+        QVERIFY(SlotFixtures::writeFile(file, fileOfType(Savecard::PsCard)));
+    }
+    const QString other = path(QStringLiteral("other.mcr"));
+    QVERIFY(SlotFixtures::writeFile(other, fileOfType(Savecard::PsCard)));
+    if (drop)
+        prompts->choiceAnswers = { 0 };
+    Savecard *opened = window->savecard();
+
+    bool closed = false;
+    if (way == QLatin1String("annuler")) {
+        editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    } else if (way == QLatin1String("close-edit-view") || way == QLatin1String("close-window")) {
+        closed = window->close();
+    } else if (way == QLatin1String("open-another")) {
+        prompts->chosenOpenFile = other;
+        window->open();
+    } else if (way == QLatin1String("open-slot-folder")) {
+        makeSlotFolder({ 0 });
+        window->slot1();
+    } else if (way == QLatin1String("reload")) {
+        window->reload();
+    } else {
+        for (QAction *action : window->findChildren<QAction *>()) {
+            if (action->text() == QLatin1String("&Fermer"))
+                action->trigger();
+        }
+    }
+
+    QCOMPARE(prompts->choices.size(), 1);
+    QCOMPARE(prompts->choices.first().box.text, QStringLiteral("Abandonner les modifications ?"));
+    QCOMPARE(prompts->choices.first().buttons,
+        (QStringList { QStringLiteral("Abandonner"), QStringLiteral("Annuler") }));
+    QCOMPARE(prompts->choices.first().defaultButton, 1);
+    QCOMPARE(prompts->choices.first().box.parent, window.get());
+    if (inEditView) {
+        // Dropped, the edit view closes and the window stays; kept, the edit view stays.
+        QCOMPARE(window->isEditing(), !drop);
+        QVERIFY(!closed);
+        QCOMPARE(Fields::read(opened->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+        return;
+    }
+    QCOMPARE(closed, drop && way == QLatin1String("close-window"));
+    if (!drop) {
+        QCOMPARE(window->savecard(), opened);
+        QCOMPARE(Fields::read(opened->getSaves().at(0)->getGameData(), MiscRecord::gil()), 4321u);
+        QVERIFY(window->hasUnsavedChanges());
+        // Still the card it was: the next write puts the kept edit into it.
+        edit(0, 4321);
+        confirmEdit();
+        QCOMPARE(gilOnDisk(readFile(file), Savecard::PsCard), 4321u);
+        QVERIFY(!window->hasUnsavedChanges());
+        QVERIFY(!QFile::exists(path(QStringLiteral("save01"))));
+    } else if (way == QLatin1String("open-slot-folder")) {
+        QCOMPARE(window->savecard()->path(), path(QStringLiteral("game/Save/Slot1")));
+    } else if (way == QLatin1String("open-another")) {
+        QCOMPARE(window->savecard()->path(), other);
+    } else if (way == QLatin1String("reload")) {
+        QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+    } else if (way == QLatin1String("fermer")) {
+        QVERIFY(!window->savecard());
+    }
+    // A window that accepted its close keeps its file until it is deleted.
+    if (drop && way != QLatin1String("close-window"))
+        QVERIFY(!window->hasUnsavedChanges());
+}
+
+void TestWindowSaveFlows::nothingPendingAsksNothing()
+{
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
+    // Typed back to what the save holds: nothing to lose.
+    editor()
+        ->findChild<DiversEditor *>()
+        ->findChild<QDoubleSpinBox *>(QStringLiteral("money"))
+        ->setValue(100);
+    editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    QVERIFY(!window->isEditing());
+    edit(0, 4321);
+    confirmEdit();
+    QCOMPARE(gilOnDisk(readFile(file), Savecard::PsCard), 4321u);
+    window->reload();
+    window->openFile(file);
+    QVERIFY(window->close());
+    QCOMPARE(prompts->choices.size(), 0);
+}
+
+void TestWindowSaveFlows::exportOverACardAsksToAddToIt()
+{
+    const QString single = writeFileOfType(Savecard::PsvSave, QStringLiteral("single.psv"));
+    const QString card = writeFileOfType(Savecard::PsCard, QStringLiteral("card.mcr"));
+    window->openFile(single);
+    prompts->exportAnswers = QStringList { card };
+    QVERIFY(window->saveAs());
+
+    QCOMPARE(prompts->choices.size(), 1);
+    const RecordingPrompts::Choice &asked = prompts->choices.first();
+    QCOMPARE(asked.box.text,
+        QStringLiteral(
+            "« card.mcr » contient 2 sauvegardes. Les remplacer par une carte qui n'en contient qu'une ?"));
+    QCOMPARE(asked.buttons,
+        (QStringList { QStringLiteral("Ajouter à cette carte"), QStringLiteral("Remplacer"),
+            QStringLiteral("Annuler") }));
+    QCOMPARE(asked.defaultButton, 0);
+    QCOMPARE(asked.box.parent, window.get());
+    // Added: the card's two saves stay, the single save joins them in the next free block.
+    const QList<CardImage::Slot> before = CardImage::cardSlots(fileOfType(Savecard::PsCard), 0);
+    const QList<CardImage::Slot> now = CardImage::cardSlots(readFile(card), 0);
+    QCOMPARE(now.size(), 15);
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(now.at(k).frame, before.at(k).frame);
+        QCOMPARE(now.at(k).block, before.at(k).block);
+    }
+    QCOMPARE(quint8(now.at(2).frame.at(0)), SaveData::StateInUse);
+    QCOMPARE(Bytes::u32(now.at(2).block, GilInBlock), 100u);
+    QCOMPARE(window->savecard()->path(), single);
+}
+
+void TestWindowSaveFlows::restoreListsTheCopiesAndPutsOneBack()
+{
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 1111);
+    const QByteArray original = readFile(file);
+    confirmEdit();
+    const QByteArray first = readFile(file);
+    edit(0, 2222);
+    confirmEdit();
+    const QByteArray second = readFile(file);
+
+    QStringList rows;
+    prompts->onExec = [&rows](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("backups"));
+        for (int row = 0; row < list->count(); ++row)
+            rows.append(list->item(row)->text());
+        list->setCurrentRow(1); // the older copy: the file as it was opened
+        return int(QDialog::Accepted);
+    };
+    QAction *restore = nullptr;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("Restaurer une version précédente…"))
+            restore = action;
+    }
+    QVERIFY(restore && restore->isEnabled());
+    restore->trigger();
+
+    QCOMPARE(prompts->dialogs, QStringList(QStringLiteral("RestoreDialog")));
+    QCOMPARE(rows.size(), 2);
+    const QString taken = BackupStore::standard().backupsOf(file).last().taken.toLocalTime().toString(
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QCOMPARE(rows.at(1),
+        QStringLiteral("%1 — card.mcr (%2 octets)").arg(taken, QLocale().toString(original.size())));
+    QCOMPARE(readFile(file), original);
+    QCOMPARE(statusMessage(), QStringLiteral("Version précédente restaurée : ") + file);
+    // Opened again from the restored bytes; the file it replaced is the newest copy now.
+    QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+    const QList<BackupStore::Backup> kept = BackupStore::standard().backupsOf(file);
+    QCOMPARE(kept.size(), 3);
+    QCOMPARE(BackupStore::standard().read(kept.at(0)), std::optional(second));
+    QCOMPARE(BackupStore::standard().read(kept.at(1)), std::optional(first));
+    QCOMPARE(BackupStore::standard().read(kept.at(2)), std::optional(original));
+    QCOMPARE(folderContents(work->path()).keys(), QStringList { QStringLiteral("card.mcr") });
+}
+
+void TestWindowSaveFlows::restoreInAPcSaveFolder()
+{
+    const QString folder = makeSlotFolder({ 0, 4 });
+    const QString fifth = folder + QStringLiteral("/save05");
+    const QByteArray original = readFile(fifth);
+    window->slot1();
+    QVERIFY(window->savecard());
+    edit(4, 4321);
+    confirmEdit();
+    QVERIFY(readFile(fifth) != original);
+
+    QStringList rows;
+    prompts->onExec = [&rows](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("backups"));
+        for (int row = 0; row < list->count(); ++row)
+            rows.append(list->item(row)->text());
+        return int(QDialog::Accepted);
+    };
+    window->restoreBackup();
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows.first().contains(QStringLiteral(" — save05 (")));
+    QCOMPARE(readFile(fifth), original);
+    QCOMPARE(statusMessage(), QStringLiteral("Version précédente restaurée : ") + fifth);
+    QCOMPARE(window->savecard()->path(), folder);
+    QCOMPARE(Fields::read(window->savecard()->getSaves().at(4)->getGameData(), MiscRecord::gil()), 1004u);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+        (QStringList { QStringLiteral("save01"), QStringLiteral("save05") }));
+}
+
+void TestWindowSaveFlows::restoreWithoutCopiesSaysSo()
+{
+    window->openFile(writeFileOfType(Savecard::PsCard, QStringLiteral("fresh.mcr")));
+    window->restoreBackup();
+    QVERIFY(prompts->dialogs.isEmpty());
+    QCOMPARE(prompts->informations.size(), 1);
+    QCOMPARE(prompts->informations.first().text,
+        QStringLiteral(
+            "Aucune copie de ce fichier n'a été gardée : elle l'est avant chaque écriture qui le remplace."));
+}
+
+void TestWindowSaveFlows::failedCopyAsksBeforeWriting()
+{
+    // A file where the store's folder would be: no copy can be kept.
+    const QString store = BackupStore::standardFolder();
+    QVERIFY(QDir(store).removeRecursively());
+    QVERIFY(QDir().mkpath(QFileInfo(store).path()));
+    QVERIFY(SlotFixtures::writeFile(store, "not a folder"));
+    const QString file = openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
+    const QByteArray before = readFile(file);
+    confirmEdit();
+    QCOMPARE(prompts->choices.size(), 1);
+    const RecordingPrompts::Choice &asked = prompts->choices.first();
+    QCOMPARE(asked.box.title, QStringLiteral("Copie impossible"));
+    QVERIFY(asked.box.text.startsWith(QStringLiteral("Aucune copie de « %1 » n'a pu être gardée").arg(file)));
+    QCOMPARE(
+        asked.buttons, (QStringList { QStringLiteral("Remplacer sans copie"), QStringLiteral("Annuler") }));
+    QCOMPARE(asked.defaultButton, 1);
+    // Its default writes nothing and keeps the edit.
+    QCOMPARE(readFile(file), before);
+    QVERIFY(prompts->warnings.isEmpty());
+    QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
+    QVERIFY(window->hasUnsavedChanges());
+
+    prompts->choiceAnswers = { 0 };
+    edit(0, 4321);
+    confirmEdit();
+    QCOMPARE(gilOnDisk(readFile(file), Savecard::PsCard), 4321u);
+    QVERIFY(!window->hasUnsavedChanges());
+    QVERIFY(QFile::remove(store));
 }
 
 void TestWindowSaveFlows::settingsMenusReachTheEditView()

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -128,6 +129,7 @@ private:
     QString path(const QString &name) const { return QDir::cleanPath(work->filePath(name)); }
     QString write(const QString &name, const QByteArray &bytes);
     QAction *importAction() const;
+    QString statusMessage() const { return window->findChild<QStatusBar *>()->currentMessage(); }
 
     ConfigSettings settings;
     QTemporaryDir dir;
@@ -247,6 +249,7 @@ void TestWindowSingleSaves::chosenSaveIsImported()
     QCOMPARE(window->savecard()->path(), card);
     QVERIFY(window->savecard()->getSaves().at(2)->isFF8());
     QCOMPARE(readFile(prompts->chosenOpenFile), save);
+    QCOMPARE(statusMessage(), QStringLiteral("Sauvegarde importée : ") + prompts->chosenOpenFile);
     // An .srm is named as a raw card: opening it says what it is.
     const bool srm = name.endsWith(QLatin1String(".srm"));
     QCOMPARE(prompts->warnings.size(), srm ? 1 : 0);
@@ -263,6 +266,7 @@ void TestWindowSingleSaves::importWithoutRoomIsRefused()
         QStringList { QStringLiteral("La carte n'a pas 1 blocs libres à la suite pour cette sauvegarde.") });
     QCOMPARE(readFile(card), full);
     QCOMPARE(window->savecard()->path(), card);
+    QCOMPARE(statusMessage(), QStringLiteral("Échec de l'import : ") + prompts->chosenOpenFile);
 
     // Cancelling the dialog imports nothing.
     prompts->chosenOpenFile.clear();
@@ -425,6 +429,7 @@ void TestWindowSingleSaves::editedSingleSaveIsWrittenInPlace()
     QCOMPARE(gilOfSingleSave(after, format), 999u);
     QVERIFY(prompts->exportDialogs.isEmpty());
     QVERIFY(prompts->warnings.isEmpty());
+    QCOMPARE(statusMessage(), QStringLiteral("Sauvegarde enregistrée : ") + file);
 }
 
 QTEST_MAIN(TestWindowSingleSaves)

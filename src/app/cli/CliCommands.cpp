@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "BackupStore.h"
 #include "CardImage.h"
 #include "CliPrompts.h"
 #include "Data.h"
@@ -162,7 +163,7 @@ QJsonObject slotReport(const SaveData &save)
 }
 
 std::unique_ptr<OpenedFile> openFile(const QString &path, bool folderAllowed,
-    const std::optional<QString> &comment, const std::optional<char> &region)
+    const std::optional<QString> &comment, const std::optional<char> &region, bool backUp = true)
 {
     auto opened = std::make_unique<OpenedFile>();
     opened->prompts.comment = comment;
@@ -177,6 +178,8 @@ std::unique_ptr<OpenedFile> openFile(const QString &path, bool folderAllowed,
         return opened;
     }
     opened->card = std::make_unique<Savecard>(path, opened->prompts, info.isDir());
+    if (!backUp)
+        opened->card->setBackups(nullptr);
     if (!opened->card->isOk()) {
         opened->error = opened->prompts.messages.isEmpty() ? CliCommands::tr("Fichier illisible.")
                                                            : opened->prompts.messages.constLast();
@@ -356,7 +359,10 @@ int CliCommands::run(const QStringList &arguments)
         tr("La région des sauvegardes PC placées sur une carte ou dans un PSV."), QStringLiteral("E|U|I"));
     const QCommandLineOption slotOption(
         QStringLiteral("slot"), tr("insert : le premier bloc de la carte à occuper."), QStringLiteral("N"));
-    parser.addOptions({ json, slotsOption, commentOption, regionOption, slotOption });
+    const QCommandLineOption noBackupOption(QStringLiteral("no-backup"),
+        tr("convert, extract, insert : ne garde pas de copie du fichier remplacé (sinon gardée dans %1).")
+            .arg(BackupStore::standardFolder()));
+    parser.addOptions({ json, slotsOption, commentOption, regionOption, slotOption, noBackupOption });
     parser.addPositionalArgument(tr("commande"), tr("info, convert, extract, insert ou verify"));
 
     if (!parser.parse(arguments))
@@ -376,9 +382,10 @@ int CliCommands::run(const QStringList &arguments)
     const QString command = positional.takeFirst();
     using Options = QList<QCommandLineOption>;
     const Options allowed = command == QLatin1String("info") ? Options { json }
-        : command == QLatin1String("convert") ? Options { slotsOption, commentOption, regionOption }
-        : command == QLatin1String("extract") ? Options { regionOption }
-        : command == QLatin1String("insert")  ? Options { slotOption, regionOption }
+        : command == QLatin1String("convert")
+        ? Options { slotsOption, commentOption, regionOption, noBackupOption }
+        : command == QLatin1String("extract") ? Options { regionOption, noBackupOption }
+        : command == QLatin1String("insert")  ? Options { slotOption, regionOption, noBackupOption }
                                               : Options();
     for (const QString &name : parser.optionNames()) {
         bool known = false;
@@ -390,6 +397,7 @@ int CliCommands::run(const QStringList &arguments)
 
     if (parser.isSet(commentOption))
         comment = parser.value(commentOption);
+    backUp = !parser.isSet(noBackupOption);
     if (parser.isSet(regionOption)) {
         const QString text = parser.value(regionOption).toUpper();
         if (text != QLatin1String("E") && text != QLatin1String("U") && text != QLatin1String("I"))
@@ -463,7 +471,7 @@ int CliCommands::convert(
         return fail(outPath, tr("Fichier de type inconnu"));
     if (QFileInfo(outPath).isDir())
         return fail(outPath, tr("C'est un dossier : un fichier est attendu ici."));
-    const std::unique_ptr<OpenedFile> opened = openFile(in, true, comment, region);
+    const std::unique_ptr<OpenedFile> opened = openFile(in, true, comment, region, backUp);
     if (!opened->error.isEmpty())
         return fail(in, opened->error);
     Savecard &card = *opened->card;
@@ -553,7 +561,7 @@ int CliCommands::insert(const QString &cardPath, const QString &savePath, int sl
         placed = { framed.getMCHeader(), { framed.save() }, true };
     }
 
-    const std::unique_ptr<OpenedFile> opened = openFile(cardPath, false, comment, region);
+    const std::unique_ptr<OpenedFile> opened = openFile(cardPath, false, comment, region, backUp);
     if (!opened->error.isEmpty())
         return fail(cardPath, opened->error);
     if (!opened->card->insertSave(placed, slot))

@@ -47,4 +47,5 @@ private:
     QTextStream &err;
     std::optional<QString> comment;
     std::optional<char> region;
+    bool backUp = true; // a copy of every file replaced, unless --no-backup
 };

@@ -1,6 +1,7 @@
 #include "CliPrompts.h"
 
 #include "Bytes.h"
+#include "CliCommands.h"
 #include "SaveData.h"
 
 namespace {
@@ -41,6 +42,19 @@ void CliPrompts::information(const QString &, const QString &text)
 std::optional<QString> CliPrompts::editComment(const QString &ownComment)
 {
     return comment.value_or(ownComment);
+}
+
+FilePrompts::CardReplacement CliPrompts::replaceCard(const QString &)
+{
+    return CardReplacement::Replace;
+}
+
+bool CliPrompts::writeWithoutBackup(const QString &, const QString &reason)
+{
+    messages.append(CliCommands::tr("aucune copie de l'ancien fichier n'a pu être gardée (%1) : rien n'est "
+                                    "écrit ; --no-backup écrit sans copie.")
+                        .arg(reason));
+    return false;
 }
 
 bool CliPrompts::exportHeader(SaveData &save)

@@ -17,6 +17,10 @@ public:
     std::optional<QString> editComment(const QString &comment) override;
     // Gives a save without a frame the frame of the game's own code for the chosen region.
     bool exportHeader(SaveData &save) override;
+    // The command asked for the card it names: it is replaced, its copy kept.
+    CardReplacement replaceCard(const QString &question) override;
+    // Never without the copy unless --no-backup said so; the reason becomes the message.
+    bool writeWithoutBackup(const QString &path, const QString &reason) override;
     bool watchesForOutsideChanges() const override { return false; }
 
     // The GME comment to write; the card's own is kept when none is given.
