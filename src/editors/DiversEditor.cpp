@@ -3,6 +3,7 @@
 #include "Data.h"
 #include "EditSession.h"
 #include "FieldBindings.h"
+#include "ImageCache.h"
 #include "PageWidgets.h"
 #include "records/MiscRecord.h"
 
@@ -172,7 +173,7 @@ QComboBox *partyCombo(int namedCharacters, const QString &name)
     combo->addItem(QStringLiteral("-"), NoMember);
     for (int id = 0; id < namedCharacters; ++id)
         combo->addItem(
-            QIcon(QStringLiteral(":/images/icons/perso%1.png").arg(id)), Data::names.value(id), id);
+            ImageCache::icon(QStringLiteral("icons/perso%1.png").arg(id)), Data::names.value(id), id);
     for (int value = namedCharacters; value < NoMember; ++value)
         combo->addItem(QString::number(value), value);
     return combo;

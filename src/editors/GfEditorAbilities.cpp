@@ -7,6 +7,7 @@
 #include "Data.h"
 #include "EditSession.h"
 #include "FieldBindings.h"
+#include "ImageCache.h"
 #include "PageWidgets.h"
 #include "records/GfRecord.h"
 
@@ -39,12 +40,12 @@ int rowId(const QTreeWidgetItem *item)
 
 QIcon classIcon(int id)
 {
-    return QIcon(QStringLiteral(":/images/icons/capacity%1.png").arg(Abilities::type(id)));
+    return ImageCache::icon(QStringLiteral("icons/capacity%1.png").arg(Abilities::type(id)));
 }
 
 QIcon learningIcon()
 {
-    return QIcon(QStringLiteral(":/images/icons/learning.png"));
+    return ImageCache::icon(QStringLiteral("icons/learning.png"));
 }
 
 void setRowColour(QTreeWidgetItem *item, const QColor &colour)
@@ -204,7 +205,7 @@ void GfEditor::addAbility()
     abilityCombo = new QComboBox(&dialog);
     abilityCombo->setObjectName(QStringLiteral("abilityCombo"));
     fillAbilityCombo(abilityCombo, abilityIcons());
-    addAbilityButton = new QPushButton(QIcon(QStringLiteral(":/images/plus.png")), tr("Ajouter"), &dialog);
+    addAbilityButton = new QPushButton(ImageCache::icon(QStringLiteral("plus.png")), tr("Ajouter"), &dialog);
     addAbilityButton->setObjectName(QStringLiteral("addAbility"));
     // Entry index + 1 is the identifier; the GF's own abilities are learned through AP.
     addAbilityButton->setEnabled(slotOf(1) < 0);

@@ -3,6 +3,7 @@
 #include "Data.h"
 #include "EditSession.h"
 #include "FieldBindings.h"
+#include "ImageCache.h"
 #include "PageWidgets.h"
 #include "records/LimitBreakRecord.h"
 #include "records/MiscRecord.h"
@@ -194,7 +195,7 @@ void LimitBreakTab::buildCompanion()
     grid->addWidget(companionName, 0, 1, 1, 6);
 
     auto *picture = new QLabel(this);
-    picture->setPixmap(QPixmap(QStringLiteral(":/images/icons/perso15.png")));
+    picture->setPixmap(ImageCache::pixmap(QStringLiteral("icons/perso15.png")));
     grid->addWidget(picture, 0, 7, 3, 1, Qt::AlignRight);
 
     grid->addWidget(

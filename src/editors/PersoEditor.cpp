@@ -5,6 +5,7 @@
 #include "EditSession.h"
 #include "FieldBindings.h"
 #include "IdComboBox.h"
+#include "ImageCache.h"
 #include "LimitBreakTab.h"
 #include "PageWidgets.h"
 #include "SpinBoxDelegate.h"
@@ -162,7 +163,7 @@ void PersoEditor::build()
     characterList->setFixedHeight(57);
     for (int i = 0; i < CharacterCount; ++i) {
         auto *item = new QListWidgetItem(
-            QIcon(QStringLiteral(":/images/icons/perso%1.png").arg(i)), QString(), characterList);
+            ImageCache::icon(QStringLiteral("icons/perso%1.png").arg(i)), QString(), characterList);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     }
     characterList->setCurrentRow(0);
@@ -243,12 +244,13 @@ QWidget *PersoEditor::buildStateTab()
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (int i = 0; i < ComboEntries; ++i) {
         if (i < NamedModels)
-            model->addItem(QIcon(QStringLiteral(":/images/icons/perso%1.png").arg(i)), Data::names.value(i));
+            model->addItem(
+                ImageCache::icon(QStringLiteral("icons/perso%1.png").arg(i)), Data::names.value(i));
         else
             model->addItem(QString::number(i));
         if (i < WeaponsWithIcon)
             weapon->addItem(
-                QIcon(QStringLiteral(":/images/icons/weapon%1.png").arg(i, 2, 10, QLatin1Char('0'))),
+                ImageCache::icon(QStringLiteral("icons/weapon%1.png").arg(i, 2, 10, QLatin1Char('0'))),
                 Data::weapons.value(i));
         else if (i < Data::weapons.size())
             weapon->addItem(Data::weapons.at(i));
@@ -265,7 +267,7 @@ QWidget *PersoEditor::buildStateTab()
         auto *box = new QCheckBox(trPage(StatusNames[k]), statusGroup);
         box->setObjectName(QStringLiteral("status%1").arg(k));
         if (k < StatusWithIcon)
-            box->setIcon(QIcon(QStringLiteral(":/images/icons/mtl0%1.png").arg(k)));
+            box->setIcon(ImageCache::icon(QStringLiteral("icons/mtl0%1.png").arg(k)));
         statusGrid->addWidget(box, k / 4, k % 4);
         statusBoxes.append(box);
     }
@@ -320,7 +322,7 @@ QWidget *PersoEditor::buildGfTab()
     auto *grid = new QGridLayout(tab);
     for (int g = 0; g < GfCount; ++g) {
         auto *box = new QCheckBox(Data::gfnames.value(g), tab);
-        box->setIcon(QIcon(QStringLiteral(":/images/icons/gf%1.png").arg(g)));
+        box->setIcon(ImageCache::icon(QStringLiteral("icons/gf%1.png").arg(g)));
         box->setObjectName(QStringLiteral("gf%1").arg(g));
         auto *spin = new QSpinBox(tab);
         spin->setObjectName(QStringLiteral("compatibility%1").arg(g));

@@ -3,6 +3,7 @@
 #include "Data.h"
 #include "EditSession.h"
 #include "FieldBindings.h"
+#include "ImageCache.h"
 #include "PageWidgets.h"
 #include "SpinBoxDelegate.h"
 #include "records/TripleTriadRecord.h"
@@ -128,7 +129,7 @@ U8Field rulesField(int row)
 void addCardRows(QStandardItemModel *model, const QString &valueHeader, int count, int kind)
 {
     model->setHorizontalHeaderLabels({ TTriadEditor::tr("Nom"), valueHeader });
-    const QIcon icon(QStringLiteral(":/images/icons/carte.png"));
+    const QIcon icon = ImageCache::icon(QStringLiteral("icons/carte.png"));
     for (int row = 0; row < count; ++row) {
         auto *name = new QStandardItem(icon, QString());
         name->setEditable(false);

@@ -502,7 +502,7 @@ bool Savecard::signatureMatches()
 
 void Savecard::watch(const QString &path)
 {
-    if (watcher.files().size() < MaxWatchedPaths)
+    if (prompts.watchesForOutsideChanges() && watcher.files().size() < MaxWatchedPaths)
         watcher.addPath(path);
 }
 

@@ -6,6 +6,7 @@
 #include "DiversEditor.h"
 #include "EditSession.h"
 #include "GfEditor.h"
+#include "ImageCache.h"
 #include "ItemEditor.h"
 #include "PersoEditor.h"
 #include "PlayTime.h"
@@ -60,7 +61,7 @@ Editor::Editor(QWidget *parent)
     sections->setFixedWidth(
         qMax(minimumSectionsWidth, sections->sizeHintForColumn(0) + 2 * sections->frameWidth()));
 
-    auto *saveButton = new QPushButton(QIcon(QStringLiteral(":/images/save.png")), tr("&Sauver"), this);
+    auto *saveButton = new QPushButton(ImageCache::icon(QStringLiteral("save.png")), tr("&Sauver"), this);
     saveButton->setObjectName(QStringLiteral("save"));
     saveButton->setShortcut(QKeySequence::Save);
     auto *cancelButton = new QPushButton(tr("Annuler"), this);
