@@ -1023,6 +1023,13 @@ Slots are counted from 0.</translation>
     </message>
 </context>
 <context>
+    <name>EditSession</name>
+    <message>
+        <source>Modification</source>
+        <translation>Change</translation>
+    </message>
+</context>
+<context>
     <name>Editor</name>
     <message>
         <source>G-Forces</source>
@@ -1063,6 +1070,19 @@ Slots are counted from 0.</translation>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <comment>undo</comment>
+        <translation>Undo</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1233,26 @@ Replace it anyway, without a copy?</translation>
         <translation>Close</translation>
     </message>
     <message>
+        <source>Apprendre %1</source>
+        <translation>Learn %1</translation>
+    </message>
+    <message>
+        <source>Oublier %1</source>
+        <translation>Forget %1</translation>
+    </message>
+    <message>
+        <source>Rétablir %1</source>
+        <translation>Restore %1</translation>
+    </message>
+    <message>
+        <source>PDC de %1</source>
+        <translation>AP of %1</translation>
+    </message>
+    <message>
+        <source>En apprentissage : %1</source>
+        <translation>Learning: %1</translation>
+    </message>
+    <message>
         <source>Donner à la GF une capacité hors de sa liste</source>
         <translation>Give the GF an ability outside its own list</translation>
     </message>
@@ -1329,6 +1369,69 @@ Replace it anyway, without a copy?</translation>
     </message>
 </context>
 <context>
+    <name>HexView</name>
+    <message>
+        <source>Le presse-papiers ne contient pas d&apos;octets en hexadécimal.</source>
+        <translation>The clipboard holds no hexadecimal bytes.</translation>
+    </message>
+    <message>
+        <source>Le presse-papiers contient des caractères que cette colonne ne montre pas.</source>
+        <translation>The clipboard holds characters that this column does not show.</translation>
+    </message>
+    <message>
+        <source>Coller en 0x%1</source>
+        <translation>Paste at 0x%1</translation>
+    </message>
+    <message>
+        <source>%1 octets collés sur %2 : la zone s&apos;arrête là.</source>
+        <translation>%1 of %2 bytes pasted: the area ends there.</translation>
+    </message>
+    <message>
+        <source>Aller à</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>Position dans la zone, en hexadécimal (0x1A) ou en décimal (26) :</source>
+        <translation>Position in the area, in hexadecimal (0x1A) or decimal (26):</translation>
+    </message>
+    <message>
+        <source>Pas de position %1 dans la zone, qui a %2 octets.</source>
+        <translation>No position %1 in the area, which has %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Octets en hexadécimal (1B 00 FF) ou texte (entre guillemets s&apos;il se lit en hexadécimal) :</source>
+        <translation>Hexadecimal bytes (1B 00 FF) or text (in quotes if it reads as hexadecimal):</translation>
+    </message>
+    <message>
+        <source>Rien à rechercher dans « %1 ».</source>
+        <translation>Nothing to find in “%1”.</translation>
+    </message>
+    <message>
+        <source>Introuvable : %1</source>
+        <translation>Not found: %1</translation>
+    </message>
+    <message>
+        <source>Zone %1 · état du jeu %2 · bloc de 8 Kio %3</source>
+        <translation>Area %1 · game state %2 · 8 KiB block %3</translation>
+    </message>
+    <message>
+        <source>Zone %1 · bloc de 8 Kio %2</source>
+        <translation>Area %1 · 8 KiB block %2</translation>
+    </message>
+    <message>
+        <source>%1 · 8 bits : %2 · 16 bits : %3 · 32 bits : %4</source>
+        <translation>%1 · 8 bits: %2 · 16 bits: %3 · 32 bits: %4</translation>
+    </message>
+    <message>
+        <source> · sélection : %1 octets</source>
+        <translation> · selection: %1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>ItemEditor</name>
     <message>
         <source>Tous les objets</source>
@@ -1361,6 +1464,21 @@ Replace it anyway, without a copy?</translation>
     <message>
         <source>Qté</source>
         <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Tri par type</source>
+        <translation>Sort by type</translation>
+    </message>
+    <message>
+        <source>Tri alphabétique</source>
+        <translation>Alphabetical sort</translation>
+    </message>
+</context>
+<context>
+    <name>PageWidgets</name>
+    <message>
+        <source>%1 n°%2</source>
+        <translation>%1 no. %2</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,13 @@
 #include "FF8Text.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <array>
 
 namespace {
 
+constexpr int TableCount = FF8Text::EntryCount / FF8Text::TableStride;
 constexpr int LatinTable = 0;
 constexpr int JapaneseTable = 1;
 // Japanese two-byte characters: prefix 0x19 + n reads table 2, 0x1A table 3, 0x1B table 4.
@@ -150,14 +154,47 @@ int hexByte(const QString &text, qsizetype p)
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
-// The first byte from 0x20 whose entry in the table is the character, or -1.
-int findInTable(const QString &character, int tableNumber)
+// What encoding looks up, built once from the tables: for each table, the first byte from
+// 0x20 whose entry is a given single character, and the Latin letter groups in byte order.
+struct EncodingLookup
 {
-    for (int b = FirstCharacter; b <= 0xFF; ++b) {
-        if (FF8Text::character(quint8(b), quint8(tableNumber)) == character)
-            return b;
-    }
-    return -1;
+    std::array<QHash<char16_t, quint8>, TableCount> firstByte;
+    std::array<QString, 0x100 - FirstGroup> groups;
+};
+
+const EncodingLookup &encodingLookup()
+{
+    static const EncodingLookup lookup = [] {
+        EncodingLookup built;
+        for (int t = 0; t < TableCount; ++t) {
+            QHash<char16_t, quint8> &table = built.firstByte[size_t(t)];
+            for (int b = FirstCharacter; b <= 0xFF; ++b) {
+                const QString entry = FF8Text::character(quint8(b), quint8(t));
+                if (entry.size() == 1 && !table.contains(entry.at(0).unicode()))
+                    table.insert(entry.at(0).unicode(), quint8(b));
+            }
+        }
+        for (size_t g = 0; g < built.groups.size(); ++g)
+            built.groups[g] = FF8Text::character(quint8(FirstGroup + g), LatinTable);
+        return built;
+    }();
+    return lookup;
+}
+
+// The first byte from 0x20 whose entry in the table is the character, or -1.
+int findInTable(QChar character, int tableNumber)
+{
+    const QHash<char16_t, quint8> &table = encodingLookup().firstByte[size_t(tableNumber)];
+    const auto found = table.constFind(character.unicode());
+    return found == table.constEnd() ? -1 : *found;
+}
+
+// The byte of the Latin letter group the text starts with, or -1.
+int findGroup(QStringView text)
+{
+    const auto &groups = encodingLookup().groups;
+    const auto found = std::find(groups.begin(), groups.end(), text);
+    return found == groups.end() ? -1 : FirstGroup + int(found - groups.begin());
 }
 
 } // namespace
@@ -202,6 +239,7 @@ QByteArray FF8Text::toFF8(const QString &text, bool japanese)
 {
     static const QString newPage = QStringLiteral("{NewPage}\n");
     QByteArray bytes;
+    bytes.reserve(text.size());
     qsizetype p = 0;
     while (p < text.size()) {
         const QChar ch = text.at(p);
@@ -217,11 +255,7 @@ QByteArray FF8Text::toFF8(const QString &text, bool japanese)
         }
         if (ch == u'{') {
             const QStringView four = QStringView(text).mid(p, GroupLength);
-            int group = -1;
-            for (int b = FirstGroup; b <= 0xFF && group < 0; ++b) {
-                if (four == character(quint8(b), LatinTable))
-                    group = b;
-            }
+            const int group = findGroup(four);
             if (group >= 0) {
                 bytes.append(char(group));
                 p += GroupLength;
@@ -248,13 +282,12 @@ QByteArray FF8Text::toFF8(const QString &text, bool japanese)
             }
             continue;
         }
-        const QString single(ch);
-        const int b = findInTable(single, japanese ? JapaneseTable : LatinTable);
+        const int b = findInTable(ch, japanese ? JapaneseTable : LatinTable);
         if (b >= 0) {
             bytes.append(char(b));
         } else if (japanese) {
             for (int t = FirstPrefixTable; t < FirstPrefixTable + 3; ++t) {
-                const int second = findInTable(single, t);
+                const int second = findInTable(ch, t);
                 if (second >= 0) {
                     bytes.append(char(FirstPrefix + t - FirstPrefixTable));
                     bytes.append(char(second));

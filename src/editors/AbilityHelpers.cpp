@@ -2,6 +2,7 @@
 
 #include "Abilities.h"
 #include "Data.h"
+#include "ImageCache.h"
 
 #include <QComboBox>
 
@@ -9,7 +10,7 @@ QMap<int, QIcon> abilityIcons()
 {
     QMap<int, QIcon> icons;
     for (int type = 0; type <= 5; ++type)
-        icons.insert(type, QIcon(QStringLiteral(":/images/icons/capacity%1.png").arg(type)));
+        icons.insert(type, ImageCache::icon(QStringLiteral("icons/capacity%1.png").arg(type)));
     return icons;
 }
 

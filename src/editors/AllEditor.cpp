@@ -4,6 +4,7 @@
 #include "records/ChocoboWorldRecord.h"
 #include "records/GameDataRegions.h"
 
+#include <QLabel>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -45,8 +46,14 @@ void AllEditor::build()
     tabs->addTab(tr("Chocobo World"));
     view = new HexView(this);
     view->setObjectName(QStringLiteral("hexView"));
+    auto *status = new QLabel(this);
+    status->setObjectName(QStringLiteral("hexStatus"));
+    status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status->setWordWrap(true);
     layout->addWidget(tabs);
     layout->addWidget(view, 1);
+    layout->addWidget(status);
+    connect(view, &HexView::statusChanged, status, &QLabel::setText);
     connect(tabs, &QTabBar::currentChanged, this, &AllEditor::showTab);
     built = true;
 }

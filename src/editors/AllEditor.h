@@ -9,7 +9,8 @@ class HexView;
 class QTabBar;
 
 // The hexadecimal page of the edit view: the session's game-state block, whole or one of its
-// areas. Every digit typed is a write into the session; the page has no save step.
+// areas, and the view's status line below it. Every digit typed is a write into the session;
+// the page has no save step.
 class AllEditor : public QWidget
 {
     Q_OBJECT

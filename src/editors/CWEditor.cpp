@@ -2,6 +2,7 @@
 
 #include "Data.h"
 #include "FieldBindings.h"
+#include "ImageCache.h"
 #include "records/StoredNames.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ void CWEditor::build()
         1, 0);
     grid->addWidget(name, 1, 1);
     auto *picture = new QLabel(this);
-    picture->setPixmap(QPixmap(QStringLiteral(":/images/icons/perso%1.png").arg(StoredNames::Boko)));
+    picture->setPixmap(ImageCache::pixmap(QStringLiteral("icons/perso%1.png").arg(StoredNames::Boko)));
     grid->addWidget(picture, 2, 0, 1, 2, Qt::AlignLeft);
     grid->setRowStretch(3, 1);
     bindings->bindName(

@@ -111,8 +111,9 @@ void ConfigEditor::build()
         [this, scanOnce, scanAlways] {
             (bindings->session()->u8(ConfigRecord::scan()) != 0 ? scanAlways : scanOnce)->setChecked(true);
         });
-    connect(scanAlways, &QRadioButton::toggled, this, [this](bool on) {
-        bindings->edit([on](EditSession &session) { session.setU8(ConfigRecord::scan(), on ? 1 : 0); });
+    connect(scanAlways, &QRadioButton::toggled, this, [this, scanAlways](bool on) {
+        bindings->editField(
+            scanAlways, [on](EditSession &session) { session.setU8(ConfigRecord::scan(), on ? 1 : 0); });
     });
 
     unknown1 = new QCheckBox(tr("Inconnu 1"));
@@ -154,8 +155,9 @@ void ConfigEditor::build()
     customKeys->setCheckable(true);
     bindings->addView([] { return QList<ByteField> { ConfigRecord::customKeys().byte }; },
         [this, customKeys] { customKeys->setChecked(bindings->session()->bit(ConfigRecord::customKeys())); });
-    connect(customKeys, &QGroupBox::toggled, this, [this](bool on) {
-        bindings->edit([on](EditSession &session) { session.setBit(ConfigRecord::customKeys(), on); });
+    connect(customKeys, &QGroupBox::toggled, this, [this, customKeys](bool on) {
+        bindings->editField(
+            customKeys, [on](EditSession &session) { session.setBit(ConfigRecord::customKeys(), on); });
     });
     auto *keyGrid = new QGridLayout(customKeys);
     for (int k = 0; k < ConfigRecord::KeyCount; ++k) {
@@ -190,8 +192,9 @@ void ConfigEditor::bindFlag(QRadioButton *clear, QRadioButton *set, const BitFie
 {
     bindings->addView([flag] { return QList<ByteField> { flag.byte }; },
         [this, clear, set, flag] { (bindings->session()->bit(flag) ? set : clear)->setChecked(true); });
-    connect(set, &QRadioButton::toggled, this,
-        [this, flag](bool on) { bindings->edit([&](EditSession &session) { session.setBit(flag, on); }); });
+    connect(set, &QRadioButton::toggled, this, [this, set, flag](bool on) {
+        bindings->editField(set, [&](EditSession &session) { session.setBit(flag, on); });
+    });
 }
 
 // The slider shows a speed byte reversed; a byte above 4 puts it at 0 and is kept until the
@@ -200,8 +203,9 @@ void ConfigEditor::bindReversed(QSlider *slider, U8Field field)
 {
     bindings->addView([field] { return QList<ByteField> { field }; },
         [this, slider, field] { slider->setValue(SliderMax - bindings->session()->u8(field)); });
-    connect(slider, &QSlider::valueChanged, this, [this, field](int position) {
-        bindings->edit([&](EditSession &session) { session.setU8(field, quint8(SliderMax - position)); });
+    connect(slider, &QSlider::valueChanged, this, [this, slider, field](int position) {
+        bindings->editField(
+            slider, [&](EditSession &session) { session.setU8(field, quint8(SliderMax - position)); });
     });
 }
 
@@ -224,8 +228,10 @@ void ConfigEditor::updateMode(bool advanced)
 // The two buttons write into the session, and the label and the key boxes show it from there.
 void ConfigEditor::swapSticks()
 {
-    if (EditSession *session = bindings->session())
+    if (EditSession *session = bindings->session()) {
+        const EditSession::Step step(*session, tr("Inverser"));
         session->setBit(ConfigRecord::sticksSwapped(), !session->bit(ConfigRecord::sticksSwapped()));
+    }
 }
 
 void ConfigEditor::restoreDefaultKeys()
@@ -233,6 +239,7 @@ void ConfigEditor::restoreDefaultKeys()
     EditSession *session = bindings->session();
     if (!session)
         return;
+    const EditSession::Step step(*session, tr("Par défaut"));
     for (int k = 0; k < ConfigRecord::KeyCount; ++k)
         session->setU8(ConfigRecord::key(k), quint8(k));
     session->setBit(ConfigRecord::sticksSwapped(), false);

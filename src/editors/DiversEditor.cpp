@@ -3,6 +3,7 @@
 #include "Data.h"
 #include "EditSession.h"
 #include "FieldBindings.h"
+#include "ImageCache.h"
 #include "PageWidgets.h"
 #include "records/MiscRecord.h"
 
@@ -172,7 +173,7 @@ QComboBox *partyCombo(int namedCharacters, const QString &name)
     combo->addItem(QStringLiteral("-"), NoMember);
     for (int id = 0; id < namedCharacters; ++id)
         combo->addItem(
-            QIcon(QStringLiteral(":/images/icons/perso%1.png").arg(id)), Data::names.value(id), id);
+            ImageCache::icon(QStringLiteral("icons/perso%1.png").arg(id)), Data::names.value(id), id);
     for (int value = namedCharacters; value < NoMember; ++value)
         combo->addItem(QString::number(value), value);
     return combo;
@@ -257,7 +258,7 @@ QWidget *DiversEditor::buildMiscTab()
     connect(seedLevelBox, &QSpinBox::valueChanged, this, &DiversEditor::followLevel);
     connect(seedExpBox, &QSpinBox::valueChanged, this, &DiversEditor::followExperience);
     connect(seedExpBox, &QSpinBox::valueChanged, this, [this] {
-        bindings->edit([this](EditSession &session) {
+        bindings->editField(seedExpBox, [this](EditSession &session) {
             session.setU16(MiscRecord::seedExp(), quint16(seedExpBox->value()));
         });
     });
@@ -346,7 +347,7 @@ void DiversEditor::bindParty(QComboBox *combo, U8Field field)
     bindings->addView([field] { return QList<ByteField> { field }; },
         [this, combo, field] { combo->setCurrentIndex(combo->findData(bindings->session()->u8(field))); });
     connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, field] {
-        bindings->edit(
+        bindings->editField(combo,
             [&](EditSession &session) { session.setU8(field, quint8(combo->currentData().toUInt())); });
     });
 }
@@ -386,7 +387,7 @@ void DiversEditor::showTime()
 // time past 32 bits at the longest one, which the boxes then show.
 void DiversEditor::writeTime()
 {
-    bindings->edit([this](EditSession &session) {
+    bindings->editField(minutesBox, [this](EditSession &session) {
         session.setU32(MiscRecord::playTime(),
             PlayTime::fromParts(quint32(minutesBox->value()), quint32(secondsBox->value()),
                 quint32(framesBox->value()), frameRate));
@@ -415,7 +416,7 @@ void DiversEditor::showTutorial()
 
 void DiversEditor::writeTutorialEntry(QTreeWidgetItem *entry)
 {
-    bindings->edit([&](EditSession &session) {
+    bindings->edit(entry->text(0), [&](EditSession &session) {
         session.setBit(MiscRecord::tutorialEntry(tutorialList->indexOfTopLevelItem(entry)),
             entry->checkState(0) == Qt::Checked);
     });
@@ -424,9 +425,11 @@ void DiversEditor::writeTutorialEntry(QTreeWidgetItem *entry)
 // A write of the whole list: the list shows it from the session.
 void DiversEditor::selectAll(bool on)
 {
-    if (EditSession *session = bindings->session())
+    if (EditSession *session = bindings->session()) {
+        const EditSession::Step step(*session, tr("Sélectionner tout"));
         session->setBytes(
             MiscRecord::tutorial(), QByteArray(MiscRecord::tutorial().size, on ? '\xff' : '\0'));
+    }
 }
 
 void DiversEditor::updateMode(bool advanced)

@@ -3,6 +3,7 @@
 #include "EditSession.h"
 #include "IdComboBox.h"
 #include "NameField.h"
+#include "PageWidgets.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -66,10 +67,29 @@ void FieldBindings::showChanged(GameBlock block, int offset, int length)
 
 void FieldBindings::edit(const Write &write)
 {
+    edit(QString(), write);
+}
+
+void FieldBindings::edit(const QString &name, const Write &write)
+{
     if (showing || !current)
         return;
     const QScopedValueRollback<bool> guard(writing, true);
+    const EditSession::Step step(*current, name, EditSession::StepText::FieldEdit);
     write(*current);
+}
+
+void FieldBindings::editField(QWidget *widget, const Write &write)
+{
+    edit(PageWidgets::fieldName(widget), write);
+}
+
+void FieldBindings::endStepOnFinish(QAbstractSpinBox *box)
+{
+    keep(connect(box, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (current)
+            current->closeStep();
+    }));
 }
 
 void FieldBindings::addView(Fields fields, Show show)
@@ -89,44 +109,49 @@ void FieldBindings::bindU8(QSpinBox *box, std::function<U8Field()> field)
 {
     addView([field] { return QList<ByteField> { field() }; },
         [this, box, field] { box->setValue(current->u8(field())); });
-    keep(connect(box, &QSpinBox::valueChanged, this, [this, field](int value) {
-        edit([&](EditSession &session) { session.setU8(field(), quint8(value)); });
+    keep(connect(box, &QSpinBox::valueChanged, this, [this, box, field](int value) {
+        editField(box, [&](EditSession &session) { session.setU8(field(), quint8(value)); });
     }));
+    endStepOnFinish(box);
 }
 
 void FieldBindings::bindU16(QSpinBox *box, std::function<U16Field()> field)
 {
     addView([field] { return QList<ByteField> { field() }; },
         [this, box, field] { box->setValue(current->u16(field())); });
-    keep(connect(box, &QSpinBox::valueChanged, this, [this, field](int value) {
-        edit([&](EditSession &session) { session.setU16(field(), quint16(value)); });
+    keep(connect(box, &QSpinBox::valueChanged, this, [this, box, field](int value) {
+        editField(box, [&](EditSession &session) { session.setU16(field(), quint16(value)); });
     }));
+    endStepOnFinish(box);
 }
 
 void FieldBindings::bindU32(QDoubleSpinBox *box, std::function<U32Field()> field)
 {
     addView([field] { return QList<ByteField> { field() }; },
         [this, box, field] { box->setValue(current->u32(field())); });
-    keep(connect(box, &QDoubleSpinBox::valueChanged, this, [this, field](double value) {
-        edit([&](EditSession &session) { session.setU32(field(), quint32(value)); });
+    keep(connect(box, &QDoubleSpinBox::valueChanged, this, [this, box, field](double value) {
+        editField(box, [&](EditSession &session) { session.setU32(field(), quint32(value)); });
     }));
+    endStepOnFinish(box);
 }
 
 void FieldBindings::bindBits(QSpinBox *box, std::function<BitField()> field)
 {
     addView([field] { return QList<ByteField> { field().byte }; },
         [this, box, field] { box->setValue(current->bits(field())); });
-    keep(connect(box, &QSpinBox::valueChanged, this, [this, field](int value) {
-        edit([&](EditSession &session) { session.setBits(field(), quint8(value)); });
+    keep(connect(box, &QSpinBox::valueChanged, this, [this, box, field](int value) {
+        editField(box, [&](EditSession &session) { session.setBits(field(), quint8(value)); });
     }));
+    endStepOnFinish(box);
 }
 
 void FieldBindings::bindBit(QCheckBox *box, std::function<BitField()> field)
 {
     addView([field] { return QList<ByteField> { field().byte }; },
         [this, box, field] { box->setChecked(current->bit(field())); });
-    keep(connect(box, &QCheckBox::toggled, this,
-        [this, field](bool on) { edit([&](EditSession &session) { session.setBit(field(), on); }); }));
+    keep(connect(box, &QCheckBox::toggled, this, [this, box, field](bool on) {
+        editField(box, [&](EditSession &session) { session.setBit(field(), on); });
+    }));
 }
 
 void FieldBindings::bindId(IdComboBox *combo, std::function<U8Field()> field)
@@ -135,7 +160,7 @@ void FieldBindings::bindId(IdComboBox *combo, std::function<U8Field()> field)
         [this, combo, field] { combo->setId(current->u8(field())); });
     keep(connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, field](int index) {
         if (index >= 0)
-            edit([&](EditSession &session) { session.setU8(field(), quint8(combo->id())); });
+            editField(combo, [&](EditSession &session) { session.setU8(field(), quint8(combo->id())); });
     }));
 }
 
@@ -143,9 +168,9 @@ void FieldBindings::bindIndex(QComboBox *combo, std::function<U8Field()> field)
 {
     addView([field] { return QList<ByteField> { field() }; },
         [this, combo, field] { combo->setCurrentIndex(current->u8(field())); });
-    keep(connect(combo, &QComboBox::currentIndexChanged, this, [this, field](int index) {
+    keep(connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, field](int index) {
         if (index >= 0)
-            edit([&](EditSession &session) { session.setU8(field(), quint8(index)); });
+            editField(combo, [&](EditSession &session) { session.setU8(field(), quint8(index)); });
     }));
 }
 
@@ -164,10 +189,15 @@ void FieldBindings::bindName(
             shown->text = field().isValid() ? NameField::read(shown->bytes, japanese()) : QString();
             line->setText(shown->text);
         });
-    keep(connect(line, &QLineEdit::textChanged, this, [this, field, japanese, shown](const QString &text) {
-        edit([&](EditSession &session) {
-            session.setBytes(
-                field(), text == shown->text ? shown->bytes : NameField::encoded(text, japanese()));
-        });
+    keep(connect(
+        line, &QLineEdit::textChanged, this, [this, line, field, japanese, shown](const QString &text) {
+            editField(line, [&](EditSession &session) {
+                session.setBytes(
+                    field(), text == shown->text ? shown->bytes : NameField::encoded(text, japanese()));
+            });
+        }));
+    keep(connect(line, &QLineEdit::editingFinished, this, [this] {
+        if (current)
+            current->closeStep();
     }));
 }

@@ -11,16 +11,19 @@
 #include <vector>
 
 class IdComboBox;
+class QAbstractSpinBox;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
 class QSpinBox;
+class QWidget;
 
 // Ties the widgets of a page to fields of the edit session: a widget shows its field, a
 // user's change of the widget writes that field and nothing else, and a write by anyone
 // else to the field's bytes shows the new value at once. Fields are given as functions so
-// that they follow the entry the page shows.
+// that they follow the entry the page shows. Every edit is one step of the session's undo
+// stack, named as the page labels the widget, so that keystrokes in one field merge.
 class FieldBindings : public QObject
 {
     Q_OBJECT
@@ -41,8 +44,13 @@ public:
     // Shows one view in the same way, for a page that chose another entry to show.
     void show(const Show &view);
     bool isShowing() const { return showing; }
-    // Writes a user's edit into the session; nothing while the views are being shown.
+    // Writes a user's edit into the session as one undo step under name; nothing while the
+    // views are being shown.
+    void edit(const QString &name, const Write &write);
+    // A step under no name, which reads as the bytes it changed.
     void edit(const Write &write);
+    // A step named as the page names widget (PageWidgets::fieldName).
+    void editField(QWidget *widget, const Write &write);
 
     // show runs again when a write touches one of the fields; a view without fields (an
     // empty function) is only shown by showAll().
@@ -73,6 +81,8 @@ private:
     };
 
     void showChanged(GameBlock block, int offset, int length);
+    // Typing in the box again after leaving it is a step of its own.
+    void endStepOnFinish(QAbstractSpinBox *box);
     void keep(const QMetaObject::Connection &connection) { widgetConnections.append(connection); }
 
     QPointer<EditSession> current;

@@ -1,6 +1,7 @@
 #include "GfEditor.h"
 
 #include "FieldBindings.h"
+#include "ImageCache.h"
 #include "PageWidgets.h"
 
 #include "Data.h"
@@ -79,7 +80,7 @@ void GfEditor::build()
     entries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int i = 0; i <= DiversEntry; ++i) {
         auto *item = new QListWidgetItem(
-            QIcon(QStringLiteral(":/images/icons/gf%1.png").arg(i)), QString(), entries);
+            ImageCache::icon(QStringLiteral("icons/gf%1.png").arg(i)), QString(), entries);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     }
     entries->setCurrentRow(0);
@@ -155,14 +156,14 @@ QWidget *GfEditor::buildGfPage()
     abilities->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
 
     auto makeButton = [page](const QString &text, const QString &icon, const char *objectName) {
-        auto *button = new QPushButton(QIcon(icon), text, page);
+        auto *button = new QPushButton(ImageCache::icon(icon), text, page);
         button->setObjectName(QLatin1String(objectName));
         return button;
     };
-    addButton = makeButton(tr("Ajouter"), QStringLiteral(":/images/plus.png"), "add");
-    forgetButton = makeButton(tr("Oublier"), QStringLiteral(":/images/minus.png"), "forget");
-    editButton = makeButton(tr("Modifier"), QStringLiteral(":/images/edit.png"), "edit");
-    learnButton = makeButton(tr("Apprendre"), QStringLiteral(":/images/icons/learning.png"), "learn");
+    addButton = makeButton(tr("Ajouter"), QStringLiteral("plus.png"), "add");
+    forgetButton = makeButton(tr("Oublier"), QStringLiteral("minus.png"), "forget");
+    editButton = makeButton(tr("Modifier"), QStringLiteral("edit.png"), "edit");
+    learnButton = makeButton(tr("Apprendre"), QStringLiteral("icons/learning.png"), "learn");
     addButton->setToolTip(tr("Donner à la GF une capacité hors de sa liste"));
     forgetButton->setToolTip(tr("Oublier la capacité choisie, ou la supprimer si elle est hors de la liste"));
     editButton->setToolTip(tr("Modifier les PDC de la capacité choisie"));
@@ -179,7 +180,7 @@ QWidget *GfEditor::buildGfPage()
     forgotten->setHeaderLabels({ QString(), tr("Capacités oubliées") });
     forgotten->setFixedWidth(150);
     forgotten->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    restoreButton = makeButton(tr("Restaurer"), QStringLiteral(":/images/restore.png"), "restore");
+    restoreButton = makeButton(tr("Restaurer"), QStringLiteral("restore.png"), "restore");
     restoreButton->setToolTip(tr("Rendre à la GF la capacité oubliée choisie"));
 
     for (QTreeWidget *list : { abilities, forgotten }) {
@@ -298,7 +299,7 @@ void GfEditor::showExp()
 
 void GfEditor::expEdited(double value)
 {
-    bindings->edit([&](EditSession &session) {
+    bindings->editField(exp, [&](EditSession &session) {
         const quint32 points = quint32(std::trunc(value));
         session.setU32(GfRecord(gf).exp(), points);
         level->setValue(int(qMin<quint32>(points / GfRecord::expPerLevel(gf) + 1, MaxLevel)));
@@ -308,7 +309,7 @@ void GfEditor::expEdited(double value)
 void GfEditor::levelEdited(int value)
 {
     // The EXP moves to the level's first point unless it already lies within the level.
-    bindings->edit([&](EditSession &) {
+    bindings->editField(exp, [&](EditSession &) {
         const double perLevel = GfRecord::expPerLevel(gf);
         const double low = double(value - 1) * perLevel;
         if (exp->value() < low || exp->value() >= low + perLevel)

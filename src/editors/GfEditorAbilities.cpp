@@ -7,6 +7,7 @@
 #include "Data.h"
 #include "EditSession.h"
 #include "FieldBindings.h"
+#include "ImageCache.h"
 #include "PageWidgets.h"
 #include "records/GfRecord.h"
 
@@ -39,12 +40,12 @@ int rowId(const QTreeWidgetItem *item)
 
 QIcon classIcon(int id)
 {
-    return QIcon(QStringLiteral(":/images/icons/capacity%1.png").arg(Abilities::type(id)));
+    return ImageCache::icon(QStringLiteral("icons/capacity%1.png").arg(Abilities::type(id)));
 }
 
 QIcon learningIcon()
 {
-    return QIcon(QStringLiteral(":/images/icons/learning.png"));
+    return ImageCache::icon(QStringLiteral("icons/learning.png"));
 }
 
 void setRowColour(QTreeWidgetItem *item, const QColor &colour)
@@ -204,7 +205,7 @@ void GfEditor::addAbility()
     abilityCombo = new QComboBox(&dialog);
     abilityCombo->setObjectName(QStringLiteral("abilityCombo"));
     fillAbilityCombo(abilityCombo, abilityIcons());
-    addAbilityButton = new QPushButton(QIcon(QStringLiteral(":/images/plus.png")), tr("Ajouter"), &dialog);
+    addAbilityButton = new QPushButton(ImageCache::icon(QStringLiteral("plus.png")), tr("Ajouter"), &dialog);
     addAbilityButton->setObjectName(QStringLiteral("addAbility"));
     // Entry index + 1 is the identifier; the GF's own abilities are learned through AP.
     addAbilityButton->setEnabled(slotOf(1) < 0);
@@ -231,6 +232,7 @@ void GfEditor::addChosenAbility()
     const int id = abilityCombo->currentIndex() + 1;
     if (id < 1 || slotOf(id) >= 0 || isLearned(id))
         return;
+    const EditSession::Step step(*bindings->session(), tr("Apprendre %1").arg(Data::abilities.value(id)));
     QTreeWidgetItem *item = addAbilityItem(id, Learned, 0, {});
     abilities->sortItems(KeyColumn, Qt::AscendingOrder);
     setAbilityLearned(id, true);
@@ -243,6 +245,7 @@ void GfEditor::forgetAbility()
     if (!item)
         return;
     const int id = rowId(item);
+    const EditSession::Step step(*bindings->session(), tr("Oublier %1").arg(Data::abilities.value(id)));
     delete item;
     if (id == learningId())
         setLearningId(0);
@@ -268,6 +271,7 @@ void GfEditor::restoreAbility()
     delete item;
     if (slot < 0)
         return;
+    const EditSession::Step step(*bindings->session(), tr("Rétablir %1").arg(Data::abilities.value(id)));
     const bool enoughAp = ap(slot) >= Abilities::cost(id);
     setAbilityLearned(id, enoughAp);
     QTreeWidgetItem *row
@@ -332,6 +336,7 @@ void GfEditor::applyAps()
         return;
     const int slot = slotOf(apId);
     if (slot >= 0) {
+        const EditSession::Step step(*bindings->session(), tr("PDC de %1").arg(Data::abilities.value(apId)));
         setAp(slot, apSpin->value());
         const bool learned = apLearned->isChecked();
         setAbilityLearned(apId, learned);
@@ -368,12 +373,14 @@ void GfEditor::toggleLearning()
     if (!selected)
         return;
     const int old = learningId();
+    const int id = rowId(selected);
+    const EditSession::Step step(
+        *bindings->session(), tr("En apprentissage : %1").arg(Data::abilities.value(id)));
     const QList<QTreeWidgetItem *> previous = abilities->findItems(rowKey(old), Qt::MatchExactly, KeyColumn);
     if (!previous.isEmpty()) {
         previous.first()->setIcon(NameColumn, classIcon(old));
         setRowColour(previous.first(), slotOf(old) >= 0 ? Qt::black : Qt::darkGray);
     }
-    const int id = rowId(selected);
     if (id == old) {
         setLearningId(0);
         return;

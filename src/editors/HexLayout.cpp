@@ -6,12 +6,16 @@ namespace {
 constexpr int AddressGap = 2;
 constexpr int CellsPerByte = 3;
 constexpr int CharGap = 1;
+
 } // namespace
 
 void HexLayout::setByteCount(int bytes)
 {
     count = std::max(0, bytes);
     position = Position();
+    typingColumn = HexColumn;
+    anchor = 0;
+    selected = Range();
 }
 
 int HexLayout::rowCount() const
@@ -42,7 +46,7 @@ int HexLayout::lineWidth() const
     return charColumn(BytesPerRow);
 }
 
-void HexLayout::setCursor(Position target)
+void HexLayout::setCursor(Position target, bool extend)
 {
     if (count == 0) {
         position = Position();
@@ -52,10 +56,53 @@ void HexLayout::setCursor(Position target)
         target = Position();
     else if (target.byte >= count)
         target.byte = count - 1;
+    if (extend && selected.isEmpty())
+        anchor = position.byte;
     position = target;
+    if (!extend) {
+        anchor = position.byte;
+        selected = Range();
+        return;
+    }
+    const int first = std::min(anchor, position.byte);
+    selected = { first, std::max(anchor, position.byte) - first + 1 };
 }
 
-void HexLayout::move(Move direction, int pageRows)
+void HexLayout::setColumn(Column column)
+{
+    typingColumn = column;
+    position.half = High;
+}
+
+void HexLayout::selectAll()
+{
+    anchor = 0;
+    selected = { 0, count };
+}
+
+void HexLayout::select(Range range)
+{
+    if (range.isEmpty() || range.first < 0 || range.first >= count)
+        return;
+    const int last = std::min(range.first + range.count, count) - 1;
+    position = { range.first, High };
+    anchor = last;
+    selected = { range.first, last - range.first + 1 };
+}
+
+HexLayout::Column HexLayout::columnAt(int column) const
+{
+    return column >= charColumn(0) - CharGap ? CharColumn : HexColumn;
+}
+
+HexLayout::Range HexLayout::selectionOrCursor() const
+{
+    if (!selected.isEmpty())
+        return selected;
+    return count > 0 ? Range { position.byte, 1 } : Range();
+}
+
+void HexLayout::move(Move direction, int pageRows, bool extend)
 {
     if (count == 0)
         return;
@@ -65,13 +112,17 @@ void HexLayout::move(Move direction, int pageRows)
     Position target = position;
     switch (direction) {
     case Left:
-        if (position.half == Low)
+        if (typingColumn == CharColumn)
+            target = { std::max(position.byte - 1, 0), High };
+        else if (position.half == Low)
             target.half = High;
         else if (position.byte > 0)
             target = { position.byte - 1, Low };
         break;
     case Right:
-        if (position.half == High)
+        if (typingColumn == CharColumn)
+            target = { std::min(position.byte + 1, last), High };
+        else if (position.half == High)
             target.half = Low;
         else if (position.byte < last)
             target = { position.byte + 1, High };
@@ -103,15 +154,17 @@ void HexLayout::move(Move direction, int pageRows)
         target = { last, Low };
         break;
     }
-    setCursor(target);
+    setCursor(target, extend);
 }
 
 void HexLayout::advance()
 {
-    if (position.half == High)
-        position.half = Low;
+    Position next = position;
+    if (typingColumn == HexColumn && position.half == High)
+        next.half = Low;
     else if (position.byte + 1 < count)
-        position = { position.byte + 1, High };
+        next = { position.byte + 1, High };
+    setCursor(next);
 }
 
 std::optional<HexLayout::Position> HexLayout::hitTest(int column, int row) const
@@ -149,4 +202,11 @@ unsigned char HexLayout::withDigit(unsigned char byte, Half half, int digit)
     if (half == High)
         return static_cast<unsigned char>((byte & 0x0Fu) | (nibble << 4));
     return static_cast<unsigned char>((byte & 0xF0u) | nibble);
+}
+
+int HexLayout::clippedLength(int at, int length, int count)
+{
+    if (at < 0 || at >= count || length <= 0)
+        return 0;
+    return std::min(length, count - at);
 }

@@ -163,7 +163,7 @@ void ItemEditor::storeCell(QStandardItem *cell)
 {
     if (bindings->isShowing() || !bindings->session())
         return;
-    bindings->edit([cell](EditSession &session) {
+    bindings->edit(PageWidgets::cellName(cell), [cell](EditSession &session) {
         bool isNumber = false;
         if (cell->column() == NameColumn) {
             const int id = cell->data(SpinBoxDelegate::IdRole).toInt(&isNumber);
@@ -183,7 +183,7 @@ void ItemEditor::storeCell(QStandardItem *cell)
 // the order last shown gets the bytes it was shown from, which need not be a ranking.
 void ItemEditor::storeBattleOrder()
 {
-    bindings->edit([this](EditSession &session) {
+    bindings->edit(tr("Ordre en combat"), [this](EditSession &session) {
         const QList<int> order = listedBattleOrder();
         QByteArray positions = shownBattlePositions;
         if (order != shownBattleOrder) {
@@ -217,9 +217,10 @@ QList<ItemEditor::Slot> ItemEditor::storedSlots() const
 
 // The slots in the given order, written into the session as one change; the list shows them
 // from there.
-void ItemEditor::writeSlots(const QList<Slot> &entries)
+void ItemEditor::writeSlots(const QList<Slot> &entries, const QString &stepName)
 {
     EditSession &session = *bindings->session();
+    const EditSession::Step step(session, stepName);
     GameData block = session.gameData();
     for (int row = 0; row < entries.size(); ++row) {
         Fields::write(block, ItemRecord::slotItem(row), entries.at(row).id);
@@ -235,7 +236,7 @@ void ItemEditor::allItems()
     QList<Slot> entries;
     for (int row = 0; row < ItemRecord::SlotCount; ++row)
         entries.append({ row, quint8(row + 1), 100, QString() });
-    writeSlots(entries);
+    writeSlots(entries, tr("Tous les objets"));
 }
 
 void ItemEditor::sortByType()
@@ -247,7 +248,7 @@ void ItemEditor::sortByType()
     // Equal keys keep the later row first.
     std::sort(entries.begin(), entries.end(),
         [&key](const Slot &a, const Slot &b) { return key(a) != key(b) ? key(a) < key(b) : a.row > b.row; });
-    writeSlots(entries);
+    writeSlots(entries, tr("Tri par type"));
 }
 
 void ItemEditor::sortByAlpha()
@@ -261,5 +262,5 @@ void ItemEditor::sortByAlpha()
         const int order = QString::compare(key(a), key(b), Qt::CaseSensitive);
         return order != 0 ? order < 0 : a.row > b.row;
     });
-    writeSlots(entries);
+    writeSlots(entries, tr("Tri alphabétique"));
 }

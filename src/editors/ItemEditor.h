@@ -45,7 +45,7 @@ private:
     void storeCell(QStandardItem *cell);
     void storeBattleOrder();
     QList<Slot> storedSlots() const;
-    void writeSlots(const QList<Slot> &entries);
+    void writeSlots(const QList<Slot> &entries, const QString &stepName);
     QList<int> listedBattleOrder() const;
 
     FieldBindings *bindings = nullptr;

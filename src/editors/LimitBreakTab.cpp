@@ -3,6 +3,7 @@
 #include "Data.h"
 #include "EditSession.h"
 #include "FieldBindings.h"
+#include "ImageCache.h"
 #include "PageWidgets.h"
 #include "records/LimitBreakRecord.h"
 #include "records/MiscRecord.h"
@@ -149,14 +150,14 @@ void LimitBreakTab::showSquall()
 void LimitBreakTab::writeIndicator()
 {
     const quint8 indicator = indicatorBox->isChecked() ? quint8(indicatorSlider->value()) : IndicatorOff;
-    bindings->edit(
+    bindings->editField(indicatorBox,
         [&](EditSession &session) { session.setU8(LimitBreakRecord::renzokukenIndicator(), indicator); });
 }
 
 void LimitBreakTab::autoToggled(bool on)
 {
-    bindings->edit(
-        [&](EditSession &session) { session.setU8(LimitBreakRecord::gunbladeAuto(), on ? 1 : 0); });
+    bindings->editField(
+        autoBox, [&](EditSession &session) { session.setU8(LimitBreakRecord::gunbladeAuto(), on ? 1 : 0); });
     indicatorSlider->setEnabled(!on && indicatorBox->isChecked());
     indicatorBox->setEnabled(!on);
 }
@@ -194,7 +195,7 @@ void LimitBreakTab::buildCompanion()
     grid->addWidget(companionName, 0, 1, 1, 6);
 
     auto *picture = new QLabel(this);
-    picture->setPixmap(QPixmap(QStringLiteral(":/images/icons/perso15.png")));
+    picture->setPixmap(ImageCache::pixmap(QStringLiteral("icons/perso15.png")));
     grid->addWidget(picture, 0, 7, 3, 1, Qt::AlignRight);
 
     grid->addWidget(
@@ -210,8 +211,8 @@ void LimitBreakTab::buildCompanion()
         box->setObjectName(QStringLiteral("limit%1").arg(k));
         box->setTristate(true);
         // Checked: completed and known; partially checked: known only.
-        connect(box, &QCheckBox::stateChanged, this, [this, k](int state) {
-            bindings->edit([&](EditSession &session) {
+        connect(box, &QCheckBox::stateChanged, this, [this, box, k](int state) {
+            bindings->editField(box, [&](EditSession &session) {
                 session.setBit(LimitBreakRecord::companionCompleted(k), state == Qt::Checked);
                 session.setBit(LimitBreakRecord::companionKnown(k), state != Qt::Unchecked);
             });

@@ -5,6 +5,7 @@
 #include "EditSession.h"
 #include "FieldBindings.h"
 #include "IdComboBox.h"
+#include "ImageCache.h"
 #include "LimitBreakTab.h"
 #include "PageWidgets.h"
 #include "SpinBoxDelegate.h"
@@ -162,7 +163,7 @@ void PersoEditor::build()
     characterList->setFixedHeight(57);
     for (int i = 0; i < CharacterCount; ++i) {
         auto *item = new QListWidgetItem(
-            QIcon(QStringLiteral(":/images/icons/perso%1.png").arg(i)), QString(), characterList);
+            ImageCache::icon(QStringLiteral("icons/perso%1.png").arg(i)), QString(), characterList);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     }
     characterList->setCurrentRow(0);
@@ -243,12 +244,13 @@ QWidget *PersoEditor::buildStateTab()
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (int i = 0; i < ComboEntries; ++i) {
         if (i < NamedModels)
-            model->addItem(QIcon(QStringLiteral(":/images/icons/perso%1.png").arg(i)), Data::names.value(i));
+            model->addItem(
+                ImageCache::icon(QStringLiteral("icons/perso%1.png").arg(i)), Data::names.value(i));
         else
             model->addItem(QString::number(i));
         if (i < WeaponsWithIcon)
             weapon->addItem(
-                QIcon(QStringLiteral(":/images/icons/weapon%1.png").arg(i, 2, 10, QLatin1Char('0'))),
+                ImageCache::icon(QStringLiteral("icons/weapon%1.png").arg(i, 2, 10, QLatin1Char('0'))),
                 Data::weapons.value(i));
         else if (i < Data::weapons.size())
             weapon->addItem(Data::weapons.at(i));
@@ -265,7 +267,7 @@ QWidget *PersoEditor::buildStateTab()
         auto *box = new QCheckBox(trPage(StatusNames[k]), statusGroup);
         box->setObjectName(QStringLiteral("status%1").arg(k));
         if (k < StatusWithIcon)
-            box->setIcon(QIcon(QStringLiteral(":/images/icons/mtl0%1.png").arg(k)));
+            box->setIcon(ImageCache::icon(QStringLiteral("icons/mtl0%1.png").arg(k)));
         statusGrid->addWidget(box, k / 4, k % 4);
         statusBoxes.append(box);
     }
@@ -320,7 +322,7 @@ QWidget *PersoEditor::buildGfTab()
     auto *grid = new QGridLayout(tab);
     for (int g = 0; g < GfCount; ++g) {
         auto *box = new QCheckBox(Data::gfnames.value(g), tab);
-        box->setIcon(QIcon(QStringLiteral(":/images/icons/gf%1.png").arg(g)));
+        box->setIcon(ImageCache::icon(QStringLiteral("icons/gf%1.png").arg(g)));
         box->setObjectName(QStringLiteral("gf%1").arg(g));
         auto *spin = new QSpinBox(tab);
         spin->setObjectName(QStringLiteral("compatibility%1").arg(g));
@@ -472,8 +474,8 @@ void PersoEditor::bindGfFields()
         bindings->bindBit(gfBoxes.at(g), [this, g] { return CharacterRecord(shown).junctionedGf(g); });
         bindings->addView([field] { return QList<ByteField> { field() }; },
             [this, spin, field] { spin->setValue(CompatibilityBase - bindings->session()->u16(field())); });
-        connect(spin, &QSpinBox::valueChanged, this, [this, field](int value) {
-            bindings->edit(
+        connect(spin, &QSpinBox::valueChanged, this, [this, spin, field](int value) {
+            bindings->editField(spin,
                 [&](EditSession &session) { session.setU16(field(), quint16(CompatibilityBase - value)); });
         });
     }
@@ -544,7 +546,7 @@ void PersoEditor::magicEdited(const QStandardItem *item)
 {
     const int slot = item->row();
     const bool isName = item->column() == NameColumn;
-    bindings->edit([&](EditSession &session) {
+    bindings->edit(PageWidgets::cellName(item), [&](EditSession &session) {
         const CharacterRecord record(shown);
         if (isName)
             session.setU8(record.magicId(slot), quint8(item->data(SpinBoxDelegate::IdRole).toInt()));
@@ -564,7 +566,7 @@ void PersoEditor::updateMode(bool advanced)
 
 void PersoEditor::expEdited(double value)
 {
-    bindings->edit([&](EditSession &session) {
+    bindings->editField(exp, [&](EditSession &session) {
         const quint32 points = quint32(value);
         session.setU32(CharacterRecord(shown).exp(), points);
         const quint32 n = qMin<quint32>(points / CharacterRecord::ExpPerLevel + 1, MaxLevel);
@@ -576,7 +578,7 @@ void PersoEditor::expEdited(double value)
 void PersoEditor::levelEdited(int value)
 {
     // The EXP moves to the level's first point unless it already lies within the level.
-    bindings->edit([&](EditSession &) {
+    bindings->editField(exp, [&](EditSession &) {
         const double low = double(value - 1) * CharacterRecord::ExpPerLevel;
         if (exp->value() < low || exp->value() >= double(value) * CharacterRecord::ExpPerLevel)
             exp->setValue(low);

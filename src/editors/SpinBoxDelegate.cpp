@@ -2,6 +2,7 @@
 
 #include "Data.h"
 #include "GameTables.h"
+#include "ImageCache.h"
 #include "records/TripleTriadRecord.h"
 
 #include <QComboBox>
@@ -51,7 +52,7 @@ QIcon itemIcon(int id)
 {
     if (id == 0)
         return QIcon();
-    return QIcon(QStringLiteral(":/images/icons/objet%1.png").arg(GameTables::itemIconNumber(id)));
+    return ImageCache::icon(QStringLiteral("icons/objet%1.png").arg(GameTables::itemIconNumber(id)));
 }
 
 SpinBoxDelegate::SpinBoxDelegate(QObject *parent)

@@ -3,6 +3,7 @@
 #include "Data.h"
 #include "EditSession.h"
 #include "FieldBindings.h"
+#include "ImageCache.h"
 #include "PageWidgets.h"
 #include "SpinBoxDelegate.h"
 #include "records/TripleTriadRecord.h"
@@ -128,7 +129,7 @@ U8Field rulesField(int row)
 void addCardRows(QStandardItemModel *model, const QString &valueHeader, int count, int kind)
 {
     model->setHorizontalHeaderLabels({ TTriadEditor::tr("Nom"), valueHeader });
-    const QIcon icon(QStringLiteral(":/images/icons/carte.png"));
+    const QIcon icon = ImageCache::icon(QStringLiteral("icons/carte.png"));
     for (int row = 0; row < count; ++row) {
         auto *name = new QStandardItem(icon, QString());
         name->setEditable(false);
@@ -359,7 +360,7 @@ void TTriadEditor::storeCard(QStandardItem *cell)
 {
     const int c = cell->row();
     if (cell->column() == NameColumn) {
-        bindings->edit([&](EditSession &session) {
+        bindings->edit(PageWidgets::cellName(cell), [&](EditSession &session) {
             session.setBit(Record::cardKnown(c), cell->checkState() == Qt::Checked);
         });
         return;
@@ -368,7 +369,7 @@ void TTriadEditor::storeCard(QStandardItem *cell)
     bool isNumber = false;
     const uint count = cell->text().toUInt(&isNumber);
     if (isNumber)
-        bindings->edit([&](EditSession &session) {
+        bindings->edit(PageWidgets::cellName(cell), [&](EditSession &session) {
             session.setBits(Record::cardCopies(c), quint8(count & Record::cardCopies(c).maximum()));
         });
 }
@@ -377,7 +378,7 @@ void TTriadEditor::storeRareCard(QStandardItem *cell)
 {
     const int j = cell->row();
     if (cell->column() == NameColumn) {
-        bindings->edit([&](EditSession &session) {
+        bindings->edit(PageWidgets::cellName(cell), [&](EditSession &session) {
             session.setBit(Record::rareCardKnown(j), cell->checkState() == Qt::Checked);
         });
         return;
@@ -385,12 +386,13 @@ void TTriadEditor::storeRareCard(QStandardItem *cell)
     bool isNumber = false;
     const int code = cell->data(SpinBoxDelegate::IdRole).toInt(&isNumber);
     if (isNumber && code >= 0 && code < ByteValues)
-        bindings->edit([&](EditSession &session) { session.setU8(Record::rareCardOwner(j), quint8(code)); });
+        bindings->edit(PageWidgets::cellName(cell),
+            [&](EditSession &session) { session.setU8(Record::rareCardOwner(j), quint8(code)); });
 }
 
 void TTriadEditor::storeRule(int k, bool on)
 {
-    bindings->edit([&](EditSession &session) {
+    bindings->editField(ruleBoxes.at(k), [&](EditSession &session) {
         session.setBit(Record::rule(rulesField(rulesList->currentRow()), k), on);
     });
 }
@@ -399,7 +401,7 @@ void TTriadEditor::storeRule(int k, bool on)
 void TTriadEditor::storeTrade(int value, bool on)
 {
     if (on)
-        bindings->edit([&](EditSession &session) {
+        bindings->editField(tradeButtons.at(value), [&](EditSession &session) {
             session.setBits(Record::tradeRule(rulesList->currentRow()), quint8(value));
         });
 }
@@ -408,6 +410,7 @@ void TTriadEditor::storeTrade(int value, bool on)
 void TTriadEditor::selectAll1(bool on)
 {
     if (EditSession *session = bindings->session()) {
+        const EditSession::Step step(*session, tr("Sélectionner tout"));
         for (int c = 0; c < Record::OrdinaryCardCount; ++c)
             session->setBit(Record::cardKnown(c), on);
     }
@@ -416,6 +419,7 @@ void TTriadEditor::selectAll1(bool on)
 void TTriadEditor::selectAll2(bool on)
 {
     if (EditSession *session = bindings->session()) {
+        const EditSession::Step step(*session, tr("Sélectionner tout"));
         for (int j = 0; j < Record::RareCardCount; ++j)
             session->setBit(Record::rareCardKnown(j), on);
     }
@@ -424,6 +428,7 @@ void TTriadEditor::selectAll2(bool on)
 void TTriadEditor::qtyAll()
 {
     if (EditSession *session = bindings->session()) {
+        const EditSession::Step step(*session, tr("Tout"));
         for (int c = 0; c < Record::OrdinaryCardCount; ++c)
             session->setBits(Record::cardCopies(c), quint8(bulkCount->value()));
     }
@@ -432,6 +437,7 @@ void TTriadEditor::qtyAll()
 void TTriadEditor::squallAll()
 {
     if (EditSession *session = bindings->session()) {
+        const EditSession::Step step(*session, tr("Squall"));
         for (int j = 0; j < Record::RareCardCount; ++j)
             session->setU8(Record::rareCardOwner(j), Record::OwnerSquall);
     }

@@ -29,4 +29,8 @@ public:
     // No copy of the file at path could be kept before it is replaced, for reason: true to
     // replace it all the same.
     virtual bool writeWithoutBackup(const QString &path, const QString &reason) = 0;
+    // Whether another program's changes to the open file are watched for, to be told with
+    // warning(). A run that ends once its command is done has nobody to tell, and a watch
+    // costs it milliseconds as it ends.
+    virtual bool watchesForOutsideChanges() const { return true; }
 };

@@ -44,11 +44,11 @@ bool startsSaveInUse(const SaveData &save)
 
 // One card operation: the card's bytes before and after it. The step that records a change
 // the slots already show does nothing on its first redo.
-class CardStep : public QUndoCommand
+class CardStep : public CardHistory::Step
 {
 public:
     CardStep(Savecard &card, const QString &text, QByteArray before, QByteArray after, bool applied)
-        : QUndoCommand(text)
+        : Step(text)
         , card(card)
         , before(std::move(before))
         , after(std::move(after))
@@ -537,7 +537,7 @@ bool Savecard::signatureMatches()
 
 void Savecard::watch(const QString &path)
 {
-    if (watcher.files().size() < MaxWatchedPaths)
+    if (prompts.watchesForOutsideChanges() && watcher.files().size() < MaxWatchedPaths)
         watcher.addPath(path);
 }
 
@@ -801,7 +801,7 @@ void Savecard::pushStep(const QString &text, const QByteArray &before, const QBy
 {
     if (applied)
         pending = after;
-    steps.push(new CardStep(*this, text, before, after, applied));
+    steps.push(std::make_unique<CardStep>(*this, text, before, after, applied));
 }
 
 void Savecard::showBytes(const QByteArray &bytes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackupStore.h"
+#include "CardHistory.h"
 #include "CardImage.h"
 #include "FilePrompts.h"
 #include "SaveData.h"
@@ -9,7 +10,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QUndoStack>
 
 #include <memory>
 #include <optional>
@@ -117,7 +117,7 @@ public:
     // nothing to write or it was written.
     bool writeChanges();
     // The card's steps since it was read or last written in place.
-    QUndoStack &undoStack() { return steps; }
+    CardHistory &undoStack() { return steps; }
     // Whether the card holds steps not yet written.
     bool isModified() const { return !steps.isClean(); }
 
@@ -236,6 +236,6 @@ private:
     QList<SaveData *> saves;
     bool notifyEnabled = true;
     std::optional<QByteArray> pending; // the card's bytes after its steps, until written in place
-    QUndoStack steps;
+    CardHistory steps;
     BackupStore *backups = &BackupStore::standard();
 };

@@ -6,18 +6,46 @@
 #include "DiversEditor.h"
 #include "EditSession.h"
 #include "GfEditor.h"
+#include "ImageCache.h"
 #include "ItemEditor.h"
 #include "PersoEditor.h"
 #include "PlayTime.h"
 #include "SaveData.h"
 #include "TTriadEditor.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace {
+const QList<QKeySequence> &undoKeys()
+{
+    static const QList<QKeySequence> keys { QKeySequence(QKeySequence::Undo) };
+    return keys;
+}
+
+const QList<QKeySequence> &redoKeys()
+{
+    static const QList<QKeySequence> keys { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+        QKeySequence(Qt::CTRL | Qt::Key_Y) };
+    return keys;
+}
+
+bool isUndoOrRedoKey(const QKeyEvent *event)
+{
+    const QKeySequence pressed(event->keyCombination());
+    return undoKeys().contains(pressed) || redoKeys().contains(pressed);
+}
+} // namespace
 
 Editor::Editor(QWidget *parent)
     : QWidget(parent)
@@ -33,7 +61,7 @@ Editor::Editor(QWidget *parent)
     sections->setFixedWidth(
         qMax(minimumSectionsWidth, sections->sizeHintForColumn(0) + 2 * sections->frameWidth()));
 
-    auto *saveButton = new QPushButton(QIcon(QStringLiteral(":/images/save.png")), tr("&Sauver"), this);
+    auto *saveButton = new QPushButton(ImageCache::icon(QStringLiteral("save.png")), tr("&Sauver"), this);
     saveButton->setObjectName(QStringLiteral("save"));
     saveButton->setShortcut(QKeySequence::Save);
     auto *cancelButton = new QPushButton(tr("Annuler"), this);
@@ -41,10 +69,11 @@ Editor::Editor(QWidget *parent)
 
     stackedLayout = new QStackedLayout;
     auto *grid = new QGridLayout(this);
-    grid->addWidget(sections, 0, 0);
-    grid->addWidget(saveButton, 1, 0);
-    grid->addWidget(cancelButton, 2, 0);
-    grid->addLayout(stackedLayout, 0, 1, 3, 1);
+    grid->addWidget(buildEditMenu(), 0, 0);
+    grid->addWidget(sections, 1, 0);
+    grid->addWidget(saveButton, 2, 0);
+    grid->addWidget(cancelButton, 3, 0);
+    grid->addLayout(stackedLayout, 0, 1, 4, 1);
 
     gfEditor = new GfEditor(this);
     persoEditor = new PersoEditor(this);
@@ -62,13 +91,64 @@ Editor::Editor(QWidget *parent)
     connect(saveButton, &QPushButton::released, this, &Editor::sauver);
     connect(cancelButton, &QPushButton::released, this, &Editor::rejected);
     sections->setCurrentRow(GForces);
+    // The session's undo takes Ctrl+Z from the line edits and spin boxes of the pages, whose
+    // typing is itself a session step.
+    qApp->installEventFilter(this);
+}
+
+QToolButton *Editor::buildEditMenu()
+{
+    QUndoStack *stack = session->undoStack();
+    QAction *undoAction = stack->createUndoAction(this, tr("Annuler", "undo"));
+    undoAction->setObjectName(QStringLiteral("undo"));
+    undoAction->setShortcuts(undoKeys());
+    QAction *redoAction = stack->createRedoAction(this, tr("Rétablir"));
+    redoAction->setObjectName(QStringLiteral("redo"));
+    redoAction->setShortcuts(redoKeys());
+    auto *menu = new QMenu(this);
+    for (QAction *action : { undoAction, redoAction }) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        menu->addAction(action);
+    }
+    auto *button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("editMenu"));
+    button->setText(tr("Édition"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    button->setMenu(menu);
+    return button;
+}
+
+QUndoStack *Editor::undoStack() const
+{
+    return session->undoStack();
+}
+
+bool Editor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isVisible()) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && isAncestorOf(widget) && isUndoOrRedoKey(static_cast<QKeyEvent *>(event))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Editor::setSave(SaveData *save)
 {
+    // The save written from this view comes back with its undo steps, so that a step undone
+    // after the save can be saved again.
+    const bool savedHere = save == savedSave && session->gameData() == save->getGameData()
+        && session->preview() == save->getSavePreview();
     saveData = save;
+    savedSave = nullptr;
     const bool japanese = saveData->isJapanese();
-    session->load(saveData->getSavePreview(), saveData->getGameData());
+    if (!savedHere)
+        session->load(saveData->getSavePreview(), saveData->getGameData());
     loadedPreview = session->preview();
     loadedGameData = session->gameData();
 
@@ -94,6 +174,8 @@ void Editor::sauver()
     persoEditor->finishTyping();
     saveData->setGameData(session->gameData());
     saveData->setSavePreview(session->preview());
+    savedSave = saveData;
+    session->undoStack()->setClean();
     loadedPreview = session->preview();
     loadedGameData = session->gameData();
     emit accepted();
@@ -127,9 +209,17 @@ quint32 Editor::frameRate() const
     return PlayTime::rateFor(forcedFrameRate, saveData ? quint32(saveData->freq()) : 0);
 }
 
+void Editor::dropEdits()
+{
+    savedSave = nullptr;
+    session->undoStack()->clear();
+}
+
 void Editor::closeSave()
 {
     saveData = nullptr;
+    savedSave = nullptr;
+    session->undoStack()->clear();
     loaded = false;
 }
 

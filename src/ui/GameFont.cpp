@@ -11,11 +11,17 @@ QString fontSheetPath()
     return highResolution ? QStringLiteral(":/images/fonthr.png") : QStringLiteral(":/images/font.png");
 }
 
+QImage &loadedFontSheet()
+{
+    static QImage sheet;
+    return sheet;
+}
+
 } // namespace
 
 QImage &fontSheet()
 {
-    static QImage sheet;
+    QImage &sheet = loadedFontSheet();
     if (sheet.isNull())
         sheet = QImage(fontSheetPath());
     return sheet;
@@ -29,8 +35,11 @@ QImage &digitSheet()
 
 void setHighResolution(bool on)
 {
+    // The chosen sheet is decoded when a row is first drawn, once.
+    if (on == highResolution)
+        return;
     highResolution = on;
-    fontSheet() = QImage(fontSheetPath());
+    loadedFontSheet() = QImage();
 }
 
 } // namespace GameFont

@@ -7,6 +7,7 @@
 #include "GlyphWidths.h"
 #include "HeaderDialog.h"
 #include "IconAnimation.h"
+#include "ImageCache.h"
 #include "PlayTime.h"
 #include "Prompts.h"
 #include "SaveData.h"
@@ -106,7 +107,7 @@ void fillSpan(QPainter &painter, int x1, int y1, int x2, int y2, const QColor &c
 
 QImage image(const QString &name)
 {
-    return QImage(QStringLiteral(":/images/") + name);
+    return ImageCache::image(name);
 }
 
 // Each pixel of the icon as a square of two by two, without smoothing.
@@ -310,8 +311,8 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save, const SlotSty
 {
     const TextMode interfaceText = interfaceTextMode(style);
     const bool darker = save.isInvalid() || save.isFree() || save.isEmptySlot();
-    const QPixmap texture(
-        QStringLiteral(":/images/menu-fond%1.png").arg(darker ? QStringLiteral("2") : QString()));
+    const QPixmap texture
+        = ImageCache::pixmap(QStringLiteral("menu-fond%1.png").arg(darker ? QStringLiteral("2") : QString()));
     painter.setBrush(texture.isNull() ? QBrush() : QBrush(texture));
     drawFrame(painter, Width, Height);
 

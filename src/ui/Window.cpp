@@ -196,19 +196,21 @@ void Window::buildMenus()
 void Window::buildEditMenu()
 {
     QMenu *menu = menuBar->addMenu(tr("&Édition"));
-    QAction *undo = undoGroup.createUndoAction(this, tr("Annuler", "undo"));
-    undo->setShortcut(QKeySequence::Undo);
-    menu->addAction(undo);
-    QAction *redo = undoGroup.createRedoAction(this, tr("Rétablir"));
-    redo->setShortcuts({ QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y) });
-    menu->addAction(redo);
+    actionUndo = menu->addAction(tr("Annuler", "undo"), this, [this] {
+        if (saves)
+            saves->undoStack().undo();
+    });
+    actionUndo->setShortcut(QKeySequence::Undo);
+    actionRedo = menu->addAction(tr("Rétablir"), this, [this] {
+        if (saves)
+            saves->undoStack().redo();
+    });
+    actionRedo->setShortcuts({ QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y) });
     menu->addSeparator();
     actionCopy = menu->addAction(tr("Copier"), this, &Window::copySave);
     actionCopy->setShortcut(QKeySequence::Copy);
     actionPaste = menu->addAction(tr("Coller"), this, &Window::pasteSave);
     actionPaste->setShortcut(QKeySequence::Paste);
-    // The title and "Enregistrer" follow whether the card holds steps not yet written.
-    connect(&undoGroup, &QUndoGroup::cleanChanged, this, &Window::updateCardActions);
 }
 
 void Window::fillPcSavesMenu()
@@ -319,8 +321,10 @@ bool Window::mayDrop(bool unsaved)
 
 void Window::cancelEdit()
 {
-    if (mayDrop(editor->hasUnsavedEdits()))
+    if (mayDrop(editor->hasUnsavedEdits())) {
+        editor->dropEdits();
         saveView();
+    }
 }
 
 void Window::setFileActionsEnabled(bool enabled)
@@ -338,6 +342,13 @@ void Window::setFileActionsEnabled(bool enabled)
 void Window::updateCardActions()
 {
     actionSave->setEnabled(saves && saves->isModified());
+    const auto named = [](const QString &action, const QString &step) {
+        return step.isEmpty() ? action : action + QLatin1Char(' ') + step;
+    };
+    actionUndo->setEnabled(saves && saves->undoStack().canUndo());
+    actionUndo->setText(named(tr("Annuler", "undo"), saves ? saves->undoStack().undoText() : QString()));
+    actionRedo->setEnabled(saves && saves->undoStack().canRedo());
+    actionRedo->setText(named(tr("Rétablir"), saves ? saves->undoStack().redoText() : QString()));
     updateTitle(isEditing());
 }
 
@@ -364,8 +375,8 @@ void Window::openFile(const QString &path)
         return;
     }
     saves->setFrameRate(int(settings.forcedFrameRate()));
-    undoGroup.addStack(&saves->undoStack());
-    undoGroup.setActiveStack(&saves->undoStack());
+    // The title, "Enregistrer" and the undo entries follow the card's steps.
+    connect(&saves->undoStack(), &CardHistory::changed, this, &Window::updateCardActions);
     slotView = new SlotList(*saves, SlotStyle::from(settings), &settings, this);
     connect(slotView, &SlotList::released, this, &Window::editView);
     // The save the edit view last showed is gone once the slots are read again.

@@ -4,7 +4,6 @@
 #include "SaveData.h"
 
 #include <QSet>
-#include <QUndoGroup>
 #include <QWidget>
 
 #include <memory>
@@ -161,7 +160,8 @@ private:
     QAction *actionSave;
     QAction *actionCopy;
     QAction *actionPaste;
-    QUndoGroup undoGroup;
+    QAction *actionUndo;
+    QAction *actionRedo;
     QAction *actionRestore;
     QAction *actionMode;
     QAction *actionFont;

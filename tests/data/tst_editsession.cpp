@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
 
 #include <functional>
 #include <limits>
@@ -22,6 +23,7 @@ namespace {
 using Edit = std::function<void(EditSession &)>;
 
 constexpr GameBlock P = GameBlock::Preview;
+constexpr auto Field = EditSession::StepText::FieldEdit;
 constexpr GameBlock G = GameBlock::GameData;
 
 struct Change
@@ -60,6 +62,17 @@ private slots:
     void rawRangesOutsideABlockAreRefused();
     void rawReadsOfImpossibleLengthsAreEmpty();
     void rawWriteOverSeveralFieldsReachesEachObserver();
+    void everyWriteIsUndoneAndRedone_data();
+    void everyWriteIsUndoneAndRedone();
+    void stepTexts_data();
+    void stepTexts();
+    void keystrokesInOneFieldMerge();
+    void otherFieldOrClosedStepStartsAStep();
+    void hexRunMerges();
+    void typingBackTheOldValueLeavesNoStep();
+    void undoEndsTheRunOfKeystrokes();
+    void groupOfWritesIsOneStep();
+    void loadEmptiesTheStack();
 };
 
 void TestEditSession::loadKeepsBlockSizesAndResets_data()
@@ -339,6 +352,270 @@ void TestEditSession::rawWriteOverSeveralFieldsReachesEachObserver()
     QVERIFY(session.write(G, 2747, QByteArray::fromHex("01020304")));
     QCOMPARE(refreshed, (QList<QByteArray> { "unknown3", "gil" }));
     QCOMPARE(session.u32(MiscRecord::gil()), quint32(0x00040302));
+}
+
+// A session loaded with random blocks, so that any write shows against what was there.
+void loadRandom(EditSession &session)
+{
+    session.load(randomPreview(7), randomGameData(8));
+}
+
+void TestEditSession::everyWriteIsUndoneAndRedone_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("u32") << Edit([](EditSession &s) { s.setU32(MiscRecord::gil(), 99999); });
+    QTest::newRow("u16-preview") << Edit([](EditSession &s) { s.setU16(PreviewRecord::leaderHp(), 1234); });
+    QTest::newRow("u8") << Edit([](EditSession &s) { s.setU8(ConfigRecord::key(3), 0xEE); });
+    QTest::newRow("bit") << Edit(
+        [](EditSession &s) { s.setBit(GfRecord(2).available(), !s.bit(GfRecord(2).available())); });
+    QTest::newRow("bits") << Edit([](EditSession &s) {
+        s.setBits(TripleTriadRecord::tradeRule(1), s.bits(TripleTriadRecord::tradeRule(1)) ^ 3);
+    });
+    QTest::newRow("name") << Edit([](EditSession &s) {
+        s.setBytes(PreviewRecord::name(PreviewRecord::Boko), QByteArray::fromHex("2526"));
+    });
+    QTest::newRow("raw-last-bytes") << Edit(
+        [](EditSession &s) { s.write(G, GameDataSize - 3, QByteArray::fromHex("a1b2c3")); });
+    QTest::newRow("several-writes") << Edit([](EditSession &s) {
+        s.setU32(MiscRecord::gil(), 1);
+        s.write(G, 10, QByteArray(40, '\x11'));
+        s.setU32(MiscRecord::gil(), 2);
+    });
+}
+
+// Undo writes back the bytes the step found, through changed(), and redo writes the step's
+// bytes again.
+void TestEditSession::everyWriteIsUndoneAndRedone()
+{
+    QFETCH(Edit, edit);
+    EditSession session;
+    loadRandom(session);
+    const SavePreview preview = session.preview();
+    const GameData gameData = session.gameData();
+    edit(session);
+    const SavePreview editedPreview = session.preview();
+    const GameData editedGameData = session.gameData();
+    QVERIFY(editedPreview != preview || editedGameData != gameData);
+    QVERIFY(session.undoStack()->count() > 0);
+
+    QSignalSpy changed(&session, &EditSession::changed);
+    while (session.undoStack()->canUndo())
+        session.undoStack()->undo();
+    QCOMPARE(session.preview(), preview);
+    QCOMPARE(session.gameData(), gameData);
+    QVERIFY(changed.count() > 0);
+
+    while (session.undoStack()->canRedo())
+        session.undoStack()->redo();
+    QCOMPARE(session.preview(), editedPreview);
+    QCOMPARE(session.gameData(), editedGameData);
+}
+
+void TestEditSession::stepTexts_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("named-number") << Edit([](EditSession &s) {
+        s.setU32(MiscRecord::gil(), 15320);
+        s.undoStack()->clear();
+        const EditSession::Step step(s, QStringLiteral("Gil"), Field);
+        s.setU32(MiscRecord::gil(), 99999);
+    }) << QStringLiteral("Gil 15320 → 99999");
+    QTest::newRow("named-flag") << Edit([](EditSession &s) {
+        const EditSession::Step step(s, QStringLiteral("Odin"), Field);
+        s.setBit(MiscRecord::odin(), true);
+    }) << QStringLiteral("Odin 0 → 1");
+    QTest::newRow("raw-byte") << Edit([](EditSession &s) {
+        s.write(G, 0x0ABC, QByteArray(1, '\x1B'));
+        s.undoStack()->clear();
+        s.write(G, 0x0ABC, QByteArray(1, '\x50'));
+    }) << QStringLiteral("Hex 0x0ABC: 1B → 50");
+    QTest::newRow("raw-long-run") << Edit([](EditSession &s) {
+        s.write(G, 0x20, QByteArray(10, '\x01'));
+    }) << QStringLiteral("Hex 0x0020: 00 00 00 00 00 00 00 00 … → 01 01 01 01 01 01 01 01 …");
+    QTest::newRow("unnamed-number") << Edit([](EditSession &s) {
+        s.setU16(MiscRecord::battlesFled(), 0x0102);
+    }) << QStringLiteral("Hex 0x0C92: 00 00 → 02 01");
+    QTest::newRow("named-group") << Edit([](EditSession &s) {
+        const EditSession::Step step(s, QStringLiteral("Tous les objets"));
+        s.setU32(MiscRecord::gil(), 1);
+        s.setU32(MiscRecord::steps(), 2);
+    }) << QStringLiteral("Tous les objets");
+    QTest::newRow("named-bytes") << Edit([](EditSession &s) {
+        const EditSession::Step step(s, QStringLiteral("Boko"));
+        s.setBytes(PreviewRecord::name(PreviewRecord::Boko), QByteArray::fromHex("2526"));
+    }) << QStringLiteral("Boko");
+    QTest::newRow("unnamed-group") << Edit([](EditSession &s) {
+        const EditSession::Step step(s, QString());
+        s.setU32(MiscRecord::gil(), 1);
+        s.setU32(MiscRecord::steps(), 2);
+    }) << QStringLiteral("Modification");
+    // A button's step reads as its name, even when it wrote one number.
+    QTest::newRow("button-one-number") << Edit([](EditSession &s) {
+        const EditSession::Step step(s, QStringLiteral("Inverser"));
+        s.setBit(ConfigRecord::sticksSwapped(), true);
+    }) << QStringLiteral("Inverser");
+    QTest::newRow("inner-name-ignored") << Edit([](EditSession &s) {
+        const EditSession::Step outer(s, QStringLiteral("Par défaut"), Field);
+        const EditSession::Step inner(s, QStringLiteral("Gil"));
+        s.setU32(MiscRecord::gil(), 1);
+    }) << QStringLiteral("Par défaut 0 → 1");
+}
+
+void TestEditSession::stepTexts()
+{
+    QFETCH(Edit, edit);
+    EditSession session;
+    session.load(SavePreview(), GameData());
+    edit(session);
+    QCOMPARE(session.undoStack()->count(), 1);
+    QTEST(session.undoStack()->undoText(), "text");
+}
+
+void TestEditSession::keystrokesInOneFieldMerge()
+{
+    EditSession session;
+    session.load(SavePreview(), GameData());
+    session.setU32(MiscRecord::gil(), 15320);
+    session.undoStack()->clear();
+    for (quint32 typed : { 9u, 99u, 999u, 9999u, 99999u }) {
+        const EditSession::Step step(session, QStringLiteral("Gil"), Field);
+        session.setU32(MiscRecord::gil(), typed);
+    }
+    QCOMPARE(session.undoStack()->count(), 1);
+    QCOMPARE(session.undoStack()->undoText(), QStringLiteral("Gil 15320 → 99999"));
+    session.undoStack()->undo();
+    QCOMPARE(session.u32(MiscRecord::gil()), 15320u);
+    session.undoStack()->redo();
+    QCOMPARE(session.u32(MiscRecord::gil()), 99999u);
+}
+
+void TestEditSession::otherFieldOrClosedStepStartsAStep()
+{
+    EditSession session;
+    session.load(SavePreview(), GameData());
+    const auto type = [&session](const QString &name, U32Field field, quint32 value) {
+        const EditSession::Step step(session, name, Field);
+        session.setU32(field, value);
+    };
+    type(QStringLiteral("Gil"), MiscRecord::gil(), 1);
+    type(QStringLiteral("Pas"), MiscRecord::steps(), 1);
+    type(QStringLiteral("Gil"), MiscRecord::gil(), 12);
+    QCOMPARE(session.undoStack()->count(), 3);
+    session.closeStep();
+    type(QStringLiteral("Gil"), MiscRecord::gil(), 123);
+    QCOMPARE(session.undoStack()->count(), 4);
+    // The same bytes under another name, as two pages show one field, are two steps.
+    type(QStringLiteral("Argent"), MiscRecord::gil(), 1234);
+    QCOMPARE(session.undoStack()->count(), 5);
+    // Unnamed writes do not merge.
+    session.setU32(MiscRecord::gil(), 5);
+    session.setU32(MiscRecord::gil(), 6);
+    QCOMPARE(session.undoStack()->count(), 7);
+    // Nor do two clicks of a button, which would cancel out.
+    for (bool swapped : { true, false }) {
+        const EditSession::Step step(session, QStringLiteral("Inverser"));
+        session.setBit(ConfigRecord::sticksSwapped(), swapped);
+    }
+    QCOMPARE(session.undoStack()->count(), 9);
+}
+
+// The digits of a hex run: each half byte a write, the run moving on byte by byte.
+void TestEditSession::hexRunMerges()
+{
+    EditSession session;
+    session.load(SavePreview(), GameData(GameDataSize, '\x5A'));
+    for (const auto &[offset, byte] : { std::pair { 0x100, '\xA5' }, { 0x100, '\xAB' }, { 0x101, '\x3A' },
+             { 0x101, '\x3C' }, { 0x102, '\x1A' } })
+        session.write(G, offset, QByteArray(1, byte));
+    QCOMPARE(session.undoStack()->count(), 1);
+    QCOMPARE(session.undoStack()->undoText(), QStringLiteral("Hex 0x0100: 5A 5A 5A → AB 3C 1A"));
+    // A write away from the run, before it or past its end, is a step of its own.
+    session.write(G, 0x0FF, QByteArray(1, '\x00'));
+    session.write(G, 0x105, QByteArray(1, '\x00'));
+    QCOMPARE(session.undoStack()->count(), 3);
+    session.undoStack()->undo();
+    session.undoStack()->undo();
+    session.undoStack()->undo();
+    QCOMPARE(session.gameData(), GameData(GameDataSize, '\x5A'));
+}
+
+void TestEditSession::typingBackTheOldValueLeavesNoStep()
+{
+    EditSession session;
+    session.load(SavePreview(), GameData());
+    session.setU8(ConfigRecord::key(0), 7);
+    session.undoStack()->clear();
+    for (quint8 typed : { quint8(1), quint8(7) }) {
+        const EditSession::Step step(session, QStringLiteral("Touche"), Field);
+        session.setU8(ConfigRecord::key(0), typed);
+    }
+    QCOMPARE(session.undoStack()->count(), 0);
+    QCOMPARE(session.u8(ConfigRecord::key(0)), quint8(7));
+}
+
+void TestEditSession::undoEndsTheRunOfKeystrokes()
+{
+    EditSession session;
+    session.load(SavePreview(), GameData());
+    const auto type = [&session](quint32 value) {
+        const EditSession::Step step(session, QStringLiteral("Gil"), Field);
+        session.setU32(MiscRecord::gil(), value);
+    };
+    type(1);
+    session.setU32(MiscRecord::steps(), 5);
+    type(2);
+    session.undoStack()->undo();
+    session.undoStack()->undo();
+    // Typing again after undo is a new step, not a change of the step undone to.
+    type(3);
+    QCOMPARE(session.undoStack()->count(), 2);
+    session.undoStack()->undo();
+    QCOMPARE(session.u32(MiscRecord::gil()), 1u);
+    QCOMPARE(session.u32(MiscRecord::steps()), 0u);
+}
+
+void TestEditSession::groupOfWritesIsOneStep()
+{
+    EditSession session;
+    loadRandom(session);
+    const GameData before = session.gameData();
+    session.beginStep(QStringLiteral("Par défaut"));
+    for (int k = 0; k < ConfigRecord::KeyCount; ++k)
+        session.setU8(ConfigRecord::key(k), quint8(k));
+    session.setBit(ConfigRecord::sticksSwapped(), false);
+    session.beginStep(QStringLiteral("inner"));
+    session.write(G, 0, QByteArray(16, '\x00'));
+    session.endStep();
+    QCOMPARE(session.undoStack()->count(), 0);
+    session.endStep();
+    QCOMPARE(session.undoStack()->count(), 1);
+    QCOMPARE(session.undoStack()->undoText(), QStringLiteral("Par défaut"));
+    session.undoStack()->undo();
+    QCOMPARE(session.gameData(), before);
+    // A step that changes nothing leaves nothing to undo.
+    session.beginStep(QStringLiteral("Rien"));
+    session.setBytes(MiscRecord::gil(), session.bytes(MiscRecord::gil()));
+    session.endStep();
+    QCOMPARE(session.undoStack()->count(), 1);
+    QCOMPARE(session.undoStack()->index(), 0);
+    // An unmatched end is ignored.
+    session.endStep();
+    session.setU32(MiscRecord::gil(), session.u32(MiscRecord::gil()) + 1);
+    QCOMPARE(session.undoStack()->count(), 1);
+}
+
+void TestEditSession::loadEmptiesTheStack()
+{
+    EditSession session;
+    loadRandom(session);
+    session.setU32(MiscRecord::gil(), 1);
+    session.load(randomPreview(3), randomGameData(4));
+    QCOMPARE(session.undoStack()->count(), 0);
+    QCOMPARE(session.loadedBytes(G), randomGameData(4));
+    QCOMPARE(session.loadedBytes(P), Bytes::fitted(randomPreview(3), SavePreviewSize));
+    session.setU32(MiscRecord::gil(), 1);
+    QCOMPARE(session.loadedBytes(G), randomGameData(4));
 }
 
 QTEST_APPLESS_MAIN(TestEditSession)

@@ -1,5 +1,6 @@
 #include "FF8Text.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 // Byte strings compared as spaced hexadecimal read well when a comparison fails.
@@ -26,6 +27,8 @@ private slots:
     void sharedTableLayout();
     void fullWidthDigits_data();
     void fullWidthDigits();
+    void largeMixedTextEncodesAsBefore_data();
+    void largeMixedTextEncodesAsBefore();
 };
 
 // The Latin table as the game's font lays it out, from byte 0x20; "" marks a byte
@@ -320,6 +323,88 @@ void TestFF8Text::fullWidthDigits()
     QFETCH(int, width);
     QFETCH(QByteArray, bytes);
     QCOMPARE(hex(FF8Text::fullWidthDigits(value, quint8(width))), hex(bytes));
+}
+
+// A fixed-seed generator, so the mixed text is the same on every run and every platform.
+class MixedText
+{
+public:
+    explicit MixedText(quint32 seed)
+        : state(seed)
+    {
+    }
+
+    // Table characters of every table, letter groups, well-formed and broken escapes, line
+    // and page breaks, and characters no table has, in a random-ish order.
+    QString build(qsizetype length)
+    {
+        static const QStringList pieces = { QStringLiteral("\n"), QStringLiteral("\n{NewPage}\n"),
+            QStringLiteral("\n{NewPage}"), QStringLiteral("{"), QStringLiteral("{x"), QStringLiteral("{x4"),
+            QStringLiteral("{xZZ}"), QStringLiteral("{x+1}"), QStringLiteral("{IN}"), QStringLiteral("}") };
+        QString text;
+        while (text.size() < length) {
+            switch (next(8)) {
+            case 0:
+                text += pieces.at(qsizetype(next(quint32(pieces.size()))));
+                break;
+            case 1:
+                text += QStringLiteral("{x%1}").arg(next(256), 2, 16, QLatin1Char('0'));
+                break;
+            case 2:
+                text += QStringLiteral("{x%1}").arg(next(65536), 4, 16, QLatin1Char('0'));
+                break;
+            case 3:
+                text += QChar(char16_t(0x20 + next(0x3000)));
+                break;
+            default:
+                text += FF8Text::character(quint8(next(256)), quint8(next(5)));
+                break;
+            }
+        }
+        return text;
+    }
+
+private:
+    quint32 next(quint32 bound)
+    {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    }
+
+    quint32 state;
+};
+
+void TestFF8Text::largeMixedTextEncodesAsBefore_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("japanese");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("sha256");
+    QTest::newRow("latin") << 1u << false << 4397
+                           << QByteArrayLiteral(
+                                  "7d12e071ba7d9936384944af19cadd5e64f9fb79f8e981f42007111fc8da8d95");
+    QTest::newRow("japanese") << 1u << true << 6645
+                              << QByteArrayLiteral(
+                                     "ee0142c267758d2d5730fca115c17e5a0975b0d4120e176d7af605e8cc86ee19");
+    QTest::newRow("latin-other-seed")
+        << 2u << false << 4404
+        << QByteArrayLiteral("cc1b077a807b3fc376fd91c8e4cd8b14d0215ee443505a8858e70c2fe8f1d268");
+    QTest::newRow("japanese-other-seed")
+        << 2u << true << 6625
+        << QByteArrayLiteral("9018a71b29de8ac773e8432ff2e5f56b3e188a37cee45ecb16efcdb12727deeb");
+}
+
+// 16 KiB of mixed text against the bytes the table-walking encoder gave for it: a faster
+// lookup must choose the same byte for every character.
+void TestFF8Text::largeMixedTextEncodesAsBefore()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, japanese);
+    QFETCH(int, size);
+    QFETCH(QByteArray, sha256);
+    const QByteArray bytes = FF8Text::toFF8(MixedText(seed).build(16 * 1024), japanese);
+    QCOMPARE(bytes.size(), size);
+    QCOMPARE(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(), sha256);
 }
 
 QTEST_APPLESS_MAIN(TestFF8Text)

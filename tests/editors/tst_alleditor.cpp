@@ -4,6 +4,7 @@
 #include "HexView.h"
 #include "PageTestData.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -39,6 +40,7 @@ private slots:
     void editsSurviveSwitchingTabs();
     void sessionWritesShowAtOnce();
     void refillKeepsTheTabAndShowsTheNewSession();
+    void statusLineFollowsTheCursorAndTheTab();
 };
 
 void TestAllEditor::tabsShowTheirAreas_data()
@@ -164,6 +166,23 @@ void TestAllEditor::refillKeepsTheTabAndShowsTheNewSession()
     QTest::keyClicks(page.view(), QStringLiteral("f"));
     QCOMPARE(page.session.gameData(), page.data);
     QCOMPARE(quint8(other.gameData().at(2304)) >> 4, 0xF);
+}
+
+// The offsets count from the tab's area, the game state and the save's block.
+void TestAllEditor::statusLineFollowsTheCursorAndTheTab()
+{
+    Page page;
+    auto *status = page.editor.findChild<QLabel *>(QStringLiteral("hexStatus"));
+    QVERIFY(status);
+    page.tabs()->setCurrentIndex(AllEditor::Misc2);
+    QVERIFY2(status->text().startsWith(
+                 QStringLiteral("Zone 0x0000 · état du jeu 0x0C80 · bloc de 8 Kio 0x0E50 ·")),
+        qPrintable(status->text()));
+    QTest::keyClick(page.view(), Qt::Key_Down);
+    QVERIFY2(status->text().startsWith(
+                 QStringLiteral("Zone 0x0010 · état du jeu 0x0C90 · bloc de 8 Kio 0x0E60 ·")),
+        qPrintable(status->text()));
+    QCOMPARE(status->text(), page.view()->statusText());
 }
 
 QTEST_MAIN(TestAllEditor)

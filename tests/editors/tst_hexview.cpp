@@ -3,10 +3,15 @@
 #include "HexLayout.h"
 #include "HexView.h"
 
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
 
 using Position = HexLayout::Position;
 Q_DECLARE_METATYPE(HexLayout::Move)
@@ -124,6 +129,25 @@ private slots:
     void emptyViewIgnoresTyping_data();
     void emptyViewIgnoresTyping();
     void repaintsWhatTheSessionChanges();
+
+    void selectionRanges_data();
+    void selectionRanges();
+    void charColumnMovesByBytes();
+    void clippedLength_data();
+    void clippedLength();
+
+    void selectsWithShiftArrowsAndCtrlA();
+    void selectsWithShiftClickAndDrag();
+    void copyPasteRoundTrip();
+    void copyFromTheCharacterColumn();
+    void pasteStopsAtTheEnd();
+    void pasteOfNoHexChangesNothing();
+    void typingInBothColumns();
+    void goTo_data();
+    void goTo();
+    void findAndFindNext();
+    void statusShowsTheOffsetsAndValues();
+    void changedBytesInAnotherColour();
 };
 
 void TestHexView::rowsAndAddressWidth_data()
@@ -431,6 +455,7 @@ void TestHexView::otherKeysChangeNothing_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("letter-beyond-f") << int(Qt::Key_G) << int(Qt::NoModifier) << QStringLiteral("g");
     QTest::newRow("control-a") << int(Qt::Key_A) << int(Qt::ControlModifier) << QStringLiteral("a");
+    QTest::newRow("alt-digit") << int(Qt::Key_B) << int(Qt::AltModifier) << QStringLiteral("b");
     QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << QStringLiteral(" ");
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QString();
     QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << QString();
@@ -561,6 +586,441 @@ void TestHexView::repaintsWhatTheSessionChanges()
     QTest::keyClicks(&view, QStringLiteral("7"));
     QCOMPARE(quint8(other.gameData().at(AreaStart)), quint8(0x70));
     QCOMPARE(session.gameData(), blockAround(64));
+}
+
+namespace {
+using Range = HexLayout::Range;
+
+// One key of a selection: a move, with Shift or without, or Ctrl+A.
+struct Step
+{
+    HexLayout::Move move;
+    bool extend;
+    bool all = false;
+};
+constexpr Step SelectAll { HexLayout::First, false, true };
+} // namespace
+
+Q_DECLARE_METATYPE(Range)
+Q_DECLARE_METATYPE(QList<Step>)
+
+namespace QTest {
+template <> char *toString(const Range &range)
+{
+    return qstrdup(
+        QByteArray("bytes " + QByteArray::number(range.first) + " +" + QByteArray::number(range.count))
+            .constData());
+}
+} // namespace QTest
+
+void TestHexView::selectionRanges_data()
+{
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<Range>("selected");
+    QTest::addColumn<int>("cursor");
+    const auto row = [](const char *name, const QList<Step> &steps, Range selected, int cursor) {
+        QTest::newRow(name) << steps << selected << cursor;
+    };
+    using L = HexLayout;
+    row("nothing", {}, Range(), 0);
+    // The first half-byte step stays on byte 0, which is then the one byte selected.
+    row("shift-right-within-a-byte", { { L::Right, true } }, Range { 0, 1 }, 0);
+    row("shift-right-to-the-next-byte", { { L::Right, true }, { L::Right, true } }, Range { 0, 2 }, 1);
+    row("shift-down", { { L::Down, true } }, Range { 0, 17 }, 16);
+    row("shift-up-before-the-anchor", { { L::Down, false }, { L::Up, true } }, Range { 0, 17 }, 0);
+    row("back-over-the-anchor",
+        { { L::Down, false }, { L::Right, true }, { L::Right, true }, { L::Up, true } }, Range { 1, 16 }, 1);
+    row("plain-move-drops-it", { { L::Down, true }, { L::Right, false } }, Range(), 16);
+    row("shift-end-of-block-clamped", { { L::RowEnd, false }, { L::Last, true } }, Range { 15, 25 }, 39);
+    row("select-all-keeps-the-cursor", { { L::Down, false }, SelectAll }, Range { 0, 40 }, 16);
+    row("select-all-then-shift-from-the-start", { { L::Down, false }, SelectAll, { L::Down, true } },
+        Range { 0, 33 }, 32);
+}
+
+void TestHexView::selectionRanges()
+{
+    QFETCH(QList<Step>, steps);
+    HexLayout layout;
+    layout.setByteCount(40);
+    for (const Step &step : steps) {
+        if (step.all)
+            layout.selectAll();
+        else
+            layout.move(step.move, 1, step.extend);
+    }
+    QTEST(layout.selection(), "selected");
+    QTEST(layout.cursor().byte, "cursor");
+    const Range cursorByte { layout.cursor().byte, 1 };
+    QCOMPARE(layout.selectionOrCursor(), layout.selection().isEmpty() ? cursorByte : layout.selection());
+}
+
+void TestHexView::charColumnMovesByBytes()
+{
+    HexLayout layout;
+    layout.setByteCount(20);
+    layout.setColumn(HexLayout::CharColumn);
+    layout.move(HexLayout::Right, 1);
+    QCOMPARE(layout.cursor(), (Position { 1, High }));
+    layout.advance();
+    QCOMPARE(layout.cursor(), (Position { 2, High }));
+    layout.move(HexLayout::Left, 1);
+    layout.move(HexLayout::Left, 1);
+    layout.move(HexLayout::Left, 1);
+    QCOMPARE(layout.cursor(), Position());
+    layout.select({ 18, 10 });
+    QCOMPARE(layout.selection(), (Range { 18, 2 }));
+    QCOMPARE(layout.cursor(), (Position { 18, High }));
+    layout.advance();
+    QCOMPARE(layout.selection(), Range());
+    QCOMPARE(layout.columnAt(layout.charColumn(0)), HexLayout::CharColumn);
+    QCOMPARE(layout.columnAt(layout.hexColumn(15, Low)), HexLayout::HexColumn);
+}
+
+void TestHexView::clippedLength_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("fits") << 0 << 3 << 10 << 3;
+    QTest::newRow("up-to-the-end") << 7 << 3 << 10 << 3;
+    QTest::newRow("past-the-end") << 8 << 5 << 10 << 2;
+    QTest::newRow("on-the-last-byte") << 9 << 100 << 10 << 1;
+    QTest::newRow("at-the-end") << 10 << 1 << 10 << 0;
+    QTest::newRow("before-the-start") << -1 << 4 << 10 << 0;
+    QTest::newRow("nothing") << 0 << 0 << 10 << 0;
+    QTest::newRow("no-bytes") << 0 << 4 << 0 << 0;
+}
+
+void TestHexView::clippedLength()
+{
+    QFETCH(int, at);
+    QFETCH(int, length);
+    QFETCH(int, count);
+    QTEST(HexLayout::clippedLength(at, length, count), "expected");
+}
+
+namespace {
+// The point in the middle of a cell of the view's rows, as the view lays them out.
+QPoint cellPoint(const HexView &view, int column, int row)
+{
+    constexpr int Margin = 4;
+    const qreal width = QFontMetricsF(view.font()).horizontalAdvance(QLatin1Char('0'));
+    const int height = view.fontMetrics().height();
+    return { Margin + int((column + 0.5) * width), Margin + row * height + height / 2 };
+}
+
+// The layout of a view of count bytes, for its cell columns.
+HexLayout layoutOf(int count)
+{
+    HexLayout layout;
+    layout.setByteCount(count);
+    return layout;
+}
+
+struct ShownView
+{
+    explicit ShownView(int count)
+        : count(count)
+    {
+        session.load(QByteArray(), blockAround(count));
+        view.resize(700, 400);
+        view.setArea(&session, area(count));
+        view.show();
+        view.setFocus();
+    }
+    int count;
+    EditSession session;
+    HexView view;
+};
+} // namespace
+
+void TestHexView::selectsWithShiftArrowsAndCtrlA()
+{
+    ShownView shown(40);
+    HexView &view = shown.view;
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(view.selection(), (Range { 1, 17 }));
+    QVERIFY(view.statusText().contains(QStringLiteral("sélection : 17 octets")));
+    QTest::keyClick(&view, Qt::Key_Left);
+    QCOMPARE(view.selection(), Range());
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(view.selection(), (Range { 0, 40 }));
+    // Switching the column keeps the selection, for a copy from the other column.
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QCOMPARE(view.column(), HexLayout::CharColumn);
+    QCOMPARE(view.selection(), (Range { 0, 40 }));
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(view.selection(), (Range { 0, 40 }));
+    QCOMPARE(view.cursorPosition().byte, 39);
+    QCOMPARE(shown.session.gameData(), blockAround(40));
+}
+
+void TestHexView::selectsWithShiftClickAndDrag()
+{
+    ShownView shown(64);
+    HexView &view = shown.view;
+    const HexLayout layout = layoutOf(64);
+    QTest::mouseClick(
+        view.viewport(), Qt::LeftButton, Qt::NoModifier, cellPoint(view, layout.hexColumn(2, High), 0));
+    QCOMPARE(view.cursorPosition(), (Position { 2, High }));
+    QTest::mouseClick(
+        view.viewport(), Qt::LeftButton, Qt::ShiftModifier, cellPoint(view, layout.hexColumn(5, Low), 1));
+    QCOMPARE(view.selection(), (Range { 2, 20 }));
+    QCOMPARE(view.cursorPosition(), (Position { 21, Low }));
+
+    // A drag from the character column selects there, and the keys then type characters.
+    const QPoint from = cellPoint(view, layout.charColumn(10), 2);
+    const QPoint to = cellPoint(view, layout.charColumn(3), 2);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent drag(QEvent::MouseMove, to, view.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &drag);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(view.selection(), (Range { 35, 8 }));
+    QCOMPARE(view.column(), HexLayout::CharColumn);
+    QCOMPARE(shown.session.gameData(), blockAround(64));
+}
+
+void TestHexView::copyPasteRoundTrip()
+{
+    ShownView shown(64);
+    HexView &view = shown.view;
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Right);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("07 0E 15 1C"));
+
+    QTest::keyClick(&view, Qt::Key_Down);
+    QTest::keyClick(&view, Qt::Key_Down);
+    QCOMPARE(view.cursorPosition().byte, 36);
+    QSignalSpy changed(&shown.session, &EditSession::changed);
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    GameData expected = blockAround(64);
+    expected.replace(AreaStart + 36, 4, QByteArray::fromHex("070e151c"));
+    QCOMPARE(shown.session.gameData(), expected);
+    QCOMPARE(writes(changed), (QList<Write> { { GameBlock::GameData, AreaStart + 36, 4 } }));
+    QCOMPARE(view.cursorPosition(), (Position { 40, High }));
+    QCOMPARE(shown.session.undoStack()->count(), 1);
+    QCOMPARE(shown.session.undoStack()->undoText(), QStringLiteral("Coller en 0x0088"));
+    shown.session.undoStack()->undo();
+    QCOMPARE(shown.session.gameData(), blockAround(64));
+}
+
+void TestHexView::copyFromTheCharacterColumn()
+{
+    ShownView shown(16);
+    shown.session.write(GameBlock::GameData, AreaStart, QByteArray("Sq\x01ll"));
+    HexView &view = shown.view;
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QCOMPARE(view.column(), HexLayout::CharColumn);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Sq.ll"));
+    // No selection: the byte under the cursor.
+    QTest::keyClick(&view, Qt::Key_Home);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("S"));
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("53"));
+}
+
+void TestHexView::pasteStopsAtTheEnd()
+{
+    ShownView shown(64);
+    HexView &view = shown.view;
+    QGuiApplication::clipboard()->setText(QStringLiteral("01 02 03 04"));
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_Left);
+    QTest::keyClick(&view, Qt::Key_Left);
+    QCOMPARE(view.cursorPosition().byte, 62);
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    GameData expected = blockAround(64);
+    expected[AreaStart + 62] = '\x01';
+    expected[AreaStart + 63] = '\x02';
+    QCOMPARE(shown.session.gameData(), expected);
+    QCOMPARE(view.data().size(), 64);
+    QCOMPARE(view.cursorPosition().byte, 63);
+    QVERIFY2(
+        view.statusText().startsWith(QStringLiteral("2 octets collés sur 4")), qPrintable(view.statusText()));
+}
+
+void TestHexView::pasteOfNoHexChangesNothing()
+{
+    ShownView shown(16);
+    HexView &view = shown.view;
+    QSignalSpy changed(&shown.session, &EditSession::changed);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1B 0"));
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(view.statusText().startsWith(QStringLiteral("Le presse-papiers ne contient pas")));
+    // In the character column a text pastes as its characters, when it has none the column
+    // cannot show.
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Café"));
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(shown.session.undoStack()->count(), 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Zell"));
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(view.data().left(4), QByteArray("Zell"));
+}
+
+void TestHexView::typingInBothColumns()
+{
+    ShownView shown(32);
+    HexView &view = shown.view;
+    QTest::keyClicks(&view, QStringLiteral("4a"));
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QCOMPARE(view.cursorPosition(), (Position { 1, High }));
+    // A letter beyond F and a character the column does not show write nothing.
+    QTest::keyClicks(&view, QStringLiteral("Hi "));
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+    QCoreApplication::sendEvent(&view, &accented);
+    QTest::keyClicks(&view, QStringLiteral("!"));
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QTest::keyClicks(&view, QStringLiteral("g7f"));
+    GameData expected = blockAround(32);
+    expected.replace(AreaStart, 6, QByteArray("JHi !\x7f"));
+    QCOMPARE(shown.session.gameData(), expected);
+    QCOMPARE(view.cursorPosition(), (Position { 6, High }));
+    // One run of keystrokes is one step.
+    QCOMPARE(shown.session.undoStack()->count(), 1);
+    shown.session.undoStack()->undo();
+    QCOMPARE(shown.session.gameData(), blockAround(32));
+}
+
+void TestHexView::goTo_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("hex") << QStringLiteral("0x1A") << true << 26 << QString();
+    QTest::newRow("decimal") << QStringLiteral("26") << true << 26 << QString();
+    QTest::newRow("h-suffix") << QStringLiteral("3fh") << true << 63 << QString();
+    QTest::newRow("past-the-area") << QStringLiteral("64") << true << 3
+                                   << QStringLiteral("Pas de position 64 dans la zone, qui a 64 octets.");
+    QTest::newRow("not-a-number") << QStringLiteral("loin") << true << 3
+                                  << QStringLiteral("Pas de position loin dans la zone, qui a 64 octets.");
+    QTest::newRow("declined") << QString() << false << 3 << QString();
+}
+
+void TestHexView::goTo()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, answered);
+    QFETCH(QString, notice);
+    ShownView shown(64);
+    HexView &view = shown.view;
+    QString asked;
+    view.setPrompt([&](const QString &title, const QString &) -> std::optional<QString> {
+        asked = title;
+        return answered ? std::optional<QString>(answer) : std::nullopt;
+    });
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(asked, QStringLiteral("Aller à"));
+    QTEST(view.cursorPosition().byte, "cursor");
+    QCOMPARE(view.statusText().startsWith(notice + QStringLiteral(" — ")), !notice.isEmpty());
+    QCOMPARE(shown.session.gameData(), blockAround(64));
+}
+
+void TestHexView::findAndFindNext()
+{
+    ShownView shown(64);
+    shown.session.write(GameBlock::GameData, AreaStart + 40, QByteArray::fromHex("151c"));
+    shown.session.write(GameBlock::GameData, AreaStart + 50, QByteArray("Seed"));
+    HexView &view = shown.view;
+    QString answer;
+    view.setPrompt([&answer](const QString &, const QString &) { return std::optional<QString>(answer); });
+
+    // 15 1C sits at byte 3 (the counting bytes) and at byte 40.
+    answer = QStringLiteral("15 1c");
+    QTest::keyClick(&view, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(view.selection(), (Range { 3, 2 }));
+    QCOMPARE(view.cursorPosition(), (Position { 3, High }));
+    QTest::keyClick(&view, Qt::Key_F3);
+    QCOMPARE(view.selection(), (Range { 40, 2 }));
+    QTest::keyClick(&view, Qt::Key_F3);
+    QCOMPARE(view.selection(), (Range { 3, 2 }));
+
+    answer = QStringLiteral("Seed");
+    QTest::keyClick(&view, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(view.selection(), (Range { 50, 4 }));
+    answer = QStringLiteral("\"zz\"");
+    QTest::keyClick(&view, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(view.selection(), (Range { 50, 4 }));
+    QVERIFY2(
+        view.statusText().startsWith(QStringLiteral("Introuvable : 7A 7A")), qPrintable(view.statusText()));
+    QCOMPARE(shown.session.undoStack()->count(), 2);
+}
+
+void TestHexView::statusShowsTheOffsetsAndValues()
+{
+    ShownView shown(64);
+    HexView &view = shown.view;
+    QSignalSpy status(&view, &HexView::statusChanged);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(&view, Qt::Key_Right);
+    QCOMPARE(view.cursorPosition().byte, 5);
+    // Bytes 5 to 8 of the counting bytes: 23 2A 31 38; the area starts at 100 (0x64) of the
+    // game state, which starts at 464 (0x1D0) of the save's block.
+    const QString expected = QStringLiteral(
+        "Zone 0x0005 · état du jeu 0x0069 · bloc de 8 Kio 0x0239 · 8 bits : 35 · 16 bits : 10787 · 32 bits : "
+        "942746147");
+    QCOMPARE(view.statusText(), expected);
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.last().at(0).toString(), expected);
+
+    // At the end of the game state there are fewer than four bytes to read.
+    view.setArea(&shown.session, { GameBlock::GameData, GameDataSize - 2, 2 });
+    QCOMPARE(view.statusText(),
+        QStringLiteral(
+            "Zone 0x0000 · état du jeu 0x134E · bloc de 8 Kio 0x151E · 8 bits : 90 · 16 bits : 23130 · 32 "
+            "bits : –"));
+    // The cursor moves on after a byte is typed; a write under it by anyone shows at once.
+    QTest::keyClicks(&view, QStringLiteral("01"));
+    QVERIFY(status.last().at(0).toString().startsWith(QStringLiteral(
+        "Zone 0x0001 · état du jeu 0x134F · bloc de 8 Kio 0x151F · 8 bits : 90 · 16 bits : –")));
+    shown.session.write(GameBlock::GameData, GameDataSize - 1, QByteArray(1, '\x07'));
+    QVERIFY(status.last().at(0).toString().contains(QStringLiteral("8 bits : 7 · 16 bits : –")));
+}
+
+void TestHexView::changedBytesInAnotherColour()
+{
+    ShownView shown(64);
+    HexView &view = shown.view;
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto reddish = [&view] {
+        const QImage image = view.viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                count += colour.red() > 150 && colour.green() < 90 && colour.blue() < 90 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    QCOMPARE(reddish(), 0);
+    QTest::keyClick(&view, Qt::Key_Down);
+    QTest::keyClicks(&view, QStringLiteral("ff"));
+    QVERIFY(view.isChanged(16));
+    QVERIFY(!view.isChanged(17));
+    QVERIFY(!view.isChanged(15));
+    QVERIFY(reddish() > 0);
+    // Written back to what was loaded, the byte is no longer changed.
+    shown.session.undoStack()->undo();
+    QVERIFY(!view.isChanged(16));
+    QCOMPARE(reddish(), 0);
 }
 
 QTEST_MAIN(TestHexView)

@@ -349,6 +349,7 @@ private slots:
     void notificationTexts();
     void watcherSeesOthersButNotOwnWrites();
     void watcherFollowsAFileReplacedByRenaming();
+    void noWatchWhenNobodyIsTold();
 
     void cardSavedAsVmpVerifies_data();
     void cardSavedAsVmpVerifies();
@@ -1590,6 +1591,27 @@ void TestSavecard::watcherSeesOthersButNotOwnWrites()
     other.close();
     QTRY_COMPARE(prompts.warnings.size(), 1);
     QCOMPARE(prompts.warnings[0].title, QStringLiteral("Fichier modifié"));
+}
+
+// A run with nobody to tell of other programs' changes (the command line) does not watch the
+// file at all.
+void TestSavecard::noWatchWhenNobodyIsTold()
+{
+    struct UnwatchedPrompts : RecordingPrompts
+    {
+        bool watchesForOutsideChanges() const override { return false; }
+    };
+    UnwatchedPrompts prompts;
+    const QString file = path(QStringLiteral("a.mcr"));
+    QVERIFY(writeAll(file, MixedCard().image()));
+    Savecard card(file, prompts);
+    QVERIFY(card.isOk());
+    QFile other(file);
+    QVERIFY(other.open(QIODevice::Append));
+    QCOMPARE(other.write("!"), 1);
+    other.close();
+    QTest::qWait(300);
+    QVERIFY(prompts.warnings.isEmpty());
 }
 
 // Another program that saves by renaming a new file over the old one takes the watched file

@@ -4,6 +4,7 @@
 #include "CardImage.h"
 #include "ContainerSniffing.h"
 #include "FF8Text.h"
+#include "HexText.h"
 #include "LZS.h"
 #include "LauncherMetadata.h"
 #include "SaveData.h"
@@ -735,6 +736,36 @@ QString launcherMetadata(const QByteArray &input)
     return checks.result();
 }
 
+QString hexText(const QByteArray &input)
+{
+    Checks checks;
+    const QString texts[] = {
+        QString::fromUtf8(input),
+        QString(reinterpret_cast<const QChar *>(input.constData()), input.size() / 2),
+    };
+    for (const QString &text : texts) {
+        if (const std::optional<QByteArray> bytes = HexText::parseHex(text)) {
+            checks.expect(
+                !bytes->isEmpty() && bytes->size() <= text.size() / 2, "parseHex: two digits a byte");
+            checks.expect(
+                HexText::parseHex(HexText::hexText(*bytes)) == bytes, "parseHex: reads hexText back");
+        }
+        if (const std::optional<int> offset = HexText::parseOffset(text))
+            checks.expect(*offset >= 0, "parseOffset: never negative");
+        if (const std::optional<QByteArray> bytes = HexText::bytesOfText(text))
+            checks.expect(HexText::shownCharacters(*bytes) == text, "bytesOfText: the characters shown");
+        if (const std::optional<QByteArray> needle = HexText::searchBytes(text)) {
+            checks.expect(needle->size() <= text.size(), "searchBytes: at most a byte a character");
+            const int from = int(Bytes::u8(input, 0)) - 8;
+            const int found = HexText::find(input, *needle, from);
+            checks.expect(found >= -1 && found + needle->size() <= input.size(), "find: inside the bytes");
+            checks.expect(found < 0 || input.mid(found, needle->size()) == *needle, "find: a match");
+            checks.expect(found >= 0 || needle->isEmpty() || !input.contains(*needle), "find: misses none");
+        }
+    }
+    return checks.result();
+}
+
 const QList<Target> &all()
 {
     static const QList<Target> targets = {
@@ -752,6 +783,7 @@ const QList<Target> &all()
         { "single_raw", singleRaw },
         { "sniff", sniff },
         { "launcher_metadata", launcherMetadata },
+        { "hex_text", hexText },
         { "transfer", transfer },
     };
     return targets;

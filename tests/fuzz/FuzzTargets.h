@@ -31,6 +31,8 @@ QString singleActionReplay(const QByteArray &input);
 QString singleRaw(const QByteArray &input);
 // The recognition of a container from its bytes, then its name.
 QString sniff(const QByteArray &input);
+// The hexadecimal view's readings of pasted and typed text: hex bytes, offsets, searches.
+QString hexText(const QByteArray &input);
 // The 2013 launcher's metadata.xml, and the rewrite of each element's signature.
 QString launcherMetadata(const QByteArray &input);
 // The clipboard payload of a save, then the same bytes as a card image whose saves are taken

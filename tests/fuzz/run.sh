@@ -29,6 +29,8 @@ max_len() {
     single_action_replay) echo 122935 ;; # 54-byte header and 15 blocks
     single_raw) echo 122881 ;;    # 15 blocks
     sniff) echo 134977 ;;         # the largest container: a GME, its header and a card image
+    hex_text) echo 4097 ;;        # pasted, searched or typed text, far longer than a search or an offset
+    launcher_metadata) echo 1048577 ;; # one byte past the largest metadata.xml that is read
     *)
       echo "fuzz_$1 has no -max_len in tests/fuzz/run.sh" >&2
       return 1

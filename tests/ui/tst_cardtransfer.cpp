@@ -47,11 +47,16 @@ QAction *findAction(const QWidget &window, const QString &text)
     return nullptr;
 }
 
+// An entry of the window's "Édition" menu (the edit view has undo entries of its own).
 QAction *actionStartingWith(const QWidget &window, const QString &text)
 {
-    for (QAction *action : window.findChildren<QAction *>()) {
-        if (action->text().startsWith(text))
-            return action;
+    for (const QMenu *menu : window.findChildren<QMenu *>()) {
+        if (menu->title() != QStringLiteral("&Édition"))
+            continue;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(text))
+                return action;
+        }
     }
     return nullptr;
 }

@@ -30,6 +30,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -37,7 +38,9 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -99,6 +102,12 @@ private slots:
     void secondSaveOpensOnTheLastSection();
     void frameRateChangeShowsAtOnce();
     void gfAndCharacterPagesAndTheHexView();
+    void typedDigitsAreOneStepThatCtrlZUndoes();
+    void ctrlZInANameUndoesTheSessionStep();
+    void editMenuNamesTheSteps();
+    void saveThenUndoThenSaveWritesTheOriginalBytes();
+    void droppedEditsLoseTheSteps();
+    void anotherSaveStartsWithoutSteps();
 };
 
 void TestEditor::initTestCase()
@@ -475,6 +484,199 @@ void TestEditor::gfAndCharacterPagesAndTheHexView()
     QCOMPARE(Bytes::u16(save->getGameData(), GfRecord(0).hp().offset), 0x1234);
     QCOMPARE(Bytes::u16(save->getGameData(), GfRecord(0).kills().offset), 0xABCD);
     QCOMPARE(Bytes::u16(save->getGameData(), CharacterRecord(0).currentHp().offset), 0x0567);
+}
+
+namespace {
+QDoubleSpinBox *moneyBox(const View &view)
+{
+    return view.editor.findChild<DiversEditor *>()->findChild<QDoubleSpinBox *>(QStringLiteral("money"));
+}
+
+// Types text over what the focused spin box shows, as a user who selects it first.
+void typeOver(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+} // namespace
+
+// Every keystroke writes the session, and the keystrokes make one step; Ctrl+Z typed in the
+// box undoes that step, not the box's own text edit.
+void TestEditor::typedDigitsAreOneStepThatCtrlZUndoes()
+{
+    auto save = makeSave(CardFixtures::rawFF8Block(61));
+    const quint32 stored = Fields::read(save->getGameData(), MiscRecord::gil());
+    View view;
+    view.editor.setSave(save.get());
+    view.editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view.editor));
+    view.sections->setCurrentRow(Editor::Divers);
+    QDoubleSpinBox *money = moneyBox(view);
+    typeOver(money, QStringLiteral("99999"));
+    QCOMPARE(view.session->u32(MiscRecord::gil()), 99999u);
+    QUndoStack *steps = view.editor.undoStack();
+    QCOMPARE(steps->count(), 1);
+    QCOMPARE(steps->undoText(), QStringLiteral("Argent %1 → 99999").arg(stored));
+
+    QTest::keyClick(money, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(view.session->u32(MiscRecord::gil()), stored);
+    QCOMPARE(money->value(), double(stored));
+    QCOMPARE(steps->index(), 0);
+    QTest::keyClick(money, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(view.session->u32(MiscRecord::gil()), 99999u);
+    QCOMPARE(money->value(), 99999.0);
+
+    // Typing in the box again after leaving it is a new step.
+    view.sections->setFocus();
+    typeOver(money, QStringLiteral("7"));
+    QCOMPARE(steps->count(), 2);
+    QCOMPARE(steps->undoText(), QStringLiteral("Argent 99999 → 7"));
+}
+
+// A line edit has an undo of its own; in the edit view Ctrl+Z is the session's, so that the
+// name typed comes back whole and can be redone.
+void TestEditor::ctrlZInANameUndoesTheSessionStep()
+{
+    auto save = makeSave(CardFixtures::rawFF8Block(67));
+    const SavePreview stored = save->getSavePreview();
+    View view;
+    view.editor.setSave(save.get());
+    view.editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view.editor));
+    view.sections->setCurrentRow(Editor::ChocoboWorld);
+    auto *boko = view.editor.findChild<CWEditor *>()->findChild<QLineEdit *>(QStringLiteral("name"));
+    const QString shownName = boko->text();
+    boko->setFocus();
+    boko->selectAll();
+    QTest::keyClicks(boko, QStringLiteral("Koko"));
+    QUndoStack *steps = view.editor.undoStack();
+    QCOMPARE(steps->count(), 1);
+
+    QTest::keyClick(boko, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(view.session->preview(), stored);
+    QCOMPARE(boko->text(), shownName);
+    QVERIFY(steps->canRedo());
+    QTest::keyClick(boko, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(boko->text(), QStringLiteral("Koko"));
+    QCOMPARE(steps->count(), 1);
+}
+
+void TestEditor::editMenuNamesTheSteps()
+{
+    auto save = makeSave(CardFixtures::rawFF8Block(62));
+    View view;
+    view.editor.setSave(save.get());
+    auto *button = view.editor.findChild<QToolButton *>(QStringLiteral("editMenu"));
+    QVERIFY(button && button->menu());
+    QCOMPARE(button->text(), QStringLiteral("Édition"));
+    auto *undo = view.editor.findChild<QAction *>(QStringLiteral("undo"));
+    auto *redo = view.editor.findChild<QAction *>(QStringLiteral("redo"));
+    QCOMPARE(button->menu()->actions(), (QList<QAction *> { undo, redo }));
+    QCOMPARE(undo->text(), QStringLiteral("Annuler"));
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(undo->shortcuts(), QList<QKeySequence> { QKeySequence(QStringLiteral("Ctrl+Z")) });
+    QCOMPARE(redo->shortcuts(),
+        (QList<QKeySequence> {
+            QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y")) }));
+
+    view.session->write(GameBlock::GameData, 0x0ABC, QByteArray(1, '\x50'));
+    const QString text = view.editor.undoStack()->undoText();
+    QVERIFY(text.startsWith(QLatin1String("Hex 0x0ABC: ")));
+    QCOMPARE(undo->text(), QStringLiteral("Annuler ") + text);
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QCOMPARE(redo->text(), QStringLiteral("Rétablir ") + text);
+    QCOMPARE(view.session->gameData(), save->getGameData());
+}
+
+// "Sauver" keeps the steps: the save opened again can be undone and saved once more.
+void TestEditor::saveThenUndoThenSaveWritesTheOriginalBytes()
+{
+    auto save = makeSave(CardFixtures::rawFF8Block(63));
+    // Writing the block first brings its preview in line with its game state, as any write does.
+    const QByteArray originalBlock = save->save();
+    const GameData original = save->getGameData();
+    const SavePreview originalPreview = save->getSavePreview();
+    View view;
+    view.editor.setSave(save.get());
+    moneyBox(view)->setValue(4321);
+    view.editor.findChild<CWEditor *>()
+        ->findChild<QLineEdit *>(QStringLiteral("name"))
+        ->setText(QStringLiteral("Koko"));
+    view.saveButton->click();
+    QCOMPARE(Fields::read(save->getGameData(), MiscRecord::gil()), 4321u);
+
+    view.editor.setSave(save.get());
+    QUndoStack *steps = view.editor.undoStack();
+    QCOMPARE(steps->count(), 2);
+    QVERIFY(steps->isClean());
+    while (steps->canUndo())
+        steps->undo();
+    QCOMPARE(moneyBox(view)->value(), double(Fields::read(original, MiscRecord::gil())));
+    view.saveButton->click();
+    QCOMPARE(differingOffsets(save->getGameData(), original), QList<int>());
+    QCOMPARE(differingOffsets(save->getSavePreview(), originalPreview), QList<int>());
+    QCOMPARE(differingOffsets(save->save(), originalBlock), QList<int>());
+
+    // And redone, the edit is saved again.
+    view.editor.setSave(save.get());
+    steps->redo();
+    view.saveButton->click();
+    QCOMPARE(Fields::read(save->getGameData(), MiscRecord::gil()), 4321u);
+}
+
+// What the window does once the user agreed to drop the edits of "Annuler".
+void TestEditor::droppedEditsLoseTheSteps()
+{
+    auto save = makeSave(CardFixtures::rawFF8Block(64));
+    View view;
+    QSignalSpy rejected(&view.editor, &Editor::rejected);
+    view.editor.setSave(save.get());
+    moneyBox(view)->setValue(4321);
+    view.saveButton->click();
+    view.editor.setSave(save.get());
+    moneyBox(view)->setValue(1234);
+    view.cancelButton->click();
+    QCOMPARE(rejected.count(), 1);
+    view.editor.dropEdits();
+    QCOMPARE(view.editor.undoStack()->count(), 0);
+    view.editor.setSave(save.get());
+    QVERIFY(!view.editor.undoStack()->canUndo());
+    QCOMPARE(moneyBox(view)->value(), 4321.0);
+    // Steps undone back to the saved bytes go too.
+    moneyBox(view)->setValue(1);
+    view.saveButton->click();
+    view.editor.setSave(save.get());
+    view.editor.undoStack()->undo();
+    view.saveButton->click();
+    view.editor.setSave(save.get());
+    view.editor.undoStack()->redo();
+    view.editor.undoStack()->undo();
+    view.editor.dropEdits();
+    view.editor.setSave(save.get());
+    QCOMPARE(view.editor.undoStack()->count(), 0);
+}
+
+void TestEditor::anotherSaveStartsWithoutSteps()
+{
+    auto first = makeSave(CardFixtures::rawFF8Block(65));
+    auto second = makeSave(CardFixtures::rawFF8Block(66));
+    View view;
+    view.editor.setSave(first.get());
+    moneyBox(view)->setValue(4321);
+    view.saveButton->click();
+    view.editor.setSave(second.get());
+    QCOMPARE(view.editor.undoStack()->count(), 0);
+    QCOMPARE(view.session->gameData(), second->getGameData());
+    // A save changed elsewhere since it was written here starts afresh too.
+    view.editor.setSave(first.get());
+    moneyBox(view)->setValue(1);
+    view.saveButton->click();
+    first->setGameData(second->getGameData());
+    view.editor.setSave(first.get());
+    QCOMPARE(view.editor.undoStack()->count(), 0);
+    QCOMPARE(view.session->gameData(), second->getGameData());
 }
 
 QTEST_MAIN(TestEditor)

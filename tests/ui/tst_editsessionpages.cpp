@@ -1,3 +1,4 @@
+#include "Abilities.h"
 #include "AllEditor.h"
 #include "Bytes.h"
 #include "CardFixtures.h"
@@ -30,6 +31,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -54,6 +57,11 @@ private slots:
     void sharedFlagsEditedOnTwoPages_data();
     void sharedFlagsEditedOnTwoPages();
     void sharedFlagsWrittenInTheHexViewShowOnEveryPage();
+    void pageEditIsUndoneAndRedone_data();
+    void pageEditIsUndoneAndRedone();
+    void hexEditIsUndoneAndRedone();
+    void buttonIsOneStep_data();
+    void buttonIsOneStep();
 
 private:
     QTemporaryDir dir;
@@ -613,3 +621,137 @@ void TestEditSessionPages::sharedFlagsWrittenInTheHexViewShowOnEveryPage()
 
 QTEST_MAIN(TestEditSessionPages)
 #include "tst_editsessionpages.moc"
+
+void TestEditSessionPages::pageEditIsUndoneAndRedone_data()
+{
+    pageEditShowsInTheHexViewAndIsSaved_data();
+}
+
+// A page edit is a step named after its field. Ctrl+Z, typed in the widget that made the
+// edit, gives the session its bytes back and shows them on the page and in the hexadecimal
+// view at once; Ctrl+Y writes the edit again.
+void TestEditSessionPages::pageEditIsUndoneAndRedone()
+{
+    QFETCH(int, section);
+    QFETCH(Choice, choice);
+    QFETCH(QByteArray, widget);
+    QFETCH(int, entry);
+    View view;
+    auto save = startSave();
+    const GameData before = save->getGameData();
+    const SavePreview preview = save->getSavePreview();
+    view.editor.setSave(save.get());
+    view.editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view.editor));
+    view.show(section, choice);
+    QWidget *edited = view.pageWidget(section, widget);
+    const QVariant shownBefore = shownValue(edited, entry);
+
+    changeAsUser(edited, entry);
+    const GameData editedData = view.session->gameData();
+    QVERIFY(editedData != before);
+    QUndoStack *stack = view.editor.undoStack();
+    QVERIFY(stack->canUndo());
+    QVERIFY2(!stack->undoText().startsWith(QLatin1String("Hex")), qPrintable(stack->undoText()));
+
+    edited->setFocus();
+    while (stack->canUndo())
+        QTest::keyClick(edited, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(differingOffsets(view.session->gameData(), before), QList<int>());
+    QCOMPARE(view.session->preview(), preview);
+    QCOMPARE(shownValue(edited, entry), shownBefore);
+    QCOMPARE(view.hexView()->data(), before);
+
+    while (stack->canRedo())
+        QTest::keyClick(edited, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(differingOffsets(view.session->gameData(), editedData), QList<int>());
+    QVERIFY(shownValue(edited, entry) != shownBefore);
+    view.saveAndVerify(*save, editedData, preview);
+}
+
+// A run of hex digits is one step, undone with Ctrl+Z and redone with Ctrl+Shift+Z, and shown
+// at once on the page that owns the bytes.
+void TestEditSessionPages::hexEditIsUndoneAndRedone()
+{
+    View view;
+    auto save = startSave();
+    const GameData before = save->getGameData();
+    view.editor.setSave(save.get());
+    view.editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view.editor));
+    view.showHexByte(MiscRecord::gil().offset);
+    QTest::keyClicks(view.hexView(), QStringLiteral("9f86017f"));
+    QCOMPARE(view.session->u32(MiscRecord::gil()), 0x7F01869Fu);
+    QUndoStack *stack = view.editor.undoStack();
+    QCOMPARE(stack->count(), 1);
+    const QString from = QString::fromLatin1(Fields::bytes(before, MiscRecord::gil()).toHex(' ').toUpper());
+    QCOMPARE(stack->undoText(), QStringLiteral("Hex 0x0ABC: %1 → 9F 86 01 7F").arg(from));
+
+    auto *money = view.pageWidget(Editor::Divers, "money");
+    QTest::keyClick(view.hexView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(view.session->gameData(), before);
+    QCOMPARE(shownValue(money), QVariant(double(Fields::read(before, MiscRecord::gil()))));
+    QTest::keyClick(view.hexView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(view.session->u32(MiscRecord::gil()), 0x7F01869Fu);
+    QCOMPARE(shownValue(money), QVariant(double(0x7F01869Fu)));
+}
+
+void TestEditSessionPages::buttonIsOneStep_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("objets-tous-les-objets")
+        << int(Editor::Objets) << Choice() << QStringLiteral("Tous les objets")
+        << QStringLiteral("Tous les objets");
+    QTest::newRow("configuration-par-defaut") << int(Editor::Configuration) << Choice()
+                                              << QStringLiteral("defaults") << QStringLiteral("Par défaut");
+    QTest::newRow("triple-triad-squall")
+        << int(Editor::TripleTriad) << Choice() << QStringLiteral("squallButton") << QStringLiteral("Squall");
+    // The first ability of the list, with the GF's own abilities learned, forgotten: its
+    // learned bit and its slot's forgotten bit.
+    QTest::newRow("gforces-oublier") << int(Editor::GForces) << gf(0) << QStringLiteral("forget")
+                                     << QStringLiteral("Oublier ");
+}
+
+// A button that writes many fields is one step under its name, which gives every byte back.
+void TestEditSessionPages::buttonIsOneStep()
+{
+    QFETCH(int, section);
+    QFETCH(Choice, choice);
+    QFETCH(QString, button);
+    QFETCH(QString, step);
+    View view;
+    auto save = startSave();
+    const GameData before = save->getGameData();
+    view.editor.setSave(save.get());
+    view.show(section, choice);
+    QWidget *page = view.stack->widget(section);
+    GameData start = before;
+    if (auto *abilities = page->findChild<QTreeWidget *>(QStringLiteral("abilities"))) {
+        for (int id = 1; id < Abilities::Count; ++id) {
+            if (Abilities::slotOf(0, id) >= 0)
+                view.session->setBit(GfRecord(0).learnedAbility(id), true);
+        }
+        view.editor.undoStack()->clear();
+        start = view.session->gameData();
+        abilities->setCurrentItem(abilities->topLevelItem(0));
+    }
+    QPushButton *pushed = page->findChild<QPushButton *>(button);
+    for (QPushButton *candidate : page->findChildren<QPushButton *>()) {
+        if (!pushed && candidate->text() == button)
+            pushed = candidate;
+    }
+    QVERIFY(pushed);
+    pushed->click();
+    QUndoStack *stack = view.editor.undoStack();
+    QCOMPARE(stack->count(), 1);
+    QVERIFY2(stack->undoText().startsWith(step), qPrintable(stack->undoText()));
+    const GameData edited = view.session->gameData();
+    QVERIFY(differingOffsets(edited, start).size() > 1);
+    stack->undo();
+    QCOMPARE(differingOffsets(view.session->gameData(), start), QList<int>());
+    stack->redo();
+    QCOMPARE(differingOffsets(view.session->gameData(), edited), QList<int>());
+}

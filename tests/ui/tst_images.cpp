@@ -1,6 +1,8 @@
 #include "FF8Text.h"
 #include "GlyphWidths.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QImage>
 #include <QTest>
 #include <QTransform>
@@ -28,6 +30,8 @@ private slots:
     void glyphWidthsFollowTheTables();
     void glyphsStayInsideTheirAdvance_data();
     void glyphsStayInsideTheirAdvance();
+    void decodedPicturesUnchanged_data();
+    void decodedPicturesUnchanged();
 };
 
 static QImage resource(const QString &path)
@@ -263,6 +267,54 @@ void TestImages::glyphsStayInsideTheirAdvance()
             QVERIFY2(right < 2 * glyphWidths[table][glyph] || right < 0, where.constData());
         }
     }
+}
+
+// The picture's size and its pixels as straight ARGB, whatever form the file stores them in.
+static void addPixels(QCryptographicHash &hash, const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    hash.addData(QStringLiteral("%1x%2").arg(argb.width()).arg(argb.height()).toUtf8());
+    for (int y = 0; y < argb.height(); ++y)
+        hash.addData(QByteArrayView(argb.constScanLine(y), qsizetype(argb.width()) * 4));
+}
+
+void TestImages::decodedPicturesUnchanged_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QByteArray>("sha256");
+    QTest::newRow("font") << QStringList { QStringLiteral("font.png") }
+                          << QByteArrayLiteral(
+                                 "3324f9de86d836fb2791c9f7a9774702c76f697973b8650a1ce75430c5dce466");
+    QTest::newRow("font-smooth") << QStringList { QStringLiteral("fonthr.png") }
+                                 << QByteArrayLiteral(
+                                        "3002302e0cd603c602bae28a0f0c78638b38a01455e63ca957356a2b539951e7");
+    QStringList every;
+    for (QDirIterator it(QStringLiteral(":/images"), QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (it.fileInfo().isFile())
+            every << path.mid(QStringLiteral(":/images/").size());
+    }
+    every.sort();
+    QTest::newRow("every-picture") << every
+                                   << QByteArrayLiteral(
+                                          "65ead7a05ed59f235c24a812117a54294624e055637054752aa3faf0dc289b03");
+}
+
+// The pixels every picture decodes to, as the program drew them before the sheets were
+// stored in a faster form: however a file is stored, the picture stays the same.
+void TestImages::decodedPicturesUnchanged()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(QByteArray, sha256);
+    QVERIFY(!paths.isEmpty());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &path : paths) {
+        const QImage image = resource(path);
+        QVERIFY2(!image.isNull(), qPrintable(path));
+        hash.addData(path.toUtf8());
+        addPixels(hash, image);
+    }
+    QCOMPARE(hash.result().toHex(), sha256);
 }
 
 QTEST_GUILESS_MAIN(TestImages)

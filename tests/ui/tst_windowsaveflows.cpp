@@ -34,6 +34,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -164,6 +165,7 @@ private slots:
     void statusBarTellsTheWrite_data();
     void statusBarTellsTheWrite();
     void cancelledEditWritesNothing();
+    void cancelDropsTheStepsOnlyWhenTheEditsGo();
     void pendingEditsAskOnEveryPath_data();
     void pendingEditsAskOnEveryPath();
     void nothingPendingAsksNothing();
@@ -464,6 +466,23 @@ void TestWindowSaveFlows::cancelledEditWritesNothing()
     QCOMPARE(readFile(file), before);
     QVERIFY(!window->slotList()->saveWidget(0)->hasSavedMarker());
     QCOMPARE(Fields::read(window->savecard()->getSaves().at(0)->getGameData(), MiscRecord::gil()), 100u);
+}
+
+// Kept at "Abandonner les modifications ?", the edits keep their undo steps; dropped, the
+// save opens again with none.
+void TestWindowSaveFlows::cancelDropsTheStepsOnlyWhenTheEditsGo()
+{
+    openAndEdit(Savecard::PsCard, QStringLiteral("card.mcr"), 4321);
+    QUndoStack *steps = editor()->undoStack();
+    QVERIFY(steps->canUndo());
+    prompts->choiceAnswers = { 1 }; // "Annuler": back to the edits
+    editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    QVERIFY(window->isEditing());
+    QVERIFY(steps->canUndo());
+    prompts->choiceAnswers = { 0 }; // "Abandonner"
+    editor()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    QVERIFY(!window->isEditing());
+    QCOMPARE(steps->count(), 0);
 }
 
 void TestWindowSaveFlows::pendingEditsAskOnEveryPath_data()

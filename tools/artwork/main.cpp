@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -20,9 +21,44 @@ static bool writeFile(const QString &path, const QByteArray &bytes)
         && file.write(bytes) == bytes.size() && file.commit();
 }
 
-static bool writeImage(const QString &path, const QImage &image)
+static bool writeImage(const QString &path, const QImage &image, int quality = -1)
 {
-    return QDir().mkpath(QFileInfo(path).path()) && image.save(path, "PNG");
+    return QDir().mkpath(QFileInfo(path).path()) && image.save(path, "PNG", quality);
+}
+
+// The picture in indexed colour, its palette exactly the colours it uses in the order they
+// first appear; a null image when it uses more than a palette holds.
+static QImage indexedColours(const QImage &picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage indexed(argb.size(), QImage::Format_Indexed8);
+    QHash<QRgb, int> index;
+    QList<QRgb> palette;
+    for (int y = 0; y < argb.height(); ++y) {
+        uchar *row = indexed.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb colour = argb.pixel(x, y);
+            auto found = index.constFind(colour);
+            if (found == index.constEnd()) {
+                if (palette.size() == 256)
+                    return QImage();
+                found = index.insert(colour, int(palette.size()));
+                palette.append(colour);
+            }
+            row[x] = uchar(*found);
+        }
+    }
+    indexed.setColorTable(palette);
+    return indexed;
+}
+
+// The font sheets are decoded whenever slots are shown, so they are stored in the form that
+// decodes fastest for the same pixels: indexed colour when a palette holds every colour, and
+// without compression of their own (the resource compiler compresses what it embeds).
+static bool writeSheet(const QString &path, const QImage &sheet)
+{
+    const QImage indexed = indexedColours(sheet);
+    return writeImage(path, indexed.isNull() ? sheet : indexed, 100);
 }
 
 int main(int argc, char **argv)
@@ -48,12 +84,22 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    Pictures pictures { { QStringLiteral("font.png"), sheets.crisp },
+    const Pictures fontSheets { { QStringLiteral("font.png"), sheets.crisp },
         { QStringLiteral("fonthr.png"), sheets.smooth } };
-    pictures << drawPanelImages(fonts) << drawPortraits() << drawGfImages() << drawIcons();
+    Pictures others;
+    others << drawPanelImages(fonts) << drawPortraits() << drawGfImages() << drawIcons();
 
-    for (const Picture &picture : pictures) {
-        if (!writeImage(root.filePath(QStringLiteral("resources/images/") + picture.path), picture.image)) {
+    const auto imagePath = [&root](const Picture &picture) {
+        return root.filePath(QStringLiteral("resources/images/") + picture.path);
+    };
+    for (const Picture &sheet : fontSheets) {
+        if (!writeSheet(imagePath(sheet), sheet.image)) {
+            err << "cannot write " << sheet.path << '\n';
+            return 1;
+        }
+    }
+    for (const Picture &picture : others) {
+        if (!writeImage(imagePath(picture), picture.image)) {
             err << "cannot write " << picture.path << '\n';
             return 1;
         }
@@ -65,6 +111,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    const Pictures pictures = fontSheets + others;
     if (!writeFile(root.filePath(QStringLiteral("src/ui/GlyphWidths.h")), glyphWidthsHeader())
         || !writeFile(root.filePath(QStringLiteral("src/ui/GlyphWidths.cpp")), glyphWidthsSource(sheets))
         || !writeImage(root.filePath(QStringLiteral("tools/contact-sheet.png")),

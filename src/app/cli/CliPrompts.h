@@ -21,6 +21,7 @@ public:
     CardReplacement replaceCard(const QString &question) override;
     // Never without the copy unless --no-backup said so; the reason becomes the message.
     bool writeWithoutBackup(const QString &path, const QString &reason) override;
+    bool watchesForOutsideChanges() const override { return false; }
 
     // The GME comment to write; the card's own is kept when none is given.
     std::optional<QString> comment;

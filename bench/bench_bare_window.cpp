@@ -1,0 +1,40 @@
+// A bare main window of the program's size, shown offscreen: it quits after its first frame,
+// as bench_startup does, for the start-up comparison of bench/startup.sh.
+#include "Window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+class BareWindow : public QMainWindow
+{
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMainWindow::event(event);
+        if (event->type() == QEvent::Paint && !quitting) {
+            quitting = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return handled;
+    }
+
+private:
+    bool quitting = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BareWindow window;
+    window.resize(Window::MinimumWidth, Window::MinimumHeight);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,57 @@
+#include "Startup.h"
+
+#include "Config.h"
+#include "ConfigSettings.h"
+#include "Data.h"
+#include "GameFont.h"
+#include "IconAnimation.h"
+#include "TerminationSignals.h"
+#include "Window.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+
+int runOrvane(int argc, char *argv[], const std::function<void(Window &)> &beforeLoop)
+{
+    auto *app = new QApplication(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationVersion(Window::productVersion());
+
+    quitOnTerminationSignals();
+    Config::init();
+
+    auto *translator = new QTranslator;
+    const QString lang = Config::stringValue(QStringLiteral("lang"), QLocale::system().name().toLower());
+    if (Config::loadTranslation(translator, lang))
+        QCoreApplication::installTranslator(translator);
+    else
+        Config::setValue(QStringLiteral("lang"), QStringLiteral("fr"));
+
+    GameFont::setHighResolution(!Config::stringValue(QStringLiteral("font")).isEmpty());
+    Data::fill();
+    Config::loadRecentFiles();
+
+    IconAnimation::shared(); // the icon animation runs before any slot is shown
+    ConfigSettings settings(translator);
+    auto *window = new Window(settings);
+    window->show();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) {
+        // Absolute, so that the recent-file entry still opens when started from another folder.
+        const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
+        // Opened from the event loop: a message box shown while opening it would otherwise
+        // run before the loop, where a termination signal cannot end the program.
+        QTimer::singleShot(0, window, [window, path] { window->openFile(path); });
+    }
+    if (beforeLoop)
+        beforeLoop(*window);
+
+    const int exitCode = QApplication::exec();
+    delete window;
+    delete translator;
+    delete app;
+    return exitCode;
+}

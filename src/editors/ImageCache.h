@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+// The pictures embedded at ":/images/", each decoded once and shared by every row, page and
+// slot that shows it. Names are relative to ":/images/" ("icons/gf3.png").
+namespace ImageCache {
+
+// Decoded on first use; a null image when there is no such picture.
+QImage image(const QString &name);
+QPixmap pixmap(const QString &name);
+// The icon QIcon(":/images/" + name) gives, decoded only when it is first drawn or measured,
+// so that pages built at start-up decode nothing until the edit view shows them.
+QIcon icon(const QString &name);
+
+} // namespace ImageCache
