@@ -1,5 +1,7 @@
 #include "FF8Text.h"
 
+#include "HexText.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -134,23 +136,11 @@ QChar charAt(const QString &text, qsizetype p)
     return p < text.size() ? text.at(p) : QChar();
 }
 
-int hexDigit(QChar ch)
-{
-    const char16_t u = ch.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 // The byte written as two hexadecimal digits at p, or -1.
 int hexByte(const QString &text, qsizetype p)
 {
-    const int high = hexDigit(charAt(text, p));
-    const int low = hexDigit(charAt(text, p + 1));
+    const int high = HexText::digitValue(charAt(text, p));
+    const int low = HexText::digitValue(charAt(text, p + 1));
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 

@@ -6,8 +6,9 @@
 namespace {
 constexpr char16_t FirstShownCharacter = 0x20;
 constexpr char16_t LastShownCharacter = 0x7E;
+} // namespace
 
-int hexValue(QChar character)
+int HexText::digitValue(QChar character)
 {
     const char16_t c = character.unicode();
     if (c >= u'0' && c <= u'9')
@@ -18,7 +19,6 @@ int hexValue(QChar character)
         return c - u'A' + 10;
     return -1;
 }
-} // namespace
 
 QChar HexText::shownCharacter(char byte)
 {
@@ -71,7 +71,7 @@ std::optional<QByteArray> HexText::parseHex(const QString &text)
                 return std::nullopt;
             continue;
         }
-        const int digit = hexValue(character);
+        const int digit = digitValue(character);
         if (digit < 0)
             return std::nullopt;
         if (high < 0) {

@@ -18,6 +18,8 @@ QString shownCharacters(const QByteArray &bytes);
 std::optional<char> byteOfCharacter(QChar character);
 std::optional<QByteArray> bytesOfText(const QString &text);
 
+// The value of a hexadecimal digit, either case; -1 for any other character.
+int digitValue(QChar character);
 // "1B 00 FF".
 QString hexText(const QByteArray &bytes);
 // Pairs of hexadecimal digits, with or without blanks between the bytes; nothing for an

@@ -20,14 +20,6 @@ QList<QByteArray> saveBlocks(int count, quint32 seed)
     return blocks;
 }
 
-QByteArray joined(const QList<QByteArray> &blocks)
-{
-    QByteArray bytes;
-    for (const QByteArray &block : blocks)
-        bytes += block;
-    return bytes;
-}
-
 // An MCS header as a tool writes it: the directory frame of a three-block save whose link
 // still points into the card it came from, and a reserved byte no field shows.
 QByteArray mcsHeader(const QByteArray &name)
@@ -106,7 +98,7 @@ void TestSingleSave::readsFrameAndBlocks()
     QFETCH(int, count);
     const QList<QByteArray> blocks = saveBlocks(count, 40);
     const SingleSave::Contents contents
-        = SingleSave::read(header + joined(blocks), ContainerType::Type(type), fileName);
+        = SingleSave::read(header + blocks.join(), ContainerType::Type(type), fileName);
     QCOMPARE(int(contents.fault), int(SingleSave::Fault::None));
     QTEST(contents.frame, "frame");
     QCOMPARE(contents.blocks, blocks);
@@ -176,10 +168,10 @@ void TestSingleSave::rebuildWithoutChangesIsByteIdentical_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("file");
     const QList<QByteArray> three = saveBlocks(3, 50);
-    QTest::newRow("mcs") << int(ContainerType::McsSave) << mcsHeader(Name) + joined(three);
-    QTest::newRow("action-replay") << int(ContainerType::ArSave) << arHeader(Name) + joined(three);
-    QTest::newRow("raw") << int(ContainerType::RawSave) << joined(three);
-    QTest::newRow("raw-fifteen-blocks") << int(ContainerType::RawSave) << joined(saveBlocks(15, 9));
+    QTest::newRow("mcs") << int(ContainerType::McsSave) << mcsHeader(Name) + three.join();
+    QTest::newRow("action-replay") << int(ContainerType::ArSave) << arHeader(Name) + three.join();
+    QTest::newRow("raw") << int(ContainerType::RawSave) << three.join();
+    QTest::newRow("raw-fifteen-blocks") << int(ContainerType::RawSave) << saveBlocks(15, 9).join();
 }
 
 void TestSingleSave::rebuildWithoutChangesIsByteIdentical()
@@ -199,7 +191,7 @@ void TestSingleSave::rebuildPutsTheSlotInPlace()
     // The properties dialog renamed the save; the slot keeps an MCS frame's other bytes.
     QByteArray renamed = mcsHeader(Name).left(127);
     renamed.replace(10, 17, "BESLES-02080FF801");
-    const QByteArray mcs = mcsHeader(Name) + joined(blocks);
+    const QByteArray mcs = mcsHeader(Name) + blocks.join();
     const std::optional<QByteArray> mcsWritten
         = SingleSave::rebuild(ContainerType::McsSave, mcs, renamed, newBlock);
     QVERIFY(mcsWritten);
@@ -211,7 +203,7 @@ void TestSingleSave::rebuildPutsTheSlotInPlace()
     QCOMPARE(mcsWritten->mid(128, Block), newBlock);
     QCOMPARE(mcsWritten->mid(128 + Block), blocks.at(1));
 
-    const QByteArray ar = arHeader(Name) + joined(blocks);
+    const QByteArray ar = arHeader(Name) + blocks.join();
     const std::optional<QByteArray> arWritten = SingleSave::rebuild(
         ContainerType::ArSave, ar, QByteArray(10, '\0') + QByteArray("BESLES-02080FF801"), newBlock);
     QVERIFY(arWritten);
@@ -220,17 +212,17 @@ void TestSingleSave::rebuildPutsTheSlotInPlace()
     QCOMPARE(arWritten->mid(54), newBlock + blocks.at(1));
 
     // A raw single save's name is its file name: only the block changes.
-    const QByteArray raw = joined(blocks);
+    const QByteArray raw = blocks.join();
     QCOMPARE(SingleSave::rebuild(ContainerType::RawSave, raw, renamed, newBlock), newBlock + blocks.at(1));
 }
 
 void TestSingleSave::rebuildRefusesASourceOfAnotherLength()
 {
-    const QByteArray mcs = mcsHeader(Name) + joined(saveBlocks(2, 70));
+    const QByteArray mcs = mcsHeader(Name) + saveBlocks(2, 70).join();
     for (const QByteArray &source : { mcs.chopped(1), mcs + 'x', mcs.left(100), QByteArray() })
         QVERIFY(!SingleSave::rebuild(ContainerType::McsSave, source, std::nullopt, rawFF8Block(1)));
     QVERIFY(
-        !SingleSave::rebuild(ContainerType::RawSave, joined(saveBlocks(16, 1)), std::nullopt, std::nullopt));
+        !SingleSave::rebuild(ContainerType::RawSave, saveBlocks(16, 1).join(), std::nullopt, std::nullopt));
     QVERIFY(!SingleSave::rebuild(
         ContainerType::PsCard, QByteArray(CardImage::CardSize, '\0'), std::nullopt, std::nullopt));
 }
@@ -258,14 +250,14 @@ void TestSingleSave::newFileLayouts()
     QCOMPARE(Bytes::u8(*mcs, 0), quint8(0x51));
     QCOMPARE(Bytes::u32(*mcs, 4), quint32(count * Block));
     QCOMPARE(mcs->mid(10, 117), frame.mid(10, 117));
-    QCOMPARE(mcs->mid(128), joined(blocks));
+    QCOMPARE(mcs->mid(128), blocks.join());
 
     const std::optional<QByteArray> ar = SingleSave::newFile(ContainerType::ArSave, frame, blocks);
     QVERIFY(ar);
     QCOMPARE(ar->left(54), Bytes::fitted(Name, 54));
-    QCOMPARE(ar->mid(54), joined(blocks));
+    QCOMPARE(ar->mid(54), blocks.join());
 
-    QCOMPARE(SingleSave::newFile(ContainerType::RawSave, frame, blocks), joined(blocks));
+    QCOMPARE(SingleSave::newFile(ContainerType::RawSave, frame, blocks), blocks.join());
 
     // What was written reads back as the save it was given.
     for (const ContainerType::Type type : { ContainerType::McsSave, ContainerType::ArSave }) {

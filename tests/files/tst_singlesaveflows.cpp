@@ -32,14 +32,6 @@ QList<QByteArray> saveBlocks(bool ff8, int count, quint32 seed)
     return blocks;
 }
 
-QByteArray joined(const QList<QByteArray> &blocks)
-{
-    QByteArray bytes;
-    for (const QByteArray &block : blocks)
-        bytes += block;
-    return bytes;
-}
-
 // A single save of every format as another tool writes it, with header bytes the program does
 // not show: an MCS frame linked into the card it came from with a reserved byte set, an
 // Action Replay header whose bytes after the name are not zero, a PSV a PS3 signed.
@@ -51,17 +43,17 @@ QByteArray singleSaveFile(ContainerType::Type type, const QList<QByteArray> &blo
         QByteArray frame = directoryFrame(0x51, Name, quint32(count * Block), 4);
         frame[120] = 'r';
         frame[127] = char(frame.at(127) ^ 'r');
-        return frame + joined(blocks);
+        return frame + blocks.join();
     }
     case ContainerType::ArSave:
-        return Bytes::fitted(Name, SingleSave::ArNameSize) + randomBytes(33, 5) + joined(blocks);
+        return Bytes::fitted(Name, SingleSave::ArNameSize) + randomBytes(33, 5) + blocks.join();
     case ContainerType::PsvSave: {
-        QByteArray psv = PsvFile::oneBlockHeader(directoryFrame(0x51, Name).left(30)) + joined(blocks);
+        QByteArray psv = PsvFile::oneBlockHeader(directoryFrame(0x51, Name).left(30)) + blocks.join();
         PsSignature::signPsv(psv);
         return psv;
     }
     default:
-        return joined(blocks);
+        return blocks.join();
     }
 }
 
@@ -328,9 +320,9 @@ void TestSingleSaveFlows::singleSaveExportedWhole()
     QVERIFY(writeAll(path(QStringLiteral("save.mcs")), mcs));
     Savecard card(path(QStringLiteral("save.mcs")), prompts);
     QVERIFY(card.exportSingleSave(0, path(QStringLiteral("BESLES-02080FF800.raw"))));
-    QCOMPARE(readAll(path(QStringLiteral("BESLES-02080FF800.raw"))), joined(blocks));
+    QCOMPARE(readAll(path(QStringLiteral("BESLES-02080FF800.raw"))), blocks.join());
     QVERIFY(card.exportSingleSave(0, path(QStringLiteral("save.psx"))));
-    QCOMPARE(readAll(path(QStringLiteral("save.psx"))), Bytes::fitted(Name, 54) + joined(blocks));
+    QCOMPARE(readAll(path(QStringLiteral("save.psx"))), Bytes::fitted(Name, 54) + blocks.join());
     QCOMPARE(readAll(path(QStringLiteral("save.mcs"))), mcs);
 }
 
