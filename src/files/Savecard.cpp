@@ -622,40 +622,15 @@ bool Savecard::sauver(const QString &saveAs)
     const QString target = saveAs.isEmpty() ? filePath() : saveAs;
     if ((fileType != PsvSave && psvTargetRefused(target)) || cutSlotsRefused())
         return false;
-    if (SingleSave::isSingleSave(fileType) && fileType != PsvSave) {
+    if (SingleSave::isSingleSave(fileType)) {
         const bool written = saveSingleSave(target);
         if (written && saveAs.isEmpty())
             markWritten();
         return written;
     }
-    // A single save is rewritten whole, every block of a longer save of another game kept.
-    const std::optional<QByteArray> source
-        = sourceBytes(fileType == PsvSave ? PsvFile::MaxFileSize + 1 : headerSize + CardImage::CardSize);
+    const std::optional<QByteArray> source = sourceBytes(headerSize + CardImage::CardSize);
     if (!source)
         return false;
-
-    if (fileType == PsvSave) {
-        if (source->size() > PsvFile::MaxFileSize) {
-            warn(tr("Échec de la sauvegarde."));
-            return false;
-        }
-        SaveData *save = saves.value(0);
-        std::optional<QByteArray> frame;
-        std::optional<QByteArray> block;
-        if (save && save->hasMCHeader())
-            frame = save->getMCHeader();
-        if (save && save->isFF8())
-            block = save->save(frameRate);
-        const std::optional<QByteArray> contents = CardImage::rebuildPsv(*source, frame, block);
-        if (!contents) {
-            warn(tr("Échec de la sauvegarde."));
-            return false;
-        }
-        const bool written = replaceContainer(target, PsvSave, *contents);
-        if (written && saveAs.isEmpty())
-            markWritten();
-        return written;
-    }
 
     QList<std::optional<QByteArray>> frames;
     QList<std::optional<QByteArray>> blocks;
@@ -695,7 +670,8 @@ bool Savecard::sauver(const QString &saveAs)
 
 bool Savecard::saveSingleSave(const QString &target)
 {
-    const std::optional<QByteArray> source = sourceBytes(SingleSave::largestFileSize(fileType) + 1);
+    const int largest = SingleSave::largestFileSize(fileType);
+    const std::optional<QByteArray> source = sourceBytes(largest + 1);
     if (!source)
         return false;
     SaveData *save = saves.value(0);
@@ -705,8 +681,13 @@ bool Savecard::saveSingleSave(const QString &target)
         frame = save->getMCHeader();
     if (save && save->isFF8())
         block = save->save(frameRate);
-    // A file that changed its length since it was read is not written over half.
-    const std::optional<QByteArray> contents = SingleSave::rebuild(fileType, *source, frame, block);
+    // The file is rewritten whole, every block of a longer save of another game kept; one that
+    // changed its length since it was read is not written over half.
+    std::optional<QByteArray> contents;
+    if (source->size() <= largest) {
+        contents = fileType == PsvSave ? CardImage::rebuildPsv(*source, frame, block)
+                                       : SingleSave::rebuild(fileType, *source, frame, block);
+    }
     if (!contents) {
         warn(tr("Échec de la sauvegarde."));
         return false;

@@ -170,7 +170,7 @@ private:
     bool readPsv();
     bool readSingleSave();
     QString cutSingleSaveText(qsizetype fileSize) const;
-    // Writes the open MCS, Action Replay or raw single save to target, its header kept.
+    // Writes the open single save (PSV, MCS, Action Replay or raw) to target, its header kept.
     bool saveSingleSave(const QString &target);
     // Reads the PC save at filePath() into a new slot, an empty one when it holds no save.
     // False, without a slot, when filePath() names a pipe, a device or a socket.
