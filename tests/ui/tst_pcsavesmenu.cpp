@@ -6,41 +6,21 @@
 #include "Savecard.h"
 #include "SavecardFixtures.h"
 #include "Window.h"
+#include "WindowDrops.h"
 
 #include <QAction>
 #include <QDir>
-#include <QDropEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <memory>
 
 using namespace SavecardFixtures;
 
-namespace {
-
-// The window with its drop handler callable, as the toolkit calls it.
-class DropTarget : public Window
-{
-public:
-    using Window::dropEvent;
-    using Window::Window;
-};
-
-void dropFolder(DropTarget &window, const QString &folder)
-{
-    QMimeData data;
-    data.setUrls({ QUrl::fromLocalFile(folder) });
-    QDropEvent event(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    window.dropEvent(&event);
-}
-
-} // namespace
+using namespace WindowDrops;
 
 class TestPcSavesMenu : public QObject
 {
@@ -188,7 +168,7 @@ void TestPcSavesMenu::droppedFolderOpensThePickedSlot()
     RecordingPrompts prompts;
     prompts.answerYes = answerSlot1;
     DropTarget window(settings);
-    dropFolder(window, folder);
+    drop(window, folder);
     QCOMPARE(prompts.questions.size(), questions);
     QVERIFY(window.savecard());
     QCOMPARE(window.savecard()->path(), folder);

@@ -10,6 +10,7 @@
 #include "SlotList.h"
 #include "StartPage.h"
 #include "Window.h"
+#include "WindowDrops.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,6 +34,8 @@
 #include <memory>
 
 using namespace SlotFixtures;
+
+using namespace WindowDrops;
 
 namespace {
 
@@ -83,27 +86,6 @@ void clickSlot(Window &window, int row)
     QMouseEvent click(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window.slotList()->saveWidget(row), &click);
-}
-
-// The application delivers drops only inside a drag the platform runs: the handlers
-// are called as it would call them.
-class DropTarget : public Window
-{
-public:
-    using Window::dragEnterEvent;
-    using Window::dropEvent;
-    using Window::Window;
-};
-
-// A drop of URLs on the window; whether the event was accepted.
-bool drop(DropTarget &window, const QList<QUrl> &urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    QDropEvent event(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    event.setAccepted(false);
-    window.dropEvent(&event);
-    return event.isAccepted();
 }
 
 bool dragEnterAccepted(DropTarget &window)

@@ -13,20 +13,20 @@
 #include "SingleSave.h"
 #include "SlotFixtures.h"
 #include "Window.h"
+#include "WindowDrops.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QDir>
-#include <QDropEvent>
 #include <QListWidget>
-#include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <memory>
+
+using namespace WindowDrops;
 
 namespace {
 
@@ -35,23 +35,6 @@ constexpr int GilInBlock = SaveData::GameDataOffset + 0xB08;
 const QString ImportText = QStringLiteral("Importer une sauvegarde…");
 const QString ImportFilter = QStringLiteral(
     "Sauvegardes seules (*.psv *.mcs *.psx *.mcb *.mcx *.pda *.raw *.srm);;Tous les fichiers (*)");
-
-// The application delivers drops only inside a drag the platform runs: the handler is called
-// as it would call it.
-class DropTarget : public Window
-{
-public:
-    using Window::dropEvent;
-    using Window::Window;
-};
-
-void dropFile(DropTarget &window, const QString &path)
-{
-    QMimeData data;
-    data.setUrls({ QUrl::fromLocalFile(path) });
-    QDropEvent event(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    window.dropEvent(&event);
-}
 
 QByteArray ff8BlockWithGil(quint32 seed, quint32 gil)
 {
@@ -299,7 +282,7 @@ void TestWindowSingleSaves::droppedSingleSaveGoesIntoTheOpenCard()
     const QString card = write(QStringLiteral("card.mcr"), cardWithRoom());
     window->openFile(card);
     const QString save = write(QStringLiteral("dropped.mcb"), singleSave(Savecard::ArSave, 77));
-    dropFile(*window, save);
+    drop(*window, save);
     QCOMPARE(window->savecard()->path(), card);
     QCOMPARE(readFile(card), cardWithRoom());
     QCOMPARE(window->savecard()->undoStack().undoText(), QStringLiteral("Ajout d'une sauvegarde au slot 3"));
@@ -331,7 +314,7 @@ void TestWindowSingleSaves::droppedFileOpensWhenItCannotBeImported()
     if (!openFirst.isEmpty())
         window->openFile(write(openFirst, openBytes));
     const QString file = write(dropped, contents);
-    dropFile(*window, file);
+    drop(*window, file);
     QVERIFY(window->savecard());
     QCOMPARE(window->savecard()->path(), file);
     if (!openFirst.isEmpty())
