@@ -29,6 +29,7 @@ max_len() {
     single_action_replay) echo 122935 ;; # 54-byte header and 15 blocks
     single_raw) echo 122881 ;;    # 15 blocks
     sniff) echo 134977 ;;         # the largest container: a GME, its header and a card image
+    transfer) echo 131073 ;;      # a card image, longer than the largest clipboard payload
     hex_text) echo 4097 ;;        # pasted, searched or typed text, far longer than a search or an offset
     launcher_metadata) echo 1048577 ;; # one byte past the largest metadata.xml that is read
     *)
