@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,9 +43,9 @@ GameData demoGameData()
     return game;
 }
 
-// A card as a player's looks: three Final Fantasy VIII saves along the story, another
-// game's save and free blocks.
-QByteArray demoCard()
+// The slots of a card as a player's looks: three Final Fantasy VIII saves along the story and
+// another game's save.
+QList<SlotFixtures::CardSlot> demoSlots()
 {
     using namespace SlotFixtures;
     const auto save = [](int slot, quint16 location, quint32 gil, quint32 hours, quint8 level,
@@ -63,9 +65,15 @@ QByteArray demoCard()
         block.replace(SaveData::GameDataOffset, GameDataSize, demoGameData());
         return CardSlot { frame, block };
     };
-    return cardImage(QList<CardSlot> { save(1, 54, 12840, 4, 9, { 0, 1, 3 }, 0),
-        save(2, 120, 48210, 19, 31, { 0, 4, 5 }, 1), save(3, 201, 153990, 41, 58, { 0, 2, 4 }, 2),
-        { cardFrame(SaveData::StateInUse), otherGameBlock(3, QByteArrayLiteral("\x82\x6f\x82\x72")) } });
+    return { save(1, 54, 12840, 4, 9, { 0, 1, 3 }, 0), save(2, 120, 48210, 19, 31, { 0, 4, 5 }, 1),
+        save(3, 201, 153990, 41, 58, { 0, 2, 4 }, 2),
+        { cardFrame(SaveData::StateInUse), otherGameBlock(3, QByteArrayLiteral("\x82\x6f\x82\x72")) } };
+}
+
+// A second card, of a new game: its first save alone.
+QByteArray secondCard()
+{
+    return SlotFixtures::cardImage({ demoSlots().constFirst() });
 }
 
 void click(QWidget *target)
@@ -87,6 +95,16 @@ const std::map<QString, Scene> &scenes()
                 window.openFile(card);
                 click(window.slotList()->saveWidget(1));
             } },
+        { QStringLiteral("two-cards"),
+            [](Window &window, const QString &card) {
+                window.openFile(card);
+                // Deleted with the first window, after the picture.
+                static ConfigSettings otherSettings;
+                auto *other = new Window(otherSettings, &window);
+                other->setWindowFlag(Qt::Window);
+                other->show();
+                other->openFile(QFileInfo(card).dir().filePath(QStringLiteral("second.mcr")));
+            } },
     };
     return all;
 }
@@ -101,7 +119,30 @@ bool takeScene(const Scene &scene, const QString &card, const QString &path)
     scene(window, card);
     // The icons animate and the pages fill from the event loop: let them settle.
     QTest::qWait(500);
-    return window.screen()->grabWindow(window.winId()).save(path, "PNG");
+    const QList<Window *> others = window.findChildren<Window *>(Qt::FindDirectChildrenOnly);
+    if (others.isEmpty())
+        return window.screen()->grabWindow(window.winId()).save(path, "PNG");
+    // Several windows side by side, each drawn as it shows, whatever the display's placement.
+    QList<QPixmap> pictures { window.grab() };
+    for (Window *other : others)
+        pictures.append(other->grab());
+    constexpr int Gap = 8;
+    int width = -Gap;
+    int height = 0;
+    for (const QPixmap &picture : std::as_const(pictures)) {
+        width += picture.width() + Gap;
+        height = std::max(height, picture.height());
+    }
+    QPixmap together(width, height);
+    together.fill(Qt::white);
+    QPainter painter(&together);
+    int x = 0;
+    for (const QPixmap &picture : std::as_const(pictures)) {
+        painter.drawPixmap(x, 0, picture);
+        x += picture.width() + Gap;
+    }
+    painter.end();
+    return together.save(path, "PNG");
 }
 
 } // namespace
@@ -126,7 +167,8 @@ int main(int argc, char *argv[])
     Data::fill();
     IconAnimation::shared();
     const QString card = work.filePath(QStringLiteral("card.mcr"));
-    if (!SlotFixtures::writeFile(card, demoCard())) {
+    if (!SlotFixtures::writeFile(card, SlotFixtures::cardImage(demoSlots()))
+        || !SlotFixtures::writeFile(work.filePath(QStringLiteral("second.mcr")), secondCard())) {
         err << "cannot write the card\n";
         return 1;
     }
