@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardFixtures.h"
+#include "CardImage.h"
 #include "SaveData.h"
 
 #include <QByteArray>
@@ -24,6 +25,24 @@ inline QByteArray ff8Block(int id, const QByteArray &frameBytes, quint32 seed)
 inline QByteArray freeFrame()
 {
     return directoryFrame(0xA0, QByteArray(), 0);
+}
+
+// A raw card of count Final Fantasy VIII saves in blocks 0 to count - 1, the others free.
+inline QByteArray cardWithSaves(int count, quint32 seed)
+{
+    QList<QByteArray> frames;
+    QList<QByteArray> blocks;
+    for (int k = 0; k < CardImage::SlotCount; ++k) {
+        if (k < count) {
+            frames << directoryFrame(
+                0x51, QByteArray("BESLES-02080FF08") + QByteArray::number(k).rightJustified(2, '0'));
+            blocks << ff8Block(k, frames.last(), seed + quint32(k));
+        } else {
+            frames << freeFrame();
+            blocks << QByteArray(8192, '\0');
+        }
+    }
+    return CardImage::cardImage(frames, CardImage::formattedBlock0Tail(), blocks);
 }
 
 inline QByteArray gameDataOf(const QByteArray &block)

@@ -748,15 +748,48 @@ bool Savecard::recordFrameChange(const QString &text)
 
 std::optional<QByteArray> Savecard::currentBytes()
 {
-    if (!SingleSave::isSingleSave(fileType))
-        return sourceBytes(headerSize + CardImage::CardSize);
+    if (!SingleSave::isSingleSave(fileType)) {
+        const std::optional<QByteArray> bytes = sourceBytes(headerSize + CardImage::CardSize);
+        return bytes ? withSlotBlocks(*bytes) : std::nullopt;
+    }
     const int largest = SingleSave::largestFileSize(fileType);
-    std::optional<QByteArray> bytes = sourceBytes(largest + 1);
+    const std::optional<QByteArray> bytes = sourceBytes(largest + 1);
     if (bytes && bytes->size() > largest) {
         warn(tr("Échec de la sauvegarde."));
         return std::nullopt;
     }
-    return bytes;
+    return bytes ? withSlotBlocks(*bytes) : std::nullopt;
+}
+
+std::optional<QByteArray> Savecard::unwrittenBlock(SaveData *save, const QByteArray &stored)
+{
+    if (!save || !save->isFF8())
+        return std::nullopt;
+    const SaveData storedSave(save->id(), stored, save->getMCHeader());
+    if (storedSave.getGameData() == save->getGameData()
+        && storedSave.getSavePreview() == save->getSavePreview())
+        return std::nullopt;
+    return save->save(frameRate);
+}
+
+std::optional<QByteArray> Savecard::withSlotBlocks(const QByteArray &bytes)
+{
+    if (SingleSave::isSingleSave(fileType)) {
+        const std::optional<QByteArray> block = unwrittenBlock(
+            saves.value(0), bytes.mid(SingleSave::headerSize(fileType), CardImage::BlockSize));
+        return fileType == PsvSave ? CardImage::rebuildPsv(bytes, std::nullopt, block)
+                                   : SingleSave::rebuild(fileType, bytes, std::nullopt, block);
+    }
+    QList<std::optional<QByteArray>> blocks;
+    for (int id = 0; id < saves.size(); ++id) {
+        const qsizetype offset = headerSize + qsizetype(id + 1) * CardImage::BlockSize;
+        blocks.append(unwrittenBlock(saves.at(id), bytes.mid(offset, CardImage::BlockSize)));
+    }
+    const std::optional<QByteArray> image = CardImage::rebuildCardImage(
+        bytes, headerSize, QList<std::optional<QByteArray>>(CardImage::SlotCount), blocks);
+    if (!image)
+        return std::nullopt;
+    return bytes.left(headerSize) + *image;
 }
 
 std::optional<QByteArray> Savecard::withSlotFrames(const QByteArray &bytes) const

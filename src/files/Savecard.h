@@ -137,9 +137,14 @@ public slots:
 private:
     friend class CardStep;
 
-    // The card's bytes with its steps: the last step's, or the file's as it is now. None,
-    // after telling the user why, when the file cannot be read.
+    // The card's bytes with its steps (the last step's, or the file's as it is now) and its slots' blocks.
+    // None, after telling the user why, when the file cannot be read.
     std::optional<QByteArray> currentBytes();
+    // bytes with the block each Final Fantasy VIII slot holds now: an edit whose write failed
+    // is in its slot only, and a step that reads the slots again must not drop it.
+    std::optional<QByteArray> withSlotBlocks(const QByteArray &bytes);
+    // The block save writes when it holds game state that stored, its block on the card, does not.
+    std::optional<QByteArray> unwrittenBlock(SaveData *save, const QByteArray &stored);
     // The card's bytes with the slots' frames as they are now.
     std::optional<QByteArray> withSlotFrames(const QByteArray &bytes) const;
     // Puts the saves into free blocks, the first from block first on (the first free run when

@@ -19,24 +19,6 @@ namespace {
 
 using namespace SavecardFixtures;
 
-// A raw card of count Final Fantasy VIII saves in blocks 0 to count - 1, the others free.
-QByteArray cardWithSaves(int count, quint32 seed)
-{
-    QList<QByteArray> frames;
-    QList<QByteArray> blocks;
-    for (int k = 0; k < CardImage::SlotCount; ++k) {
-        if (k < count) {
-            frames << directoryFrame(
-                0x51, QByteArray("BESLES-02080FF08") + QByteArray::number(k).rightJustified(2, '0'));
-            blocks << ff8Block(k, frames.last(), seed + quint32(k));
-        } else {
-            frames << freeFrame();
-            blocks << QByteArray(8192, '\0');
-        }
-    }
-    return CardImage::cardImage(frames, CardImage::formattedBlock0Tail(), blocks);
-}
-
 // The number of first blocks in use on the card at path.
 int savesOn(const QString &path)
 {

@@ -60,6 +60,7 @@ private slots:
     void pcSaveIsNotTakenAsACard();
     void insertWithoutRoomChangesNothing();
     void exportKeepsTheStepsWriteInPlaceEndsThem();
+    void slotEditOutlivesCardSteps();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -249,4 +250,29 @@ void TestCardSteps::exportKeepsTheStepsWriteInPlaceEndsThem()
 }
 
 QTEST_MAIN(TestCardSteps)
+// An edit held by its slot only (its write failed) stays there through a card step, its undo
+// and its redo, and is written with the card.
+void TestCardSteps::slotEditOutlivesCardSteps()
+{
+    const QString file = dir->filePath(QStringLiteral("card.mcr"));
+    QVERIFY(writeAll(file, cardWithSaves(2, 90)));
+    RecordingPrompts prompts;
+    Savecard card(file, prompts);
+    GameData edited = card.getSaves().at(0)->getGameData();
+    edited[0x100] = char(edited.at(0x100) ^ 0x5A);
+    card.getSaves().at(0)->setGameData(edited);
+
+    QVERIFY(card.deleteSave(1));
+    QCOMPARE(card.getSaves().at(0)->getGameData(), edited);
+    card.undoStack().undo();
+    QCOMPARE(card.getSaves().at(0)->getGameData(), edited);
+    QVERIFY(!card.getSaves().at(1)->isDeletedSave());
+    card.undoStack().redo();
+    QVERIFY(card.sauver());
+
+    Savecard reopened(file, prompts);
+    QCOMPARE(reopened.getSaves().at(0)->getGameData(), edited);
+    QVERIFY(reopened.getSaves().at(1)->isDeletedSave());
+}
+
 #include "tst_cardsteps.moc"
