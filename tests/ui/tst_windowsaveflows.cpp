@@ -15,6 +15,7 @@
 #include "SlotFixtures.h"
 #include "SlotList.h"
 #include "Window.h"
+#include "WindowTestSetup.h"
 #include "records/MiscRecord.h"
 #include "records/PreviewRecord.h"
 
@@ -148,7 +149,7 @@ quint32 gilOnDisk(const QByteArray &file, Savecard::Type type, int slot = 0)
 
 } // namespace
 
-class TestWindowSaveFlows : public QObject
+class TestWindowSaveFlows : public QObject, private WindowTestSetup<Window>
 {
     Q_OBJECT
 private slots:
@@ -196,8 +197,6 @@ private slots:
     void slotChooserRows();
 
 private:
-    ConfigSettings settings;
-    QString path(const QString &name) const { return work->filePath(name); }
     QString writeFileOfType(Savecard::Type type, const QString &name);
     // A game folder whose "Save/Slot1" holds save files for the given slots (from 0).
     QString makeSlotFolder(const QList<int> &present);
@@ -208,41 +207,21 @@ private:
     QString openAndEdit(Savecard::Type type, const QString &name, quint32 gil);
     void confirmEdit();
     Editor *editor() const { return window->findChild<Editor *>(); }
-    QString statusMessage() const { return window->findChild<QStatusBar *>()->currentMessage(); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<QTemporaryDir> work;
-    std::unique_ptr<QSettings> gameStore;
-    std::unique_ptr<RecordingPrompts> prompts;
-    std::unique_ptr<Window> window;
 };
 
 void TestWindowSaveFlows::initTestCase()
 {
-    QVERIFY(dir.isValid());
-    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
-    Data::fill();
+    QVERIFY(setUpTestCase());
 }
 
 void TestWindowSaveFlows::init()
 {
-    work = std::make_unique<QTemporaryDir>();
-    QVERIFY(work->isValid());
-    gameStore = std::make_unique<QSettings>(dir.filePath(QStringLiteral("game.ini")), QSettings::IniFormat);
-    gameStore->setValue(QStringLiteral("1.00/AppPath"), path(QStringLiteral("game")));
-    Config::setGamePathStore(gameStore.get());
-    Config::setValue(QStringLiteral("savePath"), QString());
-    prompts = std::make_unique<RecordingPrompts>();
-    window = std::make_unique<Window>(settings);
+    QVERIFY(setUpTest());
 }
 
 void TestWindowSaveFlows::cleanup()
 {
-    window.reset();
-    prompts.reset();
-    Config::setGamePathStore(nullptr);
-    gameStore.reset();
-    work.reset();
+    tearDownTest();
 }
 
 QString TestWindowSaveFlows::writeFileOfType(Savecard::Type type, const QString &name)

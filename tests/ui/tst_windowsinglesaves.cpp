@@ -14,6 +14,7 @@
 #include "SlotFixtures.h"
 #include "Window.h"
 #include "WindowDrops.h"
+#include "WindowTestSetup.h"
 
 #include <QAction>
 #include <QDialog>
@@ -86,7 +87,7 @@ quint32 gilOfSingleSave(const QByteArray &file, Savecard::Type type)
 
 } // namespace
 
-class TestWindowSingleSaves : public QObject
+class TestWindowSingleSaves : public QObject, private WindowTestSetup<DropTarget>
 {
     Q_OBJECT
 private slots:
@@ -109,46 +110,23 @@ private slots:
     void editedSingleSaveIsWrittenInPlace();
 
 private:
-    QString path(const QString &name) const { return QDir::cleanPath(work->filePath(name)); }
     QString write(const QString &name, const QByteArray &bytes);
     QAction *importAction() const;
-    QString statusMessage() const { return window->findChild<QStatusBar *>()->currentMessage(); }
-
-    ConfigSettings settings;
-    QTemporaryDir dir;
-    std::unique_ptr<QTemporaryDir> work;
-    std::unique_ptr<QSettings> gameStore;
-    std::unique_ptr<RecordingPrompts> prompts;
-    std::unique_ptr<DropTarget> window;
 };
 
 void TestWindowSingleSaves::initTestCase()
 {
-    QVERIFY(dir.isValid());
-    Config::init(dir.filePath(QStringLiteral("Orvane.ini")));
-    Data::fill();
+    QVERIFY(setUpTestCase());
 }
 
 void TestWindowSingleSaves::init()
 {
-    work = std::make_unique<QTemporaryDir>();
-    QVERIFY(work->isValid());
-    gameStore = std::make_unique<QSettings>(dir.filePath(QStringLiteral("game.ini")), QSettings::IniFormat);
-    gameStore->setValue(QStringLiteral("1.00/AppPath"), path(QStringLiteral("game")));
-    Config::setGamePathStore(gameStore.get());
-    Config::setValue(QStringLiteral("savePath"), QString());
-    Config::setValue(QStringLiteral("loadPath"), QString());
-    prompts = std::make_unique<RecordingPrompts>();
-    window = std::make_unique<DropTarget>(settings);
+    QVERIFY(setUpTest());
 }
 
 void TestWindowSingleSaves::cleanup()
 {
-    window.reset();
-    prompts.reset();
-    Config::setGamePathStore(nullptr);
-    gameStore.reset();
-    work.reset();
+    tearDownTest();
 }
 
 QString TestWindowSingleSaves::write(const QString &name, const QByteArray &bytes)
