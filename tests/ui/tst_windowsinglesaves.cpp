@@ -18,11 +18,7 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QDir>
 #include <QListWidget>
-#include <QSettings>
-#include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
