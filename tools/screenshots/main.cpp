@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -82,6 +81,26 @@ void click(QWidget *target)
         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(target, &release);
 }
+
+// A folder of a fixed name, thrown away afterwards: the paths the pictures show stay the same
+// on every retake.
+class DemoFolder
+{
+public:
+    DemoFolder()
+        : dir(QDir::temp().filePath(QStringLiteral("orvane-screenshots")))
+    {
+        dir.removeRecursively();
+        QDir().mkpath(dir.path());
+    }
+    ~DemoFolder() { dir.removeRecursively(); }
+    DemoFolder(const DemoFolder &) = delete;
+    DemoFolder &operator=(const DemoFolder &) = delete;
+    QString filePath(const QString &name) const { return dir.filePath(name); }
+
+private:
+    QDir dir;
+};
 
 using Scene = std::function<void(Window &window, const QString &card)>;
 
@@ -162,7 +181,7 @@ int main(int argc, char *argv[])
     }
 
     // Default settings of a first start, in a folder thrown away afterwards.
-    QTemporaryDir work;
+    const DemoFolder work;
     Config::init(work.filePath(QStringLiteral("Orvane.ini")));
     Data::fill();
     IconAnimation::shared();
