@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MaxWatchedPaths = 30;
@@ -647,12 +649,15 @@ bool Savecard::sauver(const QString &saveAs)
     const Type container
         = saveAs.isEmpty() ? fileType : CardImage::cardTypeOfExtension(CardImage::extension(target));
     if (!saveAs.isEmpty()) {
-        const QList<CardImage::NewCardSave> held = cardSaves(*source);
-        switch (askBeforeReplacing(target, int(held.size()))) {
+        const int held = int(std::count_if(
+            saves.cbegin(), saves.cend(), [](const SaveData *save) { return startsSaveInUse(*save); }));
+        switch (askBeforeReplacing(target, held)) {
         case FilePrompts::CardReplacement::Replace:
             break;
-        case FilePrompts::CardReplacement::Add:
-            return addToCard(target, held);
+        case FilePrompts::CardReplacement::Add: {
+            const std::optional<QList<CardImage::NewCardSave>> added = cardSaves(*source);
+            return added && addToCard(target, *added);
+        }
         case FilePrompts::CardReplacement::Cancel:
             return false;
         }
@@ -1107,23 +1112,25 @@ bool Savecard::placeSaves(const QList<CardImage::NewCardSave> &added, int first,
     return true;
 }
 
-QList<CardImage::NewCardSave> Savecard::cardSaves(const QByteArray &source)
+std::optional<QList<CardImage::NewCardSave>> Savecard::cardSaves(const QByteArray &source)
 {
-    const QList<CardImage::Slot> parts = CardImage::cardSlots(source, headerSize);
+    const QByteArray image = source.mid(headerSize, CardImage::CardSize);
     QList<CardImage::NewCardSave> found;
     for (SaveData *save : std::as_const(saves)) {
-        if (!startsSaveInUse(*save) || save->id() >= parts.size())
+        if (!startsSaveInUse(*save))
             continue;
-        CardImage::NewCardSave entry { save->getMCHeader(), {}, save->isFF8() };
-        entry.blocks.append(save->isFF8() ? save->save(frameRate) : parts.at(save->id()).block);
-        // The links lead through the save's further blocks; a loop ends where a card would.
-        quint16 next = Bytes::u16(entry.frame, SaveData::FrameNextBlock);
-        while (next < parts.size() && entry.blocks.size() < CardImage::SlotCount) {
-            const CardImage::Slot &further = parts.at(next);
-            entry.blocks.append(further.block);
-            next = Bytes::u16(further.frame, SaveData::FrameNextBlock);
+        // Taken as a copy takes it: a save whose links do not give its size is not carried in part.
+        std::optional<CardImage::NewCardSave> taken;
+        if (!cut.contains(save->id()))
+            taken = SaveTransfer::takeSave(image, save->id());
+        if (!taken) {
+            warn(tr("Le slot %1 ne contient pas de sauvegarde entière à copier.").arg(save->id() + 1));
+            return std::nullopt;
         }
-        found.append(entry);
+        taken->frame = save->getMCHeader();
+        if (save->isFF8())
+            taken->blocks[0] = save->save(frameRate);
+        found.append(*taken);
     }
     return found;
 }

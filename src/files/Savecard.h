@@ -205,8 +205,8 @@ private:
     static QString tooLargeForACard();
     bool isCard() const;
     // The saves in use of the open card, each with every block of its chain, as another card
-    // receives them.
-    QList<CardImage::NewCardSave> cardSaves(const QByteArray &source);
+    // receives them; none, after telling the user which, when a save's links do not give it whole.
+    std::optional<QList<CardImage::NewCardSave>> cardSaves(const QByteArray &source);
     // What the user chose for an existing card at target that holds saves, before a card of
     // written saves replaces it: Replace when it holds none, or is the open file.
     FilePrompts::CardReplacement askBeforeReplacing(const QString &target, int written);

@@ -59,6 +59,7 @@ private slots:
     void replaceAndCancel();
     void noQuestionForACardWithoutSaves();
     void wholeCardAddedToAnother();
+    void wholeCardWithABrokenSaveIsNotAddedHalf();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -438,6 +439,32 @@ void TestBackups::noQuestionForACardWithoutSaves()
     QVERIFY(card.sauver(link));
     QVERIFY(prompts.replaceQuestions.isEmpty());
     QVERIFY(QFileInfo(link).isSymLink());
+}
+
+// A save whose links end before the size its frame gives is never put on another card in part:
+// the whole card is not added, and the other card stays as it was.
+void TestBackups::wholeCardWithABrokenSaveIsNotAddedHalf()
+{
+    RecordingPrompts prompts;
+    const QString source = path(QStringLiteral("source.mcr"));
+    const QString target = path(QStringLiteral("card.mcr"));
+    QList<QByteArray> frames { directoryFrame(0x51, "BASLUS-00001AIRCOMB", 3 * 8192, 1),
+        directoryFrame(0x53, QByteArray(), 0) };
+    QList<QByteArray> blocks { otherGameBlock("\x82\x60", 1, 3, 190), randomBytes(8192, 191) };
+    for (int k = 2; k < 15; ++k) {
+        frames << freeFrame();
+        blocks << QByteArray(8192, '\0');
+    }
+    QVERIFY(writeAll(source, CardImage::cardImage(frames, CardImage::formattedBlock0Tail(), blocks)));
+    const QByteArray old = cardWithSaves(2, 192);
+    QVERIFY(writeAll(target, old));
+    Savecard card(source, prompts);
+    card.setBackups(store.get());
+    QVERIFY(!card.sauver(target));
+    QCOMPARE(prompts.replaceQuestions.size(), 1);
+    QCOMPARE(prompts.warningTexts(),
+        QStringList(QStringLiteral("Le slot 1 ne contient pas de sauvegarde entière à copier.")));
+    QCOMPARE(readAll(target), old);
 }
 
 void TestBackups::wholeCardAddedToAnother()
