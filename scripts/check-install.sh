@@ -3,7 +3,8 @@
 # entry and the AppStream description validate, the file types name a raw card (under its own
 # and under borrowed extensions), a GME, a VMP, a PSV, the single saves and the PC saves, the
 # installed command line runs with its installed translations, and the Debian package holds
-# the programs, the entry, the icon and the file types.
+# the programs, the entry, the icon and the file types, and names Qt and libcrypto among its
+# dependencies.
 # Usage: scripts/check-install.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing_packages
@@ -87,5 +88,8 @@ for path in ./usr/bin/orvane ./usr/bin/orvane-cli ./usr/share/applications/$app_
   ./usr/share/man/man1/orvane-cli.1.gz; do
   grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
-dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
-echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q libqt6widgets6 <<<"$depends" || fail "the package does not depend on Qt"
+# No binary links libcrypto: it is loaded to sign, so the package names it by hand.
+grep -Eq '(^|, )libssl3([ ,]|$)' <<<"$depends" || fail "the package does not depend on libcrypto's libssl3"
+echo "$(basename "$deb"): $depends"

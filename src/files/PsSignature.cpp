@@ -4,6 +4,9 @@
 #include <QMessageAuthenticationCode>
 
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
+
+#include <dlfcn.h>
 
 #include <memory>
 
@@ -21,25 +24,73 @@ constexpr int AesBlockSize = 16;
 static_assert(sizeof(FormatKey) == AesBlockSize && sizeof(KeyConstant) == AesBlockSize);
 static_assert(SeedSize > AesBlockSize && SeedSize - AesBlockSize <= AesBlockSize);
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+// The calls of libcrypto that signing makes, found in the library when first needed: bound at
+// start-up, its relocations would cost every run of either program, which mostly signs nothing.
+struct Cipher
+{
+    decltype(&EVP_CIPHER_CTX_new) newContext = nullptr;
+    decltype(&EVP_CIPHER_CTX_free) freeContext = nullptr;
+    decltype(&EVP_aes_128_ecb) aes128Ecb = nullptr;
+    decltype(&EVP_CipherInit_ex) init = nullptr;
+    decltype(&EVP_CIPHER_CTX_set_padding) setPadding = nullptr;
+    decltype(&EVP_CipherUpdate) update = nullptr;
+    decltype(&EVP_CipherFinal_ex) finish = nullptr;
 
-// One AES-128-ECB block through libcrypto, without padding; empty on failure.
+    bool complete() const
+    {
+        return newContext && freeContext && aes128Ecb && init && setPadding && update && finish;
+    }
+};
+
+template <typename Function> void resolve(void *library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+}
+
+Cipher loadCipher()
+{
+    // Never closed: libcrypto runs its own clean-up as the process ends.
+    void *library = dlopen(cryptoLibraryName(), RTLD_NOW | RTLD_LOCAL);
+    Cipher cipher;
+    if (!library)
+        return cipher;
+    resolve(library, "EVP_CIPHER_CTX_new", cipher.newContext);
+    resolve(library, "EVP_CIPHER_CTX_free", cipher.freeContext);
+    resolve(library, "EVP_aes_128_ecb", cipher.aes128Ecb);
+    resolve(library, "EVP_CipherInit_ex", cipher.init);
+    resolve(library, "EVP_CIPHER_CTX_set_padding", cipher.setPadding);
+    resolve(library, "EVP_CipherUpdate", cipher.update);
+    resolve(library, "EVP_CipherFinal_ex", cipher.finish);
+    return cipher;
+}
+
+const Cipher &cipher()
+{
+    static const Cipher loaded = loadCipher();
+    return loaded;
+}
+
+// One AES-128-ECB block through libcrypto, without padding; empty on failure, and when
+// libcrypto cannot be loaded.
 QByteArray aesBlock(const QByteArray &input, bool encrypt)
 {
-    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context || input.size() != AesBlockSize)
+    const Cipher &aes = cipher();
+    if (!aes.complete() || input.size() != AesBlockSize)
         return QByteArray();
-    if (EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, FormatKey, nullptr, encrypt ? 1 : 0) != 1
-        || EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1)
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(aes.freeContext)> context(
+        aes.newContext(), aes.freeContext);
+    if (!context
+        || aes.init(context.get(), aes.aes128Ecb(), nullptr, FormatKey, nullptr, encrypt ? 1 : 0) != 1
+        || aes.setPadding(context.get(), 0) != 1)
         return QByteArray();
     QByteArray output(AesBlockSize * 2, '\0');
     auto *out = reinterpret_cast<unsigned char *>(output.data());
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(context.get(), out, &written,
-            reinterpret_cast<const unsigned char *>(input.constData()), AesBlockSize)
+    if (aes.update(context.get(), out, &written, reinterpret_cast<const unsigned char *>(input.constData()),
+            AesBlockSize)
             != 1
-        || EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1
+        || aes.finish(context.get(), out + written, &finalWritten) != 1
         || written + finalWritten != AesBlockSize)
         return QByteArray();
     output.truncate(AesBlockSize);
@@ -54,6 +105,17 @@ bool holdsFields(const QByteArray &file, Layout layout)
 }
 
 } // namespace
+
+#define ORVANE_TEXT(value) #value
+#define ORVANE_CRYPTO_SONAME(version) "libcrypto.so." ORVANE_TEXT(version)
+
+const char *cryptoLibraryName()
+{
+    return ORVANE_CRYPTO_SONAME(OPENSSL_SHLIB_VERSION);
+}
+
+#undef ORVANE_CRYPTO_SONAME
+#undef ORVANE_TEXT
 
 QByteArray hmacKey(const QByteArray &seed)
 {

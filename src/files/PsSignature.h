@@ -19,6 +19,10 @@ struct Layout
 constexpr Layout Vmp { 0x0C, 0x20 };
 constexpr Layout Psv { 0x08, 0x1C };
 
+// The libcrypto that signing loads on first use, the one of the headers built against. When it
+// cannot be loaded, nothing is signed and no signature is valid.
+const char *cryptoLibraryName();
+
 // The 20-byte HMAC key of a seed; empty unless the seed has 20 bytes.
 QByteArray hmacKey(const QByteArray &seed);
 // The signature of a file under the seed it holds: HMAC-SHA1 over the whole file with the

@@ -36,12 +36,11 @@ struct Run
     QString err;
 };
 
-// Runs orvane-cli under a locale without a translation, so that its texts are the French ones,
-// with its data folder in dataHome when one is given.
-Run runCli(const QStringList &arguments, const QString &language = QStringLiteral("C"),
-    const QString &program = QStringLiteral(ORVANE_CLI), const QString &dataHome = QString())
+// A locale without a translation, so that the texts are the French ones, unless another is
+// given; the data folder in dataHome when one is given.
+QProcessEnvironment cliEnvironment(
+    const QString &language = QStringLiteral("C"), const QString &dataHome = QString())
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!dataHome.isEmpty())
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
@@ -49,6 +48,13 @@ Run runCli(const QStringList &arguments, const QString &language = QStringLitera
     environment.remove(QStringLiteral("LC_MESSAGES"));
     environment.insert(QStringLiteral("LC_ALL"), language);
     environment.insert(QStringLiteral("LANG"), language);
+    return environment;
+}
+
+Run runCliIn(const QProcessEnvironment &environment, const QStringList &arguments,
+    const QString &program = QStringLiteral(ORVANE_CLI))
+{
+    QProcess process;
     process.setProcessEnvironment(environment);
     process.setProgram(program);
     process.setArguments(arguments);
@@ -60,6 +66,13 @@ Run runCli(const QStringList &arguments, const QString &language = QStringLitera
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// Runs orvane-cli in cliEnvironment(language, dataHome).
+Run runCli(const QStringList &arguments, const QString &language = QStringLiteral("C"),
+    const QString &program = QStringLiteral(ORVANE_CLI), const QString &dataHome = QString())
+{
+    return runCliIn(cliEnvironment(language, dataHome), arguments, program);
 }
 
 QByteArray frameNamed(const QByteArray &name)
@@ -182,6 +195,8 @@ private slots:
     void insertWithoutRoomWritesNothing_data();
     void insertWithoutRoomWritesNothing();
     void verifyFindsFaults();
+    void nothingSignedWithoutCryptoLibrary_data();
+    void nothingSignedWithoutCryptoLibrary();
     void badInput_data();
     void badInput();
     void messagesInEnglish();
@@ -737,6 +752,48 @@ void TestCli::verifyFindsFaults()
     QVERIFY(convert.err.startsWith(vmp + QStringLiteral(": ")));
     QCOMPARE(runCli({ QStringLiteral("verify"), resigned }).exitCode, 0);
     QCOMPARE(readAll(resigned).mid(CardImage::VmpHeaderSize), altered.mid(CardImage::VmpHeaderSize));
+}
+
+void TestCli::nothingSignedWithoutCryptoLibrary_data()
+{
+    QTest::addColumn<QString>("library"); // the file found under libcrypto's name
+    const QString notLibrary = path(QStringLiteral("not-a-library.so"));
+    writeAll(notLibrary, QByteArrayLiteral("not a shared library\n"));
+    QTest::newRow("not-a-library") << notLibrary;
+    QTest::newRow("without-the-cipher-calls") << QStringLiteral(ORVANE_NO_CIPHER_LIBRARY);
+}
+
+// A libcrypto that cannot be loaded, or lacks a call signing makes, signs nothing: a card is
+// not written over the file in place, a signed card does not verify.
+void TestCli::nothingSignedWithoutCryptoLibrary()
+{
+    QFETCH(QString, library);
+    const QString folder = path(QStringLiteral("no-crypto"));
+    QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+    QVERIFY(
+        QFile::copy(library, folder + QLatin1Char('/') + QLatin1String(PsSignature::cryptoLibraryName())));
+    const QString source = writeCard(QStringLiteral("unsigned.mcd"), ff8Image);
+    const QString signedCard = path(QStringLiteral("signed-before.vmp"));
+    const QString existing = path(QStringLiteral("existing.vmp"));
+    for (const QString &file : { signedCard, existing })
+        QFile::remove(file);
+    QCOMPARE(runCli({ QStringLiteral("convert"), source, signedCard }).exitCode, 0);
+    QCOMPARE(
+        runCli({ QStringLiteral("convert"), cardsFolder + QStringLiteral("blank.mcd"), existing }).exitCode,
+        0);
+    const QByteArray existingBytes = readAll(existing);
+
+    QProcessEnvironment environment = cliEnvironment();
+    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), folder);
+    const Run convert = runCliIn(environment, { QStringLiteral("convert"), source, existing });
+    QCOMPARE(convert.exitCode, 1);
+    QCOMPARE(convert.err, existing + QStringLiteral(": Échec de la sauvegarde.\n"));
+    QCOMPARE(readAll(existing), existingBytes);
+
+    const Run verify = runCliIn(environment, { QStringLiteral("verify"), signedCard });
+    QCOMPARE(verify.exitCode, 1);
+    QVERIFY2(verify.err.startsWith(signedCard + QStringLiteral(": ")), qPrintable(verify.err));
+    QCOMPARE(runCli({ QStringLiteral("verify"), signedCard }).exitCode, 0);
 }
 
 void TestCli::badInput_data()
