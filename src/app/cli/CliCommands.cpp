@@ -116,32 +116,55 @@ QString frameName(const SaveData &save, const QString &state)
         Bytes::untilZero(save.getMCHeader().mid(SaveData::FrameFileName, FrameNameSize)));
 }
 
-QJsonObject ff8Summary(const SaveData &save)
+QString locationName(const QByteArray &preview)
 {
-    const QByteArray preview = save.getSavePreview();
     const quint16 location = Fields::read(preview, PreviewRecord::location());
+    return Data::locations.value(location, QStringLiteral("??? (%1)").arg(location));
+}
+
+// The counter read as the slot list reads it: hours and minutes at the save's frame rate.
+qint64 playSeconds(const SaveData &save, const QByteArray &preview)
+{
     const quint32 rate = save.freq() > 0 ? quint32(save.freq()) : PlayTime::DefaultFrameRate;
-    // The counter read as the slot list reads it: hours and minutes at the save's frame rate.
-    const quint64 seconds = quint64(Fields::read(preview, PreviewRecord::playTime())) * 60 / rate;
-    QJsonArray party;
+    return qint64(quint64(Fields::read(preview, PreviewRecord::playTime())) * 60 / rate);
+}
+
+QStringList partyNames(const SaveData &save, const QByteArray &preview)
+{
+    QStringList party;
     for (int k = 0; k < PreviewRecord::PortraitCount; ++k) {
         const quint8 portrait = Fields::read(preview, PreviewRecord::portrait(k));
         if (portrait != PreviewRecord::NoPortrait)
             party.append(save.perso(portrait));
     }
+    return party;
+}
+
+qint64 discNumber(const QByteArray &preview)
+{
+    return qint64(Fields::read(preview, PreviewRecord::disc())) + 1;
+}
+
+QString slotTitle(const SaveData &save)
+{
+    return save.isContinuation() ? QString() : save.title();
+}
+
+QJsonObject ff8Summary(const SaveData &save)
+{
+    const QByteArray preview = save.getSavePreview();
     return {
-        { QStringLiteral("location"),
-            Data::locations.value(location, QStringLiteral("??? (%1)").arg(location)) },
+        { QStringLiteral("location"), locationName(preview) },
         { QStringLiteral("leaderLevel"), int(Fields::read(preview, PreviewRecord::leaderLevel())) },
-        { QStringLiteral("disc"), qint64(Fields::read(preview, PreviewRecord::disc())) + 1 },
+        { QStringLiteral("disc"), discNumber(preview) },
         { QStringLiteral("gil"), qint64(Fields::read(preview, PreviewRecord::gil())) },
-        { QStringLiteral("playSeconds"), qint64(seconds) },
+        { QStringLiteral("playSeconds"), playSeconds(save, preview) },
         { QStringLiteral("names"),
             QJsonObject { { QStringLiteral("squall"), save.perso(StoredNames::Squall) },
                 { QStringLiteral("rinoa"), save.perso(StoredNames::Rinoa) },
                 { QStringLiteral("angelo"), save.perso(StoredNames::Angelo) },
                 { QStringLiteral("boko"), save.perso(StoredNames::Boko) } } },
-        { QStringLiteral("party"), party },
+        { QStringLiteral("party"), QJsonArray::fromStringList(partyNames(save, preview)) },
         { QStringLiteral("checksumOk"), save.checksumMatches() },
     };
 }
@@ -155,7 +178,7 @@ QJsonObject slotReport(const SaveData &save)
         { QStringLiteral("ff8"), save.isFF8() },
         { QStringLiteral("name"), frameName(save, state) },
         { QStringLiteral("blocks"), blockCount(save, state) },
-        { QStringLiteral("title"), save.isContinuation() ? QString() : save.title() },
+        { QStringLiteral("title"), slotTitle(save) },
     };
     if (save.isFF8())
         slot.insert(QStringLiteral("ff8save"), ff8Summary(save));
@@ -215,45 +238,44 @@ QString signatureText(const QString &state)
     return CliCommands::tr("aucune");
 }
 
-void printTable(QTextStream &out, const QJsonObject &report)
+// The line under a Final Fantasy VIII save's row of the table.
+void printFf8Line(QTextStream &out, const SaveData &save)
 {
-    out << report.value(QStringLiteral("file")).toString() << '\n';
+    const QByteArray preview = save.getSavePreview();
+    const qint64 seconds = playSeconds(save, preview);
+    out << "        "
+        << CliCommands::tr("%1, NV %2, disque %3, %4 gils, %5:%6, équipe : %7, somme de contrôle %8")
+               .arg(locationName(preview))
+               .arg(int(Fields::read(preview, PreviewRecord::leaderLevel())))
+               .arg(discNumber(preview))
+               .arg(qint64(Fields::read(preview, PreviewRecord::gil())))
+               .arg(seconds / 3600)
+               .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+               .arg(partyNames(save, preview).join(QStringLiteral(", ")),
+                   save.checksumMatches() ? CliCommands::tr("correcte") : CliCommands::tr("incorrecte"))
+        << '\n';
+}
+
+// What info shows without --json: the same facts as describe(), read from the card directly.
+void printTable(QTextStream &out, const Savecard &card, const QString &signature, const QStringList &warnings)
+{
+    out << card.path() << '\n';
     out << "  "
         << CliCommands::tr("Format : %1, signature : %2")
-               .arg(report.value(QStringLiteral("format")).toString(),
-                   signatureText(report.value(QStringLiteral("signature")).toString()))
+               .arg(CliCommands::formatName(card.type()), signatureText(signature))
         << '\n';
-    for (const QJsonValue &warning : report.value(QStringLiteral("warnings")).toArray())
-        out << "  " << CliCommands::tr("Avertissement : %1").arg(oneLine(warning.toString())) << '\n';
+    for (const QString &warning : warnings)
+        out << "  " << CliCommands::tr("Avertissement : %1").arg(oneLine(warning)) << '\n';
     out << "  " << CliCommands::tr("Slot").leftJustified(6) << CliCommands::tr("État").leftJustified(10)
         << CliCommands::tr("Blocs").leftJustified(7) << CliCommands::tr("Nom").leftJustified(22)
         << CliCommands::tr("Titre") << '\n';
-    for (const QJsonValue &value : report.value(QStringLiteral("slots")).toArray()) {
-        const QJsonObject slot = value.toObject();
-        out << "  " << QString::number(slot.value(QStringLiteral("index")).toInt()).leftJustified(6)
-            << stateText(slot.value(QStringLiteral("state")).toString()).leftJustified(10)
-            << QString::number(slot.value(QStringLiteral("blocks")).toInt()).leftJustified(7)
-            << slot.value(QStringLiteral("name")).toString().leftJustified(22)
-            << slot.value(QStringLiteral("title")).toString() << '\n';
-        if (!slot.contains(QStringLiteral("ff8save")))
-            continue;
-        const QJsonObject ff8 = slot.value(QStringLiteral("ff8save")).toObject();
-        const qint64 seconds = ff8.value(QStringLiteral("playSeconds")).toInteger();
-        QStringList party;
-        for (const QJsonValue &name : ff8.value(QStringLiteral("party")).toArray())
-            party.append(name.toString());
-        out << "        "
-            << CliCommands::tr("%1, NV %2, disque %3, %4 gils, %5:%6, équipe : %7, somme de contrôle %8")
-                   .arg(ff8.value(QStringLiteral("location")).toString())
-                   .arg(ff8.value(QStringLiteral("leaderLevel")).toInt())
-                   .arg(ff8.value(QStringLiteral("disc")).toInteger())
-                   .arg(ff8.value(QStringLiteral("gil")).toInteger())
-                   .arg(seconds / 3600)
-                   .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                   .arg(party.join(QStringLiteral(", ")),
-                       ff8.value(QStringLiteral("checksumOk")).toBool() ? CliCommands::tr("correcte")
-                                                                        : CliCommands::tr("incorrecte"))
-            << '\n';
+    for (const SaveData *save : card.getSaves()) {
+        const QString state = slotState(*save);
+        out << "  " << QString::number(save->id()).leftJustified(6) << stateText(state).leftJustified(10)
+            << QString::number(blockCount(*save, state)).leftJustified(7)
+            << frameName(*save, state).leftJustified(22) << slotTitle(*save) << '\n';
+        if (save->isFF8())
+            printFf8Line(out, *save);
     }
 }
 
@@ -453,12 +475,13 @@ int CliCommands::info(const QStringList &files, bool asJson)
             status = fail(path, opened->error);
             continue;
         }
-        const QJsonObject report
-            = describe(*opened->card, signatureState(*opened->card), opened->prompts.messages);
-        if (asJson)
+        const QString signature = signatureState(*opened->card);
+        if (asJson) {
+            const QJsonObject report = describe(*opened->card, signature, opened->prompts.messages);
             out << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)) << '\n';
-        else
-            printTable(out, report);
+        } else {
+            printTable(out, *opened->card, signature, opened->prompts.messages);
+        }
     }
     return status;
 }
