@@ -960,3 +960,9 @@ void Data::fill()
     refill(rinoaLimits, rinoaLimitNames);
     refill(cards, cardNames);
 }
+
+void Data::fillLocationsAndNames()
+{
+    refill(locations, locationNames);
+    refill(names, characterNames);
+}

@@ -21,4 +21,6 @@ public:
 
     // Empties the twelve lists and refills them through the installed translator.
     static void fill();
+    // Refills only the locations and the characters' names, all that orvane-cli shows.
+    static void fillLocationsAndNames();
 };

@@ -61,6 +61,7 @@ private slots:
     void translatedEntries_data();
     void translatedEntries();
     void refillAfterLanguageChange();
+    void locationsAndNamesAlone();
     void loadTranslation_data();
     void loadTranslation();
     void japaneseEncoding_data();
@@ -242,6 +243,31 @@ void TestData::refillAfterLanguageChange()
     Data::fill();
     for (qsizetype i = 0; i < french.size(); ++i)
         QCOMPARE(*tables[i].list, french.at(i));
+}
+
+// orvane-cli refills only the lists it shows: the others keep what they held.
+void TestData::locationsAndNamesAlone()
+{
+    Data::fill();
+    const QStringList frenchLocations = Data::locations;
+    const QStringList frenchNames = Data::names;
+    install(QStringLiteral("en"));
+    Data::fill();
+    QList<QStringList> english;
+    for (const Table &t : tables)
+        english.append(*t.list);
+    QVERIFY(Data::locations != frenchLocations);
+    QVERIFY(Data::names != frenchNames);
+
+    cleanup();
+    Data::fillLocationsAndNames();
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const QStringList *list = tables[i].list;
+        const QStringList &expected = list == &Data::locations ? frenchLocations
+            : list == &Data::names                             ? frenchNames
+                                                               : english.at(i);
+        QVERIFY2(*list == expected, tables[i].name);
+    }
 }
 
 void TestData::loadTranslation_data()

@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     QTranslator translator;
     if (translator.load(QLocale(), QStringLiteral("orvane"), QStringLiteral("_"), translationFolder()))
         QCoreApplication::installTranslator(&translator);
-    Data::fill();
+    Data::fillLocationsAndNames();
 
     QTextStream out(stdout);
     QTextStream err(stderr);
