@@ -201,6 +201,7 @@ private slots:
     void badInput();
     void messagesInEnglish();
     void installedProgramFindsTheInstalledTranslations();
+    void fileNamedOrvaneIsNoTranslation();
 
 private:
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -897,6 +898,25 @@ void TestCli::installedProgramFindsTheInstalledTranslations()
     QVERIFY(QFile::copy(QFileInfo(QStringLiteral(ORVANE_CLI)).dir().filePath(QStringLiteral("orvane_en.qm")),
         translations + QStringLiteral("/orvane_en.qm")));
     QCOMPARE(runCli({ QStringLiteral("info"), missing }, english, program).err,
+        missing + QStringLiteral(": File not found.\n"));
+}
+
+// Under a locale without a translation, the file named "orvane" beside orvane-cli (in an
+// installed bin/, the window's program) is not read as one, even when it would be one.
+void TestCli::fileNamedOrvaneIsNoTranslation()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("orvane-cli"));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANE_CLI), program));
+    const QString english
+        = QFileInfo(QStringLiteral(ORVANE_CLI)).dir().filePath(QStringLiteral("orvane_en.qm"));
+    QVERIFY(QFile::copy(english, folder.filePath(QStringLiteral("orvane_en.qm"))));
+    QVERIFY(QFile::copy(english, folder.filePath(QStringLiteral("orvane"))));
+    const QString missing = path(QStringLiteral("absent.mcd"));
+    QCOMPARE(runCli({ QStringLiteral("info"), missing }, QStringLiteral("C"), program).err,
+        missing + QStringLiteral(": Fichier introuvable.\n"));
+    QCOMPARE(runCli({ QStringLiteral("info"), missing }, QStringLiteral("en_US.UTF-8"), program).err,
         missing + QStringLiteral(": File not found.\n"));
 }
 

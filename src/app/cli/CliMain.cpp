@@ -15,9 +15,12 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("orvane-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
 
-    // The translation of the locale, where the window's are.
+    // The translation of the locale, where the window's are. The "_" is part of the name, not
+    // the prefix, so that with no translation for the locale the search does not end by
+    // opening the file named "orvane" beside this one: the window's program.
     QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("orvane"), QStringLiteral("_"), translationFolder()))
+    if (translator.load(
+            QLocale(), QStringLiteral("orvane_"), QString(), translationFolder(), QStringLiteral(".qm")))
         QCoreApplication::installTranslator(&translator);
     Data::fillLocationsAndNames();
 
