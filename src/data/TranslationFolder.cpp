@@ -1,23 +1,33 @@
 #include "TranslationFolder.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dirent.h>
 
 namespace {
 
-// Read entry by entry: a listing with a name filter compiles a pattern and sorts the folder,
-// which for an installed program is the whole of bin/.
+// Read with readdir, comparing bytes: the folder of an installed program is the whole of
+// bin/, over a thousand entries, and Qt's listing builds a file entry for each of them.
 bool holdsTranslation(const QString &folder)
 {
-    QDirIterator entries(folder, QDir::Files);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString name = entries.fileName();
-        if (name.startsWith(QLatin1String("orvane_")) && name.endsWith(QLatin1String(".qm")))
-            return true;
+    DIR *entries = opendir(QFile::encodeName(folder).constData());
+    if (!entries)
+        return false;
+    bool found = false;
+    while (!found) {
+        const dirent *entry = readdir(entries);
+        if (!entry)
+            break;
+        const QByteArrayView name(entry->d_name);
+        found = name.startsWith("orvane_") && name.endsWith(".qm")
+            && QFileInfo(folder + QLatin1Char('/') + QFile::decodeName(entry->d_name)).isFile();
     }
-    return false;
+    closedir(entries);
+    return found;
 }
 
 } // namespace
