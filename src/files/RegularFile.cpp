@@ -52,9 +52,15 @@ Opened open(QFile &file, const QString &path)
 
 std::optional<QByteArray> readAtMost(QIODevice &device, qint64 limit)
 {
+    // A read takes a buffer of the size it asks for: a file that tells its size is read in a
+    // buffer of that size, not of the limit (a megabyte for a card of 128 KiB). The size is only
+    // a hint (a file of /proc says 0, a file may grow): reading goes on to the end or the limit.
+    constexpr qint64 SmallestChunk = 64 * 1024;
+    const qint64 told = device.isSequential() ? limit : device.size() - device.pos();
+    const qint64 chunkSize = qMin(qMax(SmallestChunk, told + 1), limit + 1);
     QByteArray bytes;
     while (bytes.size() <= limit) {
-        const QByteArray chunk = device.read(limit + 1 - bytes.size());
+        const QByteArray chunk = device.read(qMin(chunkSize, limit + 1 - bytes.size()));
         if (chunk.isEmpty())
             break;
         bytes += chunk;

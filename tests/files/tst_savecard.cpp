@@ -128,6 +128,14 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 };
 
+// A buffer that says it is empty, as a file of /proc does.
+class SizeLessBuffer : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+    qint64 size() const override { return 0; }
+};
+
 // Puts at path what the row names: a named pipe, or a link to an endless device.
 bool makeSpecialFile(const QString &path, const QString &kind)
 {
@@ -317,6 +325,8 @@ private slots:
     void pcFileSizeLimit();
     void readAtMostStopsPastTheLimit_data();
     void readAtMostStopsPastTheLimit();
+    void readAtMostReadsPastTheSizeTold_data();
+    void readAtMostReadsPastTheSizeTold();
     void pipeOrDeviceIsRefused_data();
     void pipeOrDeviceIsRefused();
     void pipeOrDeviceInPcFolderIsInvalidSlot();
@@ -1059,6 +1069,29 @@ void TestSavecard::readAtMostStopsPastTheLimit()
     QCOMPARE(result.has_value(), read);
     if (read)
         QCOMPARE(*result, bytes);
+}
+
+void TestSavecard::readAtMostReadsPastTheSizeTold_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("within-the-limit") << qint64(200 * 1024) << true;
+    QTest::newRow("at-the-limit") << PcFileSizeLimit << true;
+    QTest::newRow("one-byte-over") << PcFileSizeLimit + 1 << false;
+}
+
+void TestSavecard::readAtMostReadsPastTheSizeTold()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    QByteArray bytes = randomBytes(int(size), 23);
+    SizeLessBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const std::optional<QByteArray> result = RegularFile::readAtMost(buffer, PcFileSizeLimit);
+    QCOMPARE(result.has_value(), read);
+    if (read)
+        QCOMPARE(*result, bytes);
+    QVERIFY(buffer.pos() <= PcFileSizeLimit + 1);
 }
 
 void TestSavecard::pipeOrDeviceIsRefused_data()
