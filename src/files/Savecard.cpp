@@ -138,7 +138,7 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
     case VgsCard:
     case GmeCard:
     case VmpCard:
-        ok = readCard();
+        ok = readCard(content);
         break;
     case PcFolder:
         break;
@@ -268,12 +268,20 @@ bool Savecard::openSource(QFile &file, const QString &protectedText)
     return false;
 }
 
-bool Savecard::readCard()
+// The bytes read to tell the file's type hold the whole card, unless the file was too large
+// to be read for that, or could not be read: then it is read here, and what is wrong said.
+bool Savecard::readCard(const QByteArray &content)
 {
-    QFile file;
-    if (!openSource(file, tr("Le fichier est protégé en lecture.")))
-        return false;
-    const std::optional<QByteArray> bytes = withMissingBlocks(file.read(headerSize + CardImage::CardSize));
+    const qsizetype cardEnd = qsizetype(headerSize) + CardImage::CardSize;
+    std::optional<QByteArray> bytes;
+    if (!content.isEmpty()) {
+        bytes = withMissingBlocks(content.left(cardEnd));
+    } else {
+        QFile file;
+        if (!openSource(file, tr("Le fichier est protégé en lecture.")))
+            return false;
+        bytes = withMissingBlocks(file.read(cardEnd));
+    }
     if (!bytes || CardImage::cardSlots(*bytes, headerSize).isEmpty()) {
         warn(tr("Fichier trop court"));
         return false;

@@ -165,7 +165,7 @@ private:
     void warn(const QString &text);
     QString notRegularText() const;
     bool openSource(QFile &file, const QString &protectedText);
-    bool readCard();
+    bool readCard(const QByteArray &content);
     // The card of a GME cut after its last used block, its missing blocks zero; the bytes as
     // they are for any other full card; none for a GME cut anywhere else.
     std::optional<QByteArray> withMissingBlocks(const QByteArray &bytes);
