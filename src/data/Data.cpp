@@ -933,14 +933,18 @@ constexpr Name cardNames[] = {
 };
 static_assert(std::size(cardNames) == 110);
 
+QString text(const Name &entry)
+{
+    return entry.translated ? QCoreApplication::translate("QObject", entry.text, entry.comment)
+                            : QString::fromUtf8(entry.text);
+}
+
 template <std::size_t N> void refill(QStringList &list, const Name (&entries)[N])
 {
     list.clear();
     list.reserve(qsizetype(N));
-    for (const Name &entry : entries) {
-        list.append(entry.translated ? QCoreApplication::translate("QObject", entry.text, entry.comment)
-                                     : QString::fromUtf8(entry.text));
-    }
+    for (const Name &entry : entries)
+        list.append(text(entry));
 }
 
 } // namespace
@@ -961,8 +965,14 @@ void Data::fill()
     refill(cards, cardNames);
 }
 
-void Data::fillLocationsAndNames()
+void Data::fillCharacterNames()
 {
-    refill(locations, locationNames);
     refill(names, characterNames);
+}
+
+std::optional<QString> Data::location(int id)
+{
+    if (id < 0 || id >= int(std::size(locationNames)))
+        return std::nullopt;
+    return text(locationNames[id]);
 }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 // The game's names by identifier, translated in context "QObject".
 class Data
 {
@@ -21,6 +23,9 @@ public:
 
     // Empties the twelve lists and refills them through the installed translator.
     static void fill();
-    // Refills only the locations and the characters' names, all that orvane-cli shows.
-    static void fillLocationsAndNames();
+    // Refills the characters' names alone: orvane-cli shows no other list but a few locations.
+    static void fillCharacterNames();
+    // One location's name through the installed translator, as fill() puts it in locations;
+    // none past the last.
+    static std::optional<QString> location(int id);
 };

@@ -61,7 +61,7 @@ private slots:
     void translatedEntries_data();
     void translatedEntries();
     void refillAfterLanguageChange();
-    void locationsAndNamesAlone();
+    void characterNamesAndLocationsAlone();
     void loadTranslation_data();
     void loadTranslation();
     void japaneseEncoding_data();
@@ -245,8 +245,9 @@ void TestData::refillAfterLanguageChange()
         QCOMPARE(*tables[i].list, french.at(i));
 }
 
-// orvane-cli refills only the lists it shows: the others keep what they held.
-void TestData::locationsAndNamesAlone()
+// orvane-cli refills only the characters' names, and reads locations one by one: the other
+// lists keep what they held, and a location reads as fill() puts it.
+void TestData::characterNamesAndLocationsAlone()
 {
     Data::fill();
     const QStringList frenchLocations = Data::locations;
@@ -258,16 +259,19 @@ void TestData::locationsAndNamesAlone()
         english.append(*t.list);
     QVERIFY(Data::locations != frenchLocations);
     QVERIFY(Data::names != frenchNames);
+    for (int id = 0; id < Data::locations.size(); ++id)
+        QCOMPARE(Data::location(id), std::optional<QString>(Data::locations.at(id)));
 
     cleanup();
-    Data::fillLocationsAndNames();
+    Data::fillCharacterNames();
     for (qsizetype i = 0; i < english.size(); ++i) {
         const QStringList *list = tables[i].list;
-        const QStringList &expected = list == &Data::locations ? frenchLocations
-            : list == &Data::names                             ? frenchNames
-                                                               : english.at(i);
-        QVERIFY2(*list == expected, tables[i].name);
+        QVERIFY2(*list == (list == &Data::names ? frenchNames : english.at(i)), tables[i].name);
     }
+    for (int id = 0; id < frenchLocations.size(); ++id)
+        QCOMPARE(Data::location(id), std::optional<QString>(frenchLocations.at(id)));
+    QCOMPARE(Data::location(-1), std::nullopt);
+    QCOMPARE(Data::location(int(frenchLocations.size())), std::nullopt);
 }
 
 void TestData::loadTranslation_data()

@@ -119,7 +119,7 @@ QString frameName(const SaveData &save, const QString &state)
 QString locationName(const QByteArray &preview)
 {
     const quint16 location = Fields::read(preview, PreviewRecord::location());
-    return Data::locations.value(location, QStringLiteral("??? (%1)").arg(location));
+    return Data::location(location).value_or(QStringLiteral("??? (%1)").arg(location));
 }
 
 // The counter read as the slot list reads it: hours and minutes at the save's frame rate.

@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     if (translator.load(
             QLocale(), QStringLiteral("orvane_"), QString(), translationFolder(), QStringLiteral(".qm")))
         QCoreApplication::installTranslator(&translator);
-    Data::fillLocationsAndNames();
+    Data::fillCharacterNames();
 
     QTextStream out(stdout);
     QTextStream err(stderr);
