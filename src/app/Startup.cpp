@@ -5,13 +5,14 @@
 #include "Data.h"
 #include "GameFont.h"
 #include "IconAnimation.h"
+#include "ImageCache.h"
+#include "SaveWidget.h"
 #include "TerminationSignals.h"
 #include "Window.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTimer>
 #include <QTranslator>
 
 int runOrvane(int argc, char *argv[], const std::function<void(Window &)> &beforeLoop)
@@ -31,21 +32,21 @@ int runOrvane(int argc, char *argv[], const std::function<void(Window &)> &befor
         Config::setValue(QStringLiteral("lang"), QStringLiteral("fr"));
 
     GameFont::setHighResolution(!Config::stringValue(QStringLiteral("font")).isEmpty());
+    // Decoded on a worker while the window is built: the first frame draws them.
+    ImageCache::prefetch(SaveWidget::pictures());
     Data::fill();
     Config::loadRecentFiles();
 
     IconAnimation::shared(); // the icon animation runs before any slot is shown
     ConfigSettings settings(translator);
     auto *window = new Window(settings);
-    window->show();
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) {
-        // Absolute, so that the recent-file entry still opens when started from another folder.
-        const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
-        // Opened from the event loop: a message box shown while opening it would otherwise
-        // run before the loop, where a termination signal cannot end the program.
-        QTimer::singleShot(0, window, [window, path] { window->openFile(path); });
-    }
+    // Absolute, so that the recent-file entry still opens when started from another folder.
+    // Opened from the event loop: a message box shown while opening it would otherwise run
+    // before the loop, where a termination signal cannot end the program.
+    if (arguments.size() > 1)
+        window->openOnStart(QFileInfo(arguments.at(1)).absoluteFilePath());
+    window->show();
     if (beforeLoop)
         beforeLoop(*window);
 

@@ -1,13 +1,84 @@
 #include "ImageCache.h"
 
+#include "PngPicture.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
+#include <QResource>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace {
+
+QString resourcePath(const QString &name)
+{
+    return QStringLiteral(":/images/") + name;
+}
+
+// The embedded pictures are stored uncompressed by the resource compiler and in the forms
+// PngPicture reads, so that decoding one asks no image plugin; QImage reads anything else.
+QImage decoded(const QString &name)
+{
+    const QString path = resourcePath(name);
+    const QResource resource(path);
+    if (!resource.isValid())
+        return QImage();
+    const QImage picture = PngPicture::decode(resource.uncompressedData());
+    return picture.isNull() ? QImage(path) : picture;
+}
+
+// Pictures decoded in order on a worker thread, each handed over once when first asked for.
+class Prefetch
+{
+public:
+    explicit Prefetch(const QStringList &names)
+        : names(names)
+        , worker([this] { decodeAll(); })
+    {
+    }
+    ~Prefetch() { worker.join(); }
+    Prefetch(const Prefetch &) = delete;
+    Prefetch &operator=(const Prefetch &) = delete;
+
+    // Waits for the picture if it is one of those decoded ahead and not yet handed over.
+    std::optional<QImage> take(const QString &name)
+    {
+        if (!names.contains(name))
+            return std::nullopt;
+        std::unique_lock<std::mutex> locked(mutex);
+        decodedOne.wait(locked, [&] { return done.contains(name) || handedOver.contains(name); });
+        if (handedOver.contains(name))
+            return std::nullopt;
+        handedOver.append(name);
+        return done.take(name);
+    }
+
+private:
+    void decodeAll()
+    {
+        for (const QString &name : names) {
+            const QImage picture = decoded(name);
+            {
+                const std::lock_guard<std::mutex> locked(mutex);
+                done.insert(name, picture);
+            }
+            decodedOne.notify_all();
+        }
+    }
+
+    const QStringList names;
+    std::mutex mutex;
+    std::condition_variable decodedOne;
+    QHash<QString, QImage> done;
+    QStringList handedOver;
+    std::thread worker; // last: it starts once everything above is built
+};
 
 struct Caches
 {
@@ -15,6 +86,7 @@ struct Caches
     QHash<QString, QPixmap> pixmaps;
     QHash<QString, QIcon> lazyIcons;
     QHash<QString, QIcon> decodedIcons;
+    std::unique_ptr<Prefetch> prefetch;
 };
 
 Caches &sharedCaches()
@@ -39,11 +111,6 @@ Caches &caches()
         clearedWithTheApplication = true;
     }
     return sharedCaches();
-}
-
-QString resourcePath(const QString &name)
-{
-    return QStringLiteral(":/images/") + name;
 }
 
 template <typename Value, typename Make>
@@ -102,7 +169,11 @@ public:
 private:
     QIcon decoded() const
     {
-        return cached(caches().decodedIcons, name, [this] { return QIcon(resourcePath(name)); });
+        // From the shared picture: QIcon(path) would ask every image plugin about the file.
+        return cached(caches().decodedIcons, name, [this] {
+            const QPixmap picture = ImageCache::pixmap(name);
+            return picture.isNull() ? QIcon() : QIcon(picture);
+        });
     }
 
     QString name;
@@ -115,7 +186,29 @@ namespace ImageCache {
 
 QImage image(const QString &name)
 {
-    return cached(caches().images, name, [&name] { return QImage(resourcePath(name)); });
+    Caches &shared = caches();
+    return cached(shared.images, name, [&shared, &name] {
+        if (shared.prefetch) {
+            if (std::optional<QImage> ahead = shared.prefetch->take(name))
+                return *ahead;
+        }
+        return decoded(name);
+    });
+}
+
+void prefetch(const QStringList &names)
+{
+    Caches &shared = caches();
+    shared.prefetch.reset();
+    shared.prefetch = std::make_unique<Prefetch>(names);
+}
+
+void forget(const QString &name)
+{
+    Caches &shared = caches();
+    shared.images.remove(name);
+    shared.pixmaps.remove(name);
+    shared.decodedIcons.remove(name);
 }
 
 QPixmap pixmap(const QString &name)

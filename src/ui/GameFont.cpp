@@ -1,15 +1,12 @@
 #include "GameFont.h"
 
+#include "ImageCache.h"
+
 namespace GameFont {
 
 namespace {
 
 bool highResolution = false;
-
-QString fontSheetPath()
-{
-    return highResolution ? QStringLiteral(":/images/fonthr.png") : QStringLiteral(":/images/font.png");
-}
 
 QImage &loadedFontSheet()
 {
@@ -19,17 +16,22 @@ QImage &loadedFontSheet()
 
 } // namespace
 
+QString fontSheetName()
+{
+    return highResolution ? QStringLiteral("fonthr.png") : QStringLiteral("font.png");
+}
+
 QImage &fontSheet()
 {
     QImage &sheet = loadedFontSheet();
     if (sheet.isNull())
-        sheet = QImage(fontSheetPath());
+        sheet = ImageCache::image(fontSheetName());
     return sheet;
 }
 
 QImage &digitSheet()
 {
-    static QImage sheet(QStringLiteral(":/images/numbers.png"));
+    static QImage sheet = ImageCache::image(QStringLiteral("numbers.png"));
     return sheet;
 }
 
@@ -38,6 +40,7 @@ void setHighResolution(bool on)
     // The chosen sheet is decoded when a row is first drawn, once.
     if (on == highResolution)
         return;
+    ImageCache::forget(fontSheetName());
     highResolution = on;
     loadedFontSheet() = QImage();
 }

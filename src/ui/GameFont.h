@@ -6,6 +6,8 @@
 // once, on first use.
 namespace GameFont {
 
+// The chosen font sheet's name in ImageCache.
+QString fontSheetName();
 QImage &fontSheet();
 QImage &digitSheet();
 // Chooses the high-resolution font sheet or the game's own.
