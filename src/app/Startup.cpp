@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "ConfigSettings.h"
 #include "Data.h"
+#include "DeferredIconStyle.h"
 #include "GameFont.h"
 #include "IconAnimation.h"
 #include "ImageCache.h"
@@ -18,6 +19,7 @@
 int runOrvane(int argc, char *argv[], const std::function<void(Window &)> &beforeLoop)
 {
     auto *app = new QApplication(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationVersion(Window::productVersion());
 
