@@ -6,8 +6,6 @@
 #include "DeferredIconStyle.h"
 #include "GameFont.h"
 #include "IconAnimation.h"
-#include "ImageCache.h"
-#include "SaveWidget.h"
 #include "TerminationSignals.h"
 #include "Window.h"
 
@@ -34,8 +32,6 @@ int runOrvane(int argc, char *argv[], const std::function<void(Window &)> &befor
         Config::setValue(QStringLiteral("lang"), QStringLiteral("fr"));
 
     GameFont::setHighResolution(!Config::stringValue(QStringLiteral("font")).isEmpty());
-    // Decoded on a worker while the window is built: the first frame draws them.
-    ImageCache::prefetch(SaveWidget::pictures());
     Data::fill();
     Config::loadRecentFiles();
 

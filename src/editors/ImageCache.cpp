@@ -8,11 +8,7 @@
 #include <QIconEngine>
 #include <QResource>
 
-#include <condition_variable>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -33,60 +29,12 @@ QImage decoded(const QString &name)
     return picture.isNull() ? QImage(path) : picture;
 }
 
-// Pictures decoded in order on a worker thread, each handed over once when first asked for.
-class Prefetch
-{
-public:
-    explicit Prefetch(const QStringList &names)
-        : names(names)
-        , worker([this] { decodeAll(); })
-    {
-    }
-    ~Prefetch() { worker.join(); }
-    Prefetch(const Prefetch &) = delete;
-    Prefetch &operator=(const Prefetch &) = delete;
-
-    // Waits for the picture if it is one of those decoded ahead and not yet handed over.
-    std::optional<QImage> take(const QString &name)
-    {
-        if (!names.contains(name))
-            return std::nullopt;
-        std::unique_lock<std::mutex> locked(mutex);
-        decodedOne.wait(locked, [&] { return done.contains(name) || handedOver.contains(name); });
-        if (handedOver.contains(name))
-            return std::nullopt;
-        handedOver.append(name);
-        return done.take(name);
-    }
-
-private:
-    void decodeAll()
-    {
-        for (const QString &name : names) {
-            const QImage picture = decoded(name);
-            {
-                const std::lock_guard<std::mutex> locked(mutex);
-                done.insert(name, picture);
-            }
-            decodedOne.notify_all();
-        }
-    }
-
-    const QStringList names;
-    std::mutex mutex;
-    std::condition_variable decodedOne;
-    QHash<QString, QImage> done;
-    QStringList handedOver;
-    std::thread worker; // last: it starts once everything above is built
-};
-
 struct Caches
 {
     QHash<QString, QImage> images;
     QHash<QString, QPixmap> pixmaps;
     QHash<QString, QIcon> lazyIcons;
     QHash<QString, QIcon> decodedIcons;
-    std::unique_ptr<Prefetch> prefetch;
 };
 
 Caches &sharedCaches()
@@ -186,21 +134,7 @@ namespace ImageCache {
 
 QImage image(const QString &name)
 {
-    Caches &shared = caches();
-    return cached(shared.images, name, [&shared, &name] {
-        if (shared.prefetch) {
-            if (std::optional<QImage> ahead = shared.prefetch->take(name))
-                return *ahead;
-        }
-        return decoded(name);
-    });
-}
-
-void prefetch(const QStringList &names)
-{
-    Caches &shared = caches();
-    shared.prefetch.reset();
-    shared.prefetch = std::make_unique<Prefetch>(names);
+    return cached(caches().images, name, [&name] { return decoded(name); });
 }
 
 void forget(const QString &name)

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <QStringList>
 
 // The pictures embedded at ":/images/", each decoded once and shared by every row, page and
 // slot that shows it. Names are relative to ":/images/" ("icons/gf3.png").
@@ -13,9 +12,6 @@ namespace ImageCache {
 // Decoded on first use; a null image when there is no such picture.
 QImage image(const QString &name);
 QPixmap pixmap(const QString &name);
-// Starts decoding the named pictures on a worker thread, in order, while start-up goes on; a
-// picture asked for before its turn is waited for.
-void prefetch(const QStringList &names);
 // Lets a picture go that will not be shown again, such as a font sheet no longer chosen.
 void forget(const QString &name);
 // The icon QIcon(":/images/" + name) gives, decoded only when it is first drawn or measured,

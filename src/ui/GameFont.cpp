@@ -2,6 +2,8 @@
 
 #include "ImageCache.h"
 
+#include <QHash>
+
 namespace GameFont {
 
 namespace {
@@ -14,12 +16,18 @@ QImage &loadedFontSheet()
     return sheet;
 }
 
-} // namespace
+QHash<quint64, QImage> &fontCells()
+{
+    static QHash<quint64, QImage> cells;
+    return cells;
+}
 
 QString fontSheetName()
 {
     return highResolution ? QStringLiteral("fonthr.png") : QStringLiteral("font.png");
 }
+
+} // namespace
 
 QImage &fontSheet()
 {
@@ -27,6 +35,17 @@ QImage &fontSheet()
     if (sheet.isNull())
         sheet = ImageCache::image(fontSheetName());
     return sheet;
+}
+
+const QImage &fontCell(const QRect &area)
+{
+    const quint64 key = quint64(quint16(area.x())) << 48 | quint64(quint16(area.y())) << 32
+        | quint64(quint16(area.width())) << 16 | quint16(area.height());
+    auto found = fontCells().constFind(key);
+    if (found == fontCells().constEnd())
+        found = fontCells().insert(
+            key, fontSheet().copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return *found;
 }
 
 QImage &digitSheet()
@@ -43,6 +62,7 @@ void setHighResolution(bool on)
     ImageCache::forget(fontSheetName());
     highResolution = on;
     loadedFontSheet() = QImage();
+    fontCells().clear();
 }
 
 } // namespace GameFont

@@ -118,19 +118,6 @@ QImage doubled(const QImage &icon)
 
 } // namespace
 
-QStringList SaveWidget::pictures()
-{
-    QStringList names { GameFont::fontSheetName(), QStringLiteral("numbers.png"),
-        QStringLiteral("menu-fond.png"), QStringLiteral("numbers_title.png"),
-        QStringLiteral("deux-points.png"), QStringLiteral("gils.png") };
-    for (const QString &labels : { QStringLiteral("fr"), QStringLiteral("en") })
-        names << QStringLiteral("disc_%1.png").arg(labels) << QStringLiteral("play_%1.png").arg(labels);
-    for (int portrait = 0; portrait <= 0x0F; ++portrait)
-        names << QStringLiteral("icons/perso%1.png").arg(portrait);
-    return names << QStringLiteral("menu-fond2.png") << QStringLiteral("cursor.png")
-                 << QStringLiteral("save.png");
-}
-
 SlotStyle SlotStyle::from(const Settings &settings)
 {
     return { settings.stringValue(QStringLiteral("lang")) == QLatin1String("fr"), settings.forcedFrameRate(),
@@ -518,7 +505,8 @@ void SaveWidget::drawGlyph(QPainter &painter, int &x, int y, int glyph, int tabl
     if (glyph < 0 || glyph >= GlyphsPerTable || table < 0 || table >= GlyphTables)
         return;
     const int n = glyph + CellsPerTable * table;
-    painter.drawImage(QPoint(x, y), GameFont::fontSheet(),
-        QRect((n % SheetColumns) * GlyphCell, (n / SheetColumns) * GlyphCell, GlyphCell, GlyphCell));
+    painter.drawImage(QPoint(x, y),
+        GameFont::fontCell(
+            QRect((n % SheetColumns) * GlyphCell, (n / SheetColumns) * GlyphCell, GlyphCell, GlyphCell)));
     x += 2 * glyphWidths[table][glyph];
 }

@@ -36,9 +36,6 @@ public:
     // The character tables drawGameText uses.
     enum TextMode : quint8 { LatinTables, JapaneseTables };
 
-    // Every picture a row may draw, font sheet first: decoded ahead of the first frame.
-    static QStringList pictures();
-
     // settings keeps the folders the row's dialogs remember; without them none is remembered.
     explicit SaveWidget(SaveData *saveData, const SlotStyle &style = SlotStyle(),
         Settings *settings = nullptr, QWidget *parent = nullptr);

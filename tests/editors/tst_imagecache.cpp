@@ -13,7 +13,6 @@ private slots:
     void iconsDrawAsTheResourceIcon_data();
     void iconsDrawAsTheResourceIcon();
     void missingPicture();
-    void picturesDecodedAheadAreTheSame();
 };
 
 static QString resource(const QString &name)
@@ -76,34 +75,6 @@ void TestImageCache::missingPicture()
     QVERIFY(ImageCache::image(name).isNull());
     QVERIFY(ImageCache::pixmap(name).isNull());
     QVERIFY(ImageCache::icon(name).isNull());
-}
-
-// The start-up has the slot rows' pictures decoded on a worker: each is handed over once, as
-// if decoded when asked for, and pictures outside the list, missing ones or one let go and
-// asked for again are decoded then.
-void TestImageCache::picturesDecodedAheadAreTheSame()
-{
-    const QStringList ahead { QStringLiteral("font.png"), QStringLiteral("icons/perso7.png"),
-        QStringLiteral("icons/no-such-picture-ahead.png"), QStringLiteral("menu-fond2.png") };
-    ImageCache::prefetch(ahead);
-    // Asked for out of order: the later one is waited for.
-    const QImage portrait = ImageCache::image(QStringLiteral("icons/perso7.png"));
-    QCOMPARE(portrait, QImage(resource(QStringLiteral("icons/perso7.png"))));
-    QCOMPARE(ImageCache::image(QStringLiteral("font.png")), QImage(resource(QStringLiteral("font.png"))));
-    QVERIFY(ImageCache::image(QStringLiteral("icons/no-such-picture-ahead.png")).isNull());
-    QCOMPARE(ImageCache::image(QStringLiteral("icons/gf2.png")),
-        QImage(resource(QStringLiteral("icons/gf2.png"))));
-    QCOMPARE(ImageCache::image(QStringLiteral("icons/perso7.png")).cacheKey(), portrait.cacheKey());
-
-    ImageCache::forget(QStringLiteral("icons/perso7.png"));
-    const QImage again = ImageCache::image(QStringLiteral("icons/perso7.png"));
-    QCOMPARE(again, portrait);
-    QVERIFY(again.cacheKey() != portrait.cacheKey());
-    // A second list replaces the first once that one is done; one never asked for is let go.
-    ImageCache::prefetch({ QStringLiteral("save.png") });
-    QCOMPARE(ImageCache::image(QStringLiteral("save.png")), QImage(resource(QStringLiteral("save.png"))));
-    QCOMPARE(ImageCache::image(QStringLiteral("menu-fond2.png")),
-        QImage(resource(QStringLiteral("menu-fond2.png"))));
 }
 
 QTEST_MAIN(TestImageCache)
