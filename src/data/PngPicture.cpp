@@ -66,49 +66,49 @@ bool changesTheDecodedPicture(const char *type)
 
 quint8 paethPredictor(int left, int above, int upperLeft)
 {
-    const int estimate = left + above - upperLeft;
-    const int toLeft = qAbs(estimate - left);
-    const int toAbove = qAbs(estimate - above);
-    const int toUpperLeft = qAbs(estimate - upperLeft);
+    const int toLeft = qAbs(above - upperLeft);
+    const int toAbove = qAbs(left - upperLeft);
+    const int toUpperLeft = qAbs(left + above - 2 * upperLeft);
     if (toLeft <= toAbove && toLeft <= toUpperLeft)
         return quint8(left);
     return quint8(toAbove <= toUpperLeft ? above : upperLeft);
 }
 
 // Undoes the row's filter in place; previous is the row above, already unfiltered, or null.
+// The first pixel of a row has no left neighbour and the first row no row above: both read
+// as zeros, which turns Up into no filter and Paeth into Sub or Up.
 bool unfilter(quint8 filter, uchar *row, const uchar *previous, qsizetype size, int pixelBytes)
 {
+    if (filter >= FilterCount)
+        return false;
+    if (!previous && (filter == Up || filter == Paeth))
+        filter = filter == Up ? NoFilter : Sub;
     switch (filter) {
-    case NoFilter:
-        return true;
     case Sub:
         for (qsizetype i = pixelBytes; i < size; ++i)
             row[i] = uchar(row[i] + row[i - pixelBytes]);
-        return true;
+        break;
     case Up:
-        if (previous) {
-            for (qsizetype i = 0; i < size; ++i)
-                row[i] = uchar(row[i] + previous[i]);
-        }
-        return true;
+        for (qsizetype i = 0; i < size; ++i)
+            row[i] = uchar(row[i] + previous[i]);
+        break;
     case Average:
-        for (qsizetype i = 0; i < size; ++i) {
-            const int left = i >= pixelBytes ? row[i - pixelBytes] : 0;
-            const int above = previous ? previous[i] : 0;
-            row[i] = uchar(row[i] + (left + above) / 2);
-        }
-        return true;
+        for (qsizetype i = 0; i < qMin<qsizetype>(pixelBytes, size); ++i)
+            row[i] = uchar(row[i] + (previous ? previous[i] : 0) / 2);
+        for (qsizetype i = pixelBytes; i < size; ++i)
+            row[i] = uchar(row[i] + (row[i - pixelBytes] + (previous ? previous[i] : 0)) / 2);
+        break;
     case Paeth:
-        for (qsizetype i = 0; i < size; ++i) {
-            const int left = i >= pixelBytes ? row[i - pixelBytes] : 0;
-            const int above = previous ? previous[i] : 0;
-            const int upperLeft = previous && i >= pixelBytes ? previous[i - pixelBytes] : 0;
-            row[i] = uchar(row[i] + paethPredictor(left, above, upperLeft));
-        }
-        return true;
+        for (qsizetype i = 0; i < qMin<qsizetype>(pixelBytes, size); ++i)
+            row[i] = uchar(row[i] + previous[i]);
+        for (qsizetype i = pixelBytes; i < size; ++i)
+            row[i]
+                = uchar(row[i] + paethPredictor(row[i - pixelBytes], previous[i], previous[i - pixelBytes]));
+        break;
     default:
-        return false;
+        break;
     }
+    return true;
 }
 
 void copyRow(const Header &header, const uchar *row, uchar *line)
