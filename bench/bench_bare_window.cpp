@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BareWindow window;
-    window.resize(Window::MinimumWidth, Window::MinimumHeight);
+    window.resize(Window::MinimumWidth, Window::DefaultHeight);
     window.show();
     return QApplication::exec();
 }

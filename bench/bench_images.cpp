@@ -1,7 +1,11 @@
+#include "PngPicture.h"
+
 #include <QImage>
+#include <QResource>
 #include <QTest>
 
-// Decoding the embedded font sheets, as the slot rows first need them.
+// Decoding embedded pictures as the slot rows first need them: through QImage (libpng and the
+// image plugins) and through PngPicture, which ImageCache uses.
 class BenchImages : public QObject
 {
     Q_OBJECT
@@ -13,19 +17,27 @@ private slots:
 void BenchImages::decode_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("font") << QStringLiteral(":/images/font.png");
-    QTest::newRow("font-smooth") << QStringLiteral(":/images/fonthr.png");
+    QTest::addColumn<bool>("throughQImage");
+    for (const bool throughQImage : { true, false }) {
+        const char *decoder = throughQImage ? "QImage" : "PngPicture";
+        for (const char *name :
+            { "font.png", "fonthr.png", "menu-fond.png", "icons/perso3.png", "numbers_title.png" })
+            QTest::addRow("%s %s", decoder, name)
+                << QStringLiteral(":/images/") + QLatin1String(name) << throughQImage;
+    }
 }
 
 void BenchImages::decode()
 {
     QFETCH(QString, path);
+    QFETCH(bool, throughQImage);
+    const QByteArray bytes = QResource(path).uncompressedData();
     QImage image;
     QBENCHMARK
     {
-        image = QImage(path);
+        image = throughQImage ? QImage(path) : PngPicture::decode(bytes);
     }
-    QVERIFY(!image.isNull());
+    QCOMPARE(image, QImage(path));
 }
 
 QTEST_GUILESS_MAIN(BenchImages)

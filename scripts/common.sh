@@ -3,7 +3,7 @@ set -euo pipefail
 
 ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVANE_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools libgl-dev libssl-dev clang clang-format libclang-rt-14-dev
+  qt6-l10n-tools libgl-dev libssl-dev zlib1g-dev clang clang-format libclang-rt-14-dev
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file)
 
 install_missing_packages() {

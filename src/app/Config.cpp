@@ -70,9 +70,23 @@ QString Config::stringValue(const QString &key, const QString &defaultValue)
     return settings()->value(key, defaultValue).toString();
 }
 
+// The settings file stores text: a value read back is a string unless its type has a form of
+// its own there (sizes, lists).
+bool Config::holds(const QString &key, const QVariant &value)
+{
+    if (!settings()->contains(key))
+        return false;
+    const QVariant stored = settings()->value(key);
+    return stored == value
+        || (stored.typeId() == QMetaType::QString && value.canConvert<QString>()
+            && stored.toString() == value.toString());
+}
+
 void Config::setValue(const QString &key, const QVariant &value)
 {
-    settings()->setValue(key, value);
+    // A value set again unchanged is not written: every write replaces the whole file.
+    if (!holds(key, value))
+        settings()->setValue(key, value);
 }
 
 void Config::setGamePathStore(QSettings *store)

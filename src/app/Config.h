@@ -28,6 +28,8 @@ public:
     static QVariant value(const QString &key, const QVariant &defaultValue = QVariant());
     static QString stringValue(const QString &key, const QString &defaultValue = QString());
     static void setValue(const QString &key, const QVariant &value);
+    // Whether the settings file already holds this value under key.
+    static bool holds(const QString &key, const QVariant &value);
 
     static QString gamePath();
     // Where gamePath() looks: a native settings store by default, another one in tests.

@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "ConfigSettings.h"
 #include "Data.h"
+#include "DeferredIconStyle.h"
 #include "GameFont.h"
 #include "IconAnimation.h"
 #include "TerminationSignals.h"
@@ -11,12 +12,12 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTimer>
 #include <QTranslator>
 
 int runOrvane(int argc, char *argv[], const std::function<void(Window &)> &beforeLoop)
 {
     auto *app = new QApplication(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationVersion(Window::productVersion());
 
@@ -37,15 +38,13 @@ int runOrvane(int argc, char *argv[], const std::function<void(Window &)> &befor
     IconAnimation::shared(); // the icon animation runs before any slot is shown
     ConfigSettings settings(translator);
     auto *window = new Window(settings);
-    window->show();
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) {
-        // Absolute, so that the recent-file entry still opens when started from another folder.
-        const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
-        // Opened from the event loop: a message box shown while opening it would otherwise
-        // run before the loop, where a termination signal cannot end the program.
-        QTimer::singleShot(0, window, [window, path] { window->openFile(path); });
-    }
+    // Absolute, so that the recent-file entry still opens when started from another folder.
+    // Opened from the event loop: a message box shown while opening it would otherwise run
+    // before the loop, where a termination signal cannot end the program.
+    if (arguments.size() > 1)
+        window->openOnStart(QFileInfo(arguments.at(1)).absoluteFilePath());
+    window->show();
     if (beforeLoop)
         beforeLoop(*window);
 

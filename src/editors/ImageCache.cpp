@@ -1,13 +1,33 @@
 #include "ImageCache.h"
 
+#include "PngPicture.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
+#include <QResource>
 
 #include <optional>
 
 namespace {
+
+QString resourcePath(const QString &name)
+{
+    return QStringLiteral(":/images/") + name;
+}
+
+// The embedded pictures are stored uncompressed by the resource compiler and in the forms
+// PngPicture reads, so that decoding one asks no image plugin; QImage reads anything else.
+QImage decoded(const QString &name)
+{
+    const QString path = resourcePath(name);
+    const QResource resource(path);
+    if (!resource.isValid())
+        return QImage();
+    const QImage picture = PngPicture::decode(resource.uncompressedData());
+    return picture.isNull() ? QImage(path) : picture;
+}
 
 struct Caches
 {
@@ -39,11 +59,6 @@ Caches &caches()
         clearedWithTheApplication = true;
     }
     return sharedCaches();
-}
-
-QString resourcePath(const QString &name)
-{
-    return QStringLiteral(":/images/") + name;
 }
 
 template <typename Value, typename Make>
@@ -102,7 +117,11 @@ public:
 private:
     QIcon decoded() const
     {
-        return cached(caches().decodedIcons, name, [this] { return QIcon(resourcePath(name)); });
+        // From the shared picture: QIcon(path) would ask every image plugin about the file.
+        return cached(caches().decodedIcons, name, [this] {
+            const QPixmap picture = ImageCache::pixmap(name);
+            return picture.isNull() ? QIcon() : QIcon(picture);
+        });
     }
 
     QString name;
@@ -115,7 +134,15 @@ namespace ImageCache {
 
 QImage image(const QString &name)
 {
-    return cached(caches().images, name, [&name] { return QImage(resourcePath(name)); });
+    return cached(caches().images, name, [&name] { return decoded(name); });
+}
+
+void forget(const QString &name)
+{
+    Caches &shared = caches();
+    shared.images.remove(name);
+    shared.pixmaps.remove(name);
+    shared.decodedIcons.remove(name);
 }
 
 QPixmap pixmap(const QString &name)

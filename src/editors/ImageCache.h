@@ -12,6 +12,8 @@ namespace ImageCache {
 // Decoded on first use; a null image when there is no such picture.
 QImage image(const QString &name);
 QPixmap pixmap(const QString &name);
+// Lets a picture go that will not be shown again, such as a font sheet no longer chosen.
+void forget(const QString &name);
 // The icon QIcon(":/images/" + name) gives, decoded only when it is first drawn or measured,
 // so that pages built at start-up decode nothing until the edit view shows them.
 QIcon icon(const QString &name);

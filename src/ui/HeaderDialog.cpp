@@ -4,6 +4,7 @@
 #include "BackupStore.h"
 #include "Bytes.h"
 #include "IconAnimation.h"
+#include "ImageCache.h"
 #include "Prompts.h"
 #include "SaveData.h"
 #include "Settings.h"
@@ -61,9 +62,9 @@ HeaderDialog::HeaderDialog(SaveData *saveData, QWidget *parent, Mode mode, Setti
     existsLabel = new QLabel(tr("Existe :"), memoryCardGroup);
     exists = new QCheckBox(memoryCardGroup);
     region = new QComboBox(memoryCardGroup);
-    region->addItem(QIcon(QStringLiteral(":/images/jp.png")), tr("Japon"), int(Japan));
-    region->addItem(QIcon(QStringLiteral(":/images/us.png")), tr("Amérique"), int(America));
-    region->addItem(QIcon(QStringLiteral(":/images/eu.png")), tr("Europe"), int(Europe));
+    region->addItem(ImageCache::icon(QStringLiteral("jp.png")), tr("Japon"), int(Japan));
+    region->addItem(ImageCache::icon(QStringLiteral("us.png")), tr("Amérique"), int(America));
+    region->addItem(ImageCache::icon(QStringLiteral("eu.png")), tr("Europe"), int(Europe));
     region->addItem(tr("Invalide"), 0);
     code = new QComboBox(memoryCardGroup);
     code->setEditable(true);
@@ -91,12 +92,12 @@ HeaderDialog::HeaderDialog(SaveData *saveData, QWidget *parent, Mode mode, Setti
     blocks = new QLabel(slotGroup);
     description = new QLabel(slotGroup);
     icon = new QLabel(slotGroup);
-    auto *saveIcon = new QPushButton(QIcon(QStringLiteral(":/images/save.png")), QString(), slotGroup);
+    auto *saveIcon = new QPushButton(ImageCache::icon(QStringLiteral("save.png")), QString(), slotGroup);
     saveIcon->setFlat(true);
     saveIcon->setToolTip(tr("Exporter l'icône en image (PNG, JPG ou BMP)"));
     additionalIconLabel = new QLabel(tr("Icône additionnel :"), slotGroup);
     additionalIcon = new QLabel(slotGroup);
-    saveAdditionalIcon = new QPushButton(QIcon(QStringLiteral(":/images/save.png")), QString(), slotGroup);
+    saveAdditionalIcon = new QPushButton(ImageCache::icon(QStringLiteral("save.png")), QString(), slotGroup);
     saveAdditionalIcon->setFlat(true);
     saveAdditionalIcon->setToolTip(tr("Exporter l'icône additionnel en image (PNG, JPG ou BMP)"));
 

@@ -351,8 +351,9 @@ void SaveWidget::drawSlot(QPainter &painter, const SaveData &save, const SlotSty
         const quint8 portrait = Fields::read(preview, PreviewRecord::portrait(k));
         if (portrait == NoPortrait)
             continue;
-        painter.drawImage(
-            portraitArea(k).topLeft(), image(QStringLiteral("icons/perso%1.png").arg(portrait & 0x0F)));
+        // A pixmap: Qt blends a 96-line image through its thread pool, a pixmap in one pass.
+        painter.drawPixmap(portraitArea(k).topLeft(),
+            ImageCache::pixmap(QStringLiteral("icons/perso%1.png").arg(portrait & 0x0F)));
         if (!leaderFound) {
             leader = portrait;
             leaderFound = true;
@@ -413,8 +414,14 @@ void SaveWidget::drawFrame(QPainter &painter, int w, int h)
 {
     // Filled with the current brush inside a two-pixel border, as a pen of width 2
     // around (1, 1)–(w − 2, h − 2) with mitre joins draws it.
-    if (painter.brush().style() != Qt::NoBrush)
-        painter.fillRect(QRect(QPoint(2, 2), QPoint(w - 3, h - 3)), painter.brush());
+    if (painter.brush().style() != Qt::NoBrush) {
+        // In bands: Qt hands a textured fill of more than 95 lines to its thread pool, whose
+        // hand-over costs more than the fill. The texture stays aligned on the painter.
+        constexpr int Band = 64;
+        for (int top = 2; top <= h - 3; top += Band)
+            painter.fillRect(
+                QRect(QPoint(2, top), QPoint(w - 3, qMin(top + Band - 1, h - 3))), painter.brush());
+    }
     const QColor border(41, 41, 41);
     fillSpan(painter, 0, 0, w - 1, 1, border);
     fillSpan(painter, 0, h - 2, w - 1, h - 1, border);
@@ -498,7 +505,8 @@ void SaveWidget::drawGlyph(QPainter &painter, int &x, int y, int glyph, int tabl
     if (glyph < 0 || glyph >= GlyphsPerTable || table < 0 || table >= GlyphTables)
         return;
     const int n = glyph + CellsPerTable * table;
-    painter.drawImage(QPoint(x, y), GameFont::fontSheet(),
-        QRect((n % SheetColumns) * GlyphCell, (n / SheetColumns) * GlyphCell, GlyphCell, GlyphCell));
+    painter.drawImage(QPoint(x, y),
+        GameFont::fontCell(
+            QRect((n % SheetColumns) * GlyphCell, (n / SheetColumns) * GlyphCell, GlyphCell, GlyphCell)));
     x += 2 * glyphWidths[table][glyph];
 }

@@ -1,5 +1,7 @@
 #include "StartPage.h"
 
+#include "ImageCache.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,8 +19,8 @@ constexpr int ShownRecentFiles = 8;
 
 StartPage::StartPage(QWidget *parent)
     : QWidget(parent)
-    , openButton(
-          new QPushButton(QIcon(QStringLiteral(":/images/open.png")), tr("Ouvrir une carte mémoire…"), this))
+    , openButton(new QPushButton(
+          ImageCache::icon(QStringLiteral("open.png")), tr("Ouvrir une carte mémoire…"), this))
     , dropLabel(new QLabel(tr("ou déposez un fichier ici"), this))
     , recentLabel(new QLabel(tr("Fichiers récents :"), this))
     , recentList(new QListWidget(this))

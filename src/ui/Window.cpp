@@ -5,6 +5,7 @@
 #include "Data.h"
 #include "Editor.h"
 #include "GameFont.h"
+#include "ImageCache.h"
 #include "PcSaveDiscovery.h"
 #include "PcSaveNames.h"
 #include "Prompts.h"
@@ -35,6 +36,7 @@
 #include <QStackedLayout>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -45,7 +47,7 @@ namespace {
 
 QString languageFolderOverride;
 
-const QString programIcon = QStringLiteral(":/images/ico.png");
+const QString programIcon = QStringLiteral("ico.png");
 
 // Menu texts show "&" as a mnemonic unless it is doubled.
 QString menuText(const QString &path)
@@ -85,26 +87,12 @@ Window::Window(Settings &settings, QWidget *parent)
     resize(settings.value(QStringLiteral("window_size"), QSize(MinimumWidth, DefaultHeight)).toSize());
     if (settings.value(QStringLiteral("window_maximized"), false).toBool())
         setWindowState(Qt::WindowMaximized);
-    setWindowIcon(QIcon(programIcon));
+    setWindowIcon(ImageCache::icon(programIcon));
     setAcceptDrops(true);
 
-    placeholder = new StartPage(this);
-    connect(placeholder, &StartPage::openRequested, this, qOverload<>(&Window::open));
-    connect(placeholder, &StartPage::recentFileChosen, this, [this](const QString &path) {
-        openedAsSlotFolder = false;
-        openFile(path);
-    });
-    // The menus fill the start page's recent files.
     buildMenus();
 
-    editor = new Editor(this);
-    editor->hide();
-    connect(editor, &Editor::accepted, this, &Window::save);
-    connect(editor, &Editor::rejected, this, &Window::cancelEdit);
-
     stackedLayout = new QStackedLayout;
-    stackedLayout->addWidget(placeholder);
-    stackedLayout->addWidget(editor);
     statusBar = new QStatusBar(this);
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
@@ -112,6 +100,39 @@ Window::Window(Settings &settings, QWidget *parent)
     layout->addWidget(statusBar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+}
+
+void Window::showStartPage()
+{
+    if (!placeholder) {
+        placeholder = new StartPage(this);
+        connect(placeholder, &StartPage::openRequested, this, qOverload<>(&Window::open));
+        connect(placeholder, &StartPage::recentFileChosen, this, [this](const QString &path) {
+            openedAsSlotFolder = false;
+            openFile(path);
+        });
+        placeholder->setRecentFiles(settings.recentFiles());
+        stackedLayout->addWidget(placeholder);
+    }
+    stackedLayout->setCurrentWidget(placeholder);
+}
+
+Editor &Window::editWidget()
+{
+    if (!editor) {
+        editor = new Editor(this);
+        editor->hide();
+        connect(editor, &Editor::accepted, this, &Window::save);
+        connect(editor, &Editor::rejected, this, &Window::cancelEdit);
+        stackedLayout->addWidget(editor);
+    }
+    return *editor;
+}
+
+void Window::openOnStart(const QString &path)
+{
+    startPath = path;
+    QTimer::singleShot(0, this, [this] { openFile(std::exchange(startPath, QString())); });
 }
 
 void Window::showStatus(const QString &message)
@@ -125,7 +146,7 @@ void Window::buildMenus()
 
     QMenu *menu = menuBar->addMenu(tr("&Fichier"));
     QAction *action = menu->addAction(
-        QIcon(QStringLiteral(":/images/open.png")), tr("&Ouvrir..."), this, qOverload<>(&Window::open));
+        ImageCache::icon(QStringLiteral("open.png")), tr("&Ouvrir..."), this, qOverload<>(&Window::open));
     action->setShortcut(QKeySequence::Open);
     menu->addAction(tr("Ouvrir dans une nouvelle fenêtre…"), this, &Window::openInNewWindow);
     actionSave = menu->addAction(tr("&Enregistrer"), this, &Window::saveCard);
@@ -292,7 +313,7 @@ void Window::fillLanguageMenu()
 
 Window::~Window()
 {
-    closeFile();
+    releaseFile();
     const bool maximized = windowState() == Qt::WindowMaximized;
     settings.setValue(QStringLiteral("window_maximized"), maximized);
     if (!maximized)
@@ -302,7 +323,7 @@ Window::~Window()
 
 bool Window::isEditing() const
 {
-    return stackedLayout && stackedLayout->currentWidget() == editor;
+    return editor && stackedLayout->currentWidget() == editor;
 }
 
 bool Window::hasUnsavedChanges()
@@ -364,7 +385,7 @@ void Window::openInPlaceOfTheOpenFile(const QString &path, bool slotFolder, int 
 void Window::openFile(const QString &path)
 {
     const QString cleaned = QDir::cleanPath(path);
-    closeFile();
+    releaseFile();
     saves = openedAsSlotFolder && openedReleaseSlot != 0
         ? std::make_unique<Savecard>(cleaned, filePrompts, Savecard::ReleaseSlot { openedReleaseSlot })
         : std::make_unique<Savecard>(cleaned, filePrompts, openedAsSlotFolder);
@@ -380,7 +401,10 @@ void Window::openFile(const QString &path)
     slotView = new SlotList(*saves, SlotStyle::from(settings), &settings, this);
     connect(slotView, &SlotList::released, this, &Window::editView);
     // The save the edit view last showed is gone once the slots are read again.
-    connect(saves.get(), &Savecard::slotsReplaced, editor, &Editor::closeSave);
+    connect(saves.get(), &Savecard::slotsReplaced, this, [this] {
+        if (editor)
+            editor->closeSave();
+    });
     connect(slotView, &SlotList::reported, this, &Window::showStatus);
     showStatus(tr("Ouvert : %1").arg(cleaned));
     stackedLayout->addWidget(slotView);
@@ -532,9 +556,16 @@ void Window::openRecentFile(QAction *action)
 
 void Window::closeFile()
 {
-    stackedLayout->setCurrentWidget(placeholder);
-    editor->hide();
-    editor->closeSave();
+    releaseFile();
+    showStartPage();
+}
+
+void Window::releaseFile()
+{
+    if (editor) {
+        editor->hide();
+        editor->closeSave();
+    }
     if (hasFile) {
         hasFile = false;
         // The rows show the file's saves: they go first.
@@ -612,29 +643,34 @@ void Window::restoreBackup()
 void Window::editView(SaveData *saveData)
 {
     menuBar->hide();
-    editor->show();
-    editor->updateMode(settings.advancedMode());
-    editor->setForcedFrameRate(settings.forcedFrameRate());
-    editor->setSave(saveData);
+    Editor &shown = editWidget();
+    shown.show();
+    shown.updateMode(settings.advancedMode());
+    shown.setForcedFrameRate(settings.forcedFrameRate());
+    shown.setSave(saveData);
     editedSlot = quint8(saveData->id());
-    stackedLayout->setCurrentWidget(editor);
+    stackedLayout->setCurrentWidget(&shown);
     updateTitle(true);
     setWindowIcon(QIcon(QPixmap::fromImage(saveData->icon(false))));
 }
 
 void Window::saveView()
 {
-    editor->hide();
-    stackedLayout->setCurrentWidget(slotView ? static_cast<QWidget *>(slotView) : placeholder);
+    if (editor)
+        editor->hide();
+    if (slotView)
+        stackedLayout->setCurrentWidget(slotView);
+    else
+        showStartPage();
     menuBar->show();
-    setWindowIcon(QIcon(programIcon));
+    setWindowIcon(ImageCache::icon(programIcon));
     updateTitle(false);
 }
 
 void Window::mode(bool checked)
 {
     settings.setValue(QStringLiteral("mode"), checked);
-    if (hasFile)
+    if (editor)
         editor->updateMode(settings.advancedMode());
 }
 
@@ -649,8 +685,9 @@ void Window::change_frame(QAction *action)
     for (QAction *entry : menuFrame->actions())
         entry->setChecked(false);
     action->setChecked(true);
-    if (hasFile) {
+    if (editor)
         editor->setForcedFrameRate(settings.forcedFrameRate());
+    if (hasFile) {
         saves->setFrameRate(int(settings.forcedFrameRate()));
         slotView->setSlotStyle(SlotStyle::from(settings));
         slotView->clearSavedMarks();
@@ -704,7 +741,7 @@ QDialog *Window::aboutDialog()
     about->setFixedSize(boxWidth, boxHeight);
 
     auto *image = new QLabel(about);
-    image->setPixmap(QPixmap(QStringLiteral(":/images/about.png")));
+    image->setPixmap(ImageCache::pixmap(QStringLiteral("about.png")));
 
     QFont font;
     font.setPointSize(12);
@@ -775,7 +812,8 @@ void Window::fillRecentMenu()
         action->setData(i);
     }
     menuRecent->setEnabled(!files.isEmpty());
-    placeholder->setRecentFiles(files);
+    if (placeholder)
+        placeholder->setRecentFiles(files);
 }
 
 void Window::showEvent(QShowEvent *event)
@@ -784,6 +822,8 @@ void Window::showEvent(QShowEvent *event)
         const QRect area = shown->geometry();
         move((area.left() + area.right()) / 2 - width() / 2, (area.top() + area.bottom()) / 2 - height() / 2);
     }
+    if (!stackedLayout->currentWidget() && startPath.isEmpty())
+        showStartPage();
     QWidget::showEvent(event);
 }
 

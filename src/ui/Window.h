@@ -40,6 +40,9 @@ public:
 
     // Opens path in place of the open file, whatever that holds: the menus ask first.
     void openFile(const QString &path);
+    // Opens path from the event loop, as the command line asks; until then the window shows
+    // no start page.
+    void openOnStart(const QString &path);
     void updateTitle(bool withSlot);
     void fillRecentMenu();
     // Fills "Sauvegardes du PC" with the save folders of the 2013 and Remastered releases
@@ -123,6 +126,10 @@ protected:
 private:
     void buildMenus();
     void buildEditMenu();
+    void showStartPage();
+    // closeFile() without the start page: for a file opened in its place, and at the end.
+    void releaseFile();
+    Editor &editWidget();
     QString askFileToOpen();
     void updateCardActions();
     // Puts the carried save into free blocks, or in place of the save of the same name when
@@ -176,8 +183,10 @@ private:
     std::unique_ptr<Savecard> saves;
     SlotList *slotView = nullptr;
     // The page shown while no file is open.
-    StartPage *placeholder;
-    Editor *editor;
+    // Both built when first shown: a window started on a file needs neither for its first frame.
+    StartPage *placeholder = nullptr;
+    Editor *editor = nullptr;
+    QString startPath;
     quint8 editedSlot = 0;
     QSet<int> unwrittenSlots; // accepted edits that no write has put into the open file yet
     bool openedAsSlotFolder = false;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestConfig : public QObject
@@ -27,6 +28,8 @@ private slots:
     void folderOf();
     void recentFilesMoveToFrontAndCap();
     void savingRecentFilesEmptiesTheRest();
+    void unchangedValuesAreNotWrittenAgain_data();
+    void unchangedValuesAreNotWrittenAgain();
 
 private:
     QTemporaryDir dir;
@@ -175,6 +178,49 @@ void TestConfig::savingRecentFilesEmptiesTheRest()
     Config::clearRecentFiles();
     Config::loadRecentFiles();
     QCOMPARE(Config::recentFileCount(), 3);
+}
+
+void TestConfig::unchangedValuesAreNotWrittenAgain_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("otherValue");
+    QTest::newRow("text") << QVariant(QStringLiteral("fr")) << QVariant(QStringLiteral("en"));
+    QTest::newRow("empty text") << QVariant(QString()) << QVariant(QStringLiteral("/cards/a.mcr"));
+    QTest::newRow("flag") << QVariant(false) << QVariant(true);
+    QTest::newRow("number") << QVariant(50) << QVariant(60);
+    QTest::newRow("size") << QVariant(QSize(768, 620)) << QVariant(QSize(800, 620));
+}
+
+static ino_t inodeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Each write replaces the file (a new inode): the window sets its size, language and recent
+// files at every start and end, which must not rewrite a file that already holds them.
+void TestConfig::unchangedValuesAreNotWrittenAgain()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, otherValue);
+    const QString key = QStringLiteral("setting");
+    Config::setValue(key, value);
+    Config::settings()->sync();
+    const ino_t written = inodeOf(iniPath);
+    QVERIFY(written != 0);
+
+    Config::init(iniPath);
+    QVERIFY(Config::holds(key, value));
+    QVERIFY(!Config::holds(key, otherValue));
+    Config::setValue(key, value);
+    Config::settings()->sync();
+    QCOMPARE(inodeOf(iniPath), written);
+
+    Config::setValue(key, otherValue);
+    Config::settings()->sync();
+    QVERIFY(inodeOf(iniPath) != written);
+    Config::init(iniPath);
+    QVERIFY(Config::holds(key, otherValue));
 }
 
 QTEST_GUILESS_MAIN(TestConfig)

@@ -7,6 +7,7 @@
 #include "HexText.h"
 #include "LZS.h"
 #include "LauncherMetadata.h"
+#include "PngPicture.h"
 #include "SaveData.h"
 #include "SaveTransfer.h"
 #include "SingleSave.h"
@@ -766,6 +767,29 @@ QString hexText(const QByteArray &input)
     return checks.result();
 }
 
+QString pngPicture(const QByteArray &input)
+{
+    Checks checks;
+    const QImage image = PngPicture::decode(input);
+    if (image.isNull())
+        return checks.result();
+    checks.expect(image.width() <= 8192 && image.height() <= 8192, "decode: within the side limit");
+    const bool knownFormat = image.format() == QImage::Format_Indexed8
+        || image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    checks.expect(knownFormat, "decode: indexed, RGB or RGB with alpha");
+    if (image.format() == QImage::Format_Indexed8) {
+        checks.expect(
+            image.colorCount() >= 1 && image.colorCount() <= 256, "decode: a palette of 1 to 256 colours");
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar *row = image.constScanLine(y);
+            checks.expect(std::all_of(row, row + image.width(),
+                              [&image](uchar index) { return index < image.colorCount(); }),
+                "decode: every index inside the palette");
+        }
+    }
+    return checks.result();
+}
+
 const QList<Target> &all()
 {
     static const QList<Target> targets = {
@@ -785,6 +809,7 @@ const QList<Target> &all()
         { "launcher_metadata", launcherMetadata },
         { "hex_text", hexText },
         { "transfer", transfer },
+        { "png_picture", pngPicture },
     };
     return targets;
 }

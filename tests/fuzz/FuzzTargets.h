@@ -38,6 +38,8 @@ QString launcherMetadata(const QByteArray &input);
 // The clipboard payload of a save, then the same bytes as a card image whose saves are taken
 // off, freed and placed again.
 QString transfer(const QByteArray &input);
+// The decoder of the embedded PNG pictures.
+QString pngPicture(const QByteArray &input);
 
 const QList<Target> &all();
 

@@ -30,6 +30,7 @@ max_len() {
     single_raw) echo 122881 ;;    # 15 blocks
     sniff) echo 134977 ;;         # the largest container: a GME, its header and a card image
     transfer) echo 131073 ;;      # a card image, longer than the largest clipboard payload
+    png_picture) echo 65537 ;;    # a picture larger than every embedded one but the two font sheets
     hex_text) echo 4097 ;;        # pasted, searched or typed text, far longer than a search or an offset
     launcher_metadata) echo 1048577 ;; # one byte past the largest metadata.xml that is read
     *)

@@ -1,5 +1,6 @@
 #include "Config.h"
 #include "ConfigSettings.h"
+#include "Editor.h"
 #include "GameFont.h"
 #include "HeaderDialog.h"
 #include "RecordingPrompts.h"
@@ -136,6 +137,8 @@ private slots:
     void closeFile();
     void startPageWhileNoFileIsOpen();
     void startPageOpensARecentFileInOneClick();
+    void startedOnAFileBuildsOnlyWhatItShows_data();
+    void startedOnAFileBuildsOnlyWhatItShows();
     void defaultWindowShowsFiveSlots();
     void wideWindowCentresItsPages();
     void editViewAndBack();
@@ -569,6 +572,34 @@ void TestWindow::startPageWhileNoFileIsOpen()
     window.closeFile();
     QVERIFY(page->isVisible());
     QCOMPARE(shownRecent(), QStringList({ path(QStringLiteral("b.mcr")), path(QStringLiteral("a.mcr")) }));
+}
+
+void TestWindow::startedOnAFileBuildsOnlyWhatItShows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("card") << QStringLiteral("a.mcr") << true;
+    QTest::newRow("missing file") << QStringLiteral("missing.mcr") << false;
+}
+
+// The start page and the edit view are built when first shown: a window started on a card
+// shows its slots first, and a file that does not open falls back to the start page.
+void TestWindow::startedOnAFileBuildsOnlyWhatItShows()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opens);
+    Window window(settings);
+    window.openOnStart(path(name));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.savecard() != nullptr || window.findChild<StartPage *>() != nullptr, true);
+    QCOMPARE(window.savecard() != nullptr, opens);
+    QVERIFY(!window.findChild<Editor *>());
+    if (opens) {
+        QVERIFY(!window.findChild<StartPage *>());
+        window.closeFile();
+    }
+    QTRY_VERIFY(window.findChild<StartPage *>() && window.findChild<StartPage *>()->isVisible());
 }
 
 void TestWindow::startPageOpensARecentFileInOneClick()

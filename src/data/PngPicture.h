@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+
+// A decoder for the PNG pictures the program embeds, much cheaper than QImageReader for small
+// pictures and for the uncompressed font sheets: no image plugin is asked, and the rows are
+// copied rather than streamed through libpng. It reads the forms the artwork generator writes,
+// 8 bits a sample, not interlaced: RGB, RGB with alpha, and indexed colour with a palette and
+// its transparency. It gives the image QImage would give for the same bytes (same format,
+// colours and palette), or a null image for anything else, which is then left to QImage.
+namespace PngPicture {
+
+QImage decode(QByteArrayView png);
+
+} // namespace PngPicture
