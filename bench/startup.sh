@@ -3,7 +3,8 @@
 # prints the median wall times, their ratio and the median peak memory (/usr/bin/time -v).
 #   bench/startup.sh BUILD_DIR [RUNS]
 # The pairs: bench_startup on a 15-slot card against bench_bare_window (first painted frame,
-# offscreen), "orvane-cli info" on the card against bench_cat, and the edit view's first fill
+# offscreen) and against bench_bare_window --text (the same window showing text),
+# "orvane-cli info" on the card against bench_cat, and the edit view's first fill
 # (bench_editor firstFill, once a process).
 set -euo pipefail
 build=$(cd "${1:?usage: startup.sh BUILD_DIR [RUNS]}" && pwd)
@@ -49,11 +50,13 @@ cd "$build/bench"
 for ((i = 0; i < runs; ++i)); do
     measure startup ./bench_startup "$card"
     measure bare-window ./bench_bare_window
+    measure text-window ./bench_bare_window --text
     measure cli-info "$build/orvane-cli" info "$card"
     measure cat ./bench_cat "$card"
     ./bench_editor firstFill -o "$work/fill.txt,txt" >/dev/null 2>&1 || true
     sed -n 's/^ *\([0-9.]*\) msecs per iteration.*/\1/p' "$work/fill.txt" >>"$work/first-fill.ms"
 done
 compare "Start-up to the first painted frame" startup bare-window
+compare "The same against a bare window with the menu titles and a status bar" startup text-window
 compare "Card information" cli-info cat
 printf "Edit view's first fill: median %s ms of %d runs\n" "$(median "$work/first-fill.ms")" "$runs"
