@@ -78,8 +78,9 @@ Savecard::Savecard(const QString &path, FilePrompts &prompts, bool slotFolder, Q
     : QObject(parent)
     , prompts(prompts)
     , openedPath(path)
+    , watcher(MaxWatchedPaths)
 {
-    connect(&watcher, &QFileSystemWatcher::fileChanged, this, &Savecard::notifyFileChanged);
+    connect(&watcher, &FileWatch::changed, this, &Savecard::notifyFileChanged);
 
     if (slotFolder) {
         openFolder(path);
@@ -172,8 +173,9 @@ Savecard::Savecard(const QString &folderPath, FilePrompts &prompts, ReleaseSlot 
     , prompts(prompts)
     , openedPath(folderPath)
     , releaseSlot(slot.slot)
+    , watcher(MaxWatchedPaths)
 {
-    connect(&watcher, &QFileSystemWatcher::fileChanged, this, &Savecard::notifyFileChanged);
+    connect(&watcher, &FileWatch::changed, this, &Savecard::notifyFileChanged);
     openFolder(folderPath);
 }
 
@@ -547,8 +549,8 @@ bool Savecard::signatureMatches()
 
 void Savecard::watch(const QString &path)
 {
-    if (prompts.watchesForOutsideChanges() && watcher.files().size() < MaxWatchedPaths)
-        watcher.addPath(path);
+    if (prompts.watchesForOutsideChanges())
+        watcher.add(path);
 }
 
 void Savecard::notifyFileChanged(const QString &path)
@@ -1262,16 +1264,9 @@ std::optional<WriteResult> Savecard::replaceTarget(const QString &target, const 
     if (!keepOldFile(target))
         return std::nullopt;
     // Our own write must not come back as a change made by another program.
-    QString watched;
-    for (const QString &file : watcher.files()) {
-        if (QDir::cleanPath(file) == QDir::cleanPath(target))
-            watched = file;
-    }
-    if (!watched.isEmpty())
-        watcher.removePath(watched);
+    const FileWatch::Suspended watched = watcher.suspend(target);
     const WriteResult result = writeAtomically(target, contents);
-    if (!watched.isEmpty())
-        watcher.addPath(watched);
+    watcher.resume(watched);
     return result;
 }
 

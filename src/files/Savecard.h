@@ -4,9 +4,9 @@
 #include "CardHistory.h"
 #include "CardImage.h"
 #include "FilePrompts.h"
+#include "FileWatch.h"
 #include "SaveData.h"
 
-#include <QFileSystemWatcher>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -237,7 +237,7 @@ private:
     QList<int> cut; // slots whose save reaches blocks the file does not hold
     bool headerDamaged = false; // the card's header lost its magic: a template replaces it
     int frameRate = 0;
-    QFileSystemWatcher watcher;
+    FileWatch watcher;
     QList<SaveData *> saves;
     bool notifyEnabled = true;
     std::optional<QByteArray> pending; // the card's bytes after its steps, until written in place
