@@ -5,6 +5,7 @@
 #include "GfArt.h"
 #include "Icons.h"
 #include "Panels.h"
+#include "PngFile.h"
 #include "Portraits.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <zlib.h>
+
 static bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
@@ -21,9 +24,16 @@ static bool writeFile(const QString &path, const QByteArray &bytes)
         && file.write(bytes) == bytes.size() && file.commit();
 }
 
-static bool writeImage(const QString &path, const QImage &image, int quality = -1)
+static bool writeImage(const QString &path, const QImage &image)
 {
-    return QDir().mkpath(QFileInfo(path).path()) && image.save(path, "PNG", quality);
+    return QDir().mkpath(QFileInfo(path).path()) && image.save(path, "PNG");
+}
+
+// An embedded picture, in the form the program decodes fastest (pngFile()).
+static bool writeEmbedded(const QString &path, const QImage &image, int compression = Z_BEST_COMPRESSION)
+{
+    const QByteArray file = pngFile(image, compression);
+    return !file.isEmpty() && QDir().mkpath(QFileInfo(path).path()) && writeFile(path, file);
 }
 
 // The picture in indexed colour, its palette exactly the colours it uses in the order they
@@ -54,11 +64,11 @@ static QImage indexedColours(const QImage &picture)
 
 // The font sheets are decoded whenever slots are shown, so they are stored in the form that
 // decodes fastest for the same pixels: indexed colour when a palette holds every colour, and
-// without compression of their own (the resource compiler compresses what it embeds).
+// without compression (the resource compiler does not compress the pictures either).
 static bool writeSheet(const QString &path, const QImage &sheet)
 {
     const QImage indexed = indexedColours(sheet);
-    return writeImage(path, indexed.isNull() ? sheet : indexed, 100);
+    return writeEmbedded(path, indexed.isNull() ? sheet : indexed, Z_NO_COMPRESSION);
 }
 
 int main(int argc, char **argv)
@@ -99,7 +109,7 @@ int main(int argc, char **argv)
         }
     }
     for (const Picture &picture : others) {
-        if (!writeImage(imagePath(picture), picture.image)) {
+        if (!writeEmbedded(imagePath(picture), picture.image)) {
             err << "cannot write " << picture.path << '\n';
             return 1;
         }
