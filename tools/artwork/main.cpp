@@ -29,10 +29,11 @@ static bool writeImage(const QString &path, const QImage &image)
     return QDir().mkpath(QFileInfo(path).path()) && image.save(path, "PNG");
 }
 
-// An embedded picture, in the form the program decodes fastest (pngFile()).
-static bool writeEmbedded(const QString &path, const QImage &image, int compression = Z_BEST_COMPRESSION)
+// An embedded picture, in the form the program decodes fastest (pngFile()): uncompressed, so that
+// decoding one is a copy of its rows.
+static bool writeEmbedded(const QString &path, const QImage &image)
 {
-    const QByteArray file = pngFile(image, compression);
+    const QByteArray file = pngFile(image, Z_NO_COMPRESSION);
     return !file.isEmpty() && QDir().mkpath(QFileInfo(path).path()) && writeFile(path, file);
 }
 
@@ -63,12 +64,11 @@ static QImage indexedColours(const QImage &picture)
 }
 
 // The font sheets are decoded whenever slots are shown, so they are stored in the form that
-// decodes fastest for the same pixels: indexed colour when a palette holds every colour, and
-// without compression (the resource compiler does not compress the pictures either).
+// decodes fastest for the same pixels: indexed colour when a palette holds every colour.
 static bool writeSheet(const QString &path, const QImage &sheet)
 {
     const QImage indexed = indexedColours(sheet);
-    return writeEmbedded(path, indexed.isNull() ? sheet : indexed, Z_NO_COMPRESSION);
+    return writeEmbedded(path, indexed.isNull() ? sheet : indexed);
 }
 
 int main(int argc, char **argv)
