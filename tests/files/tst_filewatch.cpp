@@ -33,6 +33,14 @@ static bool writeAll(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Another program's change: one byte more.
+static void appendTo(const QString &path)
+{
+    QFile other(path);
+    QVERIFY(other.open(QIODevice::Append));
+    QCOMPARE(other.write("!"), 1);
+}
+
 // The inotify instances this process holds: one per watcher that watches something.
 static int inotifyInstances()
 {
@@ -84,9 +92,7 @@ void TestFileWatch::changeBeforeTheWatchStartsIsTold()
     QSignalSpy changed(&watch, &FileWatch::changed);
     watch.add(file);
     if (change == QLatin1String("append")) {
-        QFile other(file);
-        QVERIFY(other.open(QIODevice::Append));
-        QCOMPARE(other.write("!"), 1);
+        appendTo(file);
     } else if (change == QLatin1String("rename")) {
         // Same size, and as likely the same modification time: only the inode differs.
         QVERIFY(writeAll(path(QStringLiteral("new.mcr")), QByteArray(128, 'a')));
@@ -102,10 +108,7 @@ void TestFileWatch::changeBeforeTheWatchStartsIsTold()
 
     // Watched from then on.
     if (change != QLatin1String("delete")) {
-        QFile other(file);
-        QVERIFY(other.open(QIODevice::Append));
-        QCOMPARE(other.write("!"), 1);
-        other.close();
+        appendTo(file);
         QTRY_COMPARE(changed.size(), change.isEmpty() ? 1 : 2);
     }
 }
