@@ -279,24 +279,29 @@ QList<QRgb> colourTable(const Chunks &chunks)
 
 } // namespace
 
-QImage decode(QByteArrayView png)
+namespace {
+
+// The picture's first rows (all of them when rows is at least its height); the stream's end and
+// checksum are checked only when every row is read.
+QImage decodeRows(QByteArrayView png, quint32 rows)
 {
     Chunks chunks;
     if (png.size() < SignatureSize || std::memcmp(png.data(), Signature, SignatureSize) != 0
         || !readChunks(png, chunks))
         return QImage();
     const Header &header = *chunks.header;
-    QImage image(int(header.width), int(header.height), imageFormat(header.colourType));
+    const quint32 height = qMin(rows, header.height);
+    QImage image(int(header.width), int(height), imageFormat(header.colourType));
     if (image.isNull())
         return QImage();
 
     // Each row is its filter byte, then its bytes; the filters refer to the row above.
     const qsizetype rowBytes = header.rowBytes();
-    QByteArray rows(2 * (rowBytes + 1), '\0');
-    auto *current = reinterpret_cast<uchar *>(rows.data());
+    QByteArray rowPair(2 * (rowBytes + 1), '\0');
+    auto *current = reinterpret_cast<uchar *>(rowPair.data());
     auto *previous = current + rowBytes + 1;
     RowInflater inflater(chunks.stream);
-    for (quint32 y = 0; y < header.height; ++y) {
+    for (quint32 y = 0; y < height; ++y) {
         if (!inflater.read(current, rowBytes + 1)
             || !unfilter(
                 current[0], current + 1, y > 0 ? previous + 1 : nullptr, rowBytes, header.bytesPerPixel())
@@ -306,7 +311,7 @@ QImage decode(QByteArrayView png)
         copyRow(header, current + 1, image.scanLine(int(y)));
         std::swap(current, previous);
     }
-    if (!inflater.finished())
+    if (height == header.height && !inflater.finished())
         return QImage();
     if (header.colourType == Indexed)
         image.setColorTable(colourTable(chunks));
@@ -315,6 +320,18 @@ QImage decode(QByteArrayView png)
         image.setDotsPerMeterY(int(qMin<quint32>(chunks.dotsPerMeterY, INT_MAX)));
     }
     return image;
+}
+
+} // namespace
+
+QImage decode(QByteArrayView png)
+{
+    return decodeRows(png, UINT_MAX);
+}
+
+QImage decodeTop(QByteArrayView png, int rows)
+{
+    return rows > 0 ? decodeRows(png, quint32(rows)) : QImage();
 }
 
 } // namespace PngPicture

@@ -12,5 +12,8 @@
 namespace PngPicture {
 
 QImage decode(QByteArrayView png);
+// What decode() gives cut to the first rows, without inflating the rows below (nor, then,
+// checking the stream's checksum); all of it when rows is at least its height.
+QImage decodeTop(QByteArrayView png, int rows);
 
 } // namespace PngPicture

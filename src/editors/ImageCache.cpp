@@ -137,6 +137,14 @@ QImage image(const QString &name)
     return cached(caches().images, name, [&name] { return decoded(name); });
 }
 
+QImage decodedTop(const QString &name, int rows)
+{
+    const QResource resource(resourcePath(name));
+    const QImage top
+        = resource.isValid() ? PngPicture::decodeTop(resource.uncompressedData(), rows) : QImage();
+    return top.isNull() ? image(name).copy(0, 0, image(name).width(), rows) : top;
+}
+
 void forget(const QString &name)
 {
     Caches &shared = caches();

@@ -10,10 +10,38 @@ namespace {
 
 bool highResolution = false;
 
+QString fontSheetName()
+{
+    return highResolution ? QStringLiteral("fonthr.png") : QStringLiteral("font.png");
+}
+
 QImage &loadedFontSheet()
 {
     static QImage sheet;
     return sheet;
+}
+
+// The Latin table, which every slot row draws from, fills the sheet's first rows: 231 cells of
+// 24 × 24, 21 a row. The Japanese tables below it are decoded with the whole sheet, when a
+// glyph of theirs is first drawn.
+constexpr int LatinTableRows = 11 * 24;
+
+QImage &loadedLatinTable()
+{
+    static QImage table;
+    return table;
+}
+
+// The decoded part of the sheet that holds area: the Latin table when that suffices.
+const QImage &sheetHolding(const QRect &area)
+{
+    QImage &latin = loadedLatinTable();
+    if (area.bottom() < LatinTableRows && loadedFontSheet().isNull()) {
+        if (latin.isNull())
+            latin = ImageCache::decodedTop(fontSheetName(), LatinTableRows);
+        return latin;
+    }
+    return fontSheet();
 }
 
 QHash<quint64, QImage> &fontCells()
@@ -22,18 +50,15 @@ QHash<quint64, QImage> &fontCells()
     return cells;
 }
 
-QString fontSheetName()
-{
-    return highResolution ? QStringLiteral("fonthr.png") : QStringLiteral("font.png");
-}
-
 } // namespace
 
 QImage &fontSheet()
 {
     QImage &sheet = loadedFontSheet();
-    if (sheet.isNull())
+    if (sheet.isNull()) {
         sheet = ImageCache::image(fontSheetName());
+        loadedLatinTable() = QImage();
+    }
     return sheet;
 }
 
@@ -66,7 +91,7 @@ const QImage &fontCell(const QRect &area)
         | quint64(quint16(area.width())) << 16 | quint16(area.height());
     auto found = fontCells().constFind(key);
     if (found == fontCells().constEnd())
-        found = fontCells().insert(key, premultipliedCell(fontSheet(), area));
+        found = fontCells().insert(key, premultipliedCell(sheetHolding(area), area));
     return *found;
 }
 
@@ -84,6 +109,7 @@ void setHighResolution(bool on)
     ImageCache::forget(fontSheetName());
     highResolution = on;
     loadedFontSheet() = QImage();
+    loadedLatinTable() = QImage();
     fontCells().clear();
 }
 

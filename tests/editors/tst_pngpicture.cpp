@@ -14,6 +14,8 @@ private slots:
     void everyEmbeddedPictureDecodesAsQImageDoes();
     void picturesWrittenByQt_data();
     void picturesWrittenByQt();
+    void topRows_data();
+    void topRows();
     void formsLeftToQImage_data();
     void formsLeftToQImage();
 };
@@ -100,6 +102,29 @@ void TestPngPicture::picturesWrittenByQt()
     QFETCH(int, quality);
     const QByteArray bytes = png(picture, quality);
     compareWithQImage(PngPicture::decode(bytes), QImage::fromData(bytes, "PNG"));
+}
+
+void TestPngPicture::topRows_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("rows");
+    const QByteArray font = QResource(QStringLiteral(":/images/font.png")).uncompressedData();
+    QTest::newRow("font sheet, Latin table") << font << 264;
+    QTest::newRow("font sheet, one row") << font << 1;
+    QTest::newRow("font sheet, every row") << font << 1320;
+    QTest::newRow("more rows than the picture") << font << 5000;
+    QTest::newRow("filtered RGB with alpha") << png(varied(QImage::Format_ARGB32, QSize(7, 40)), 50) << 13;
+}
+
+// The first rows as the whole picture has them.
+void TestPngPicture::topRows()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, rows);
+    const QImage whole = PngPicture::decode(bytes);
+    const QImage top = PngPicture::decodeTop(bytes, rows);
+    compareWithQImage(top, whole.copy(0, 0, whole.width(), qMin(rows, whole.height())));
+    QVERIFY(PngPicture::decodeTop(bytes, 0).isNull());
 }
 
 static QByteArray chunk(const char *type, const QByteArray &body)
