@@ -277,10 +277,6 @@ QList<QRgb> colourTable(const Chunks &chunks)
     return table;
 }
 
-} // namespace
-
-namespace {
-
 // The picture's first rows (all of them when rows is at least its height); the stream's end and
 // checksum are checked only when every row is read.
 QImage decodeRows(QByteArrayView png, quint32 rows)

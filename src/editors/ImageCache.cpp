@@ -1,14 +1,14 @@
 #include "ImageCache.h"
 
+#include "DeferredIcon.h"
 #include "PngPicture.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
-#include <QIconEngine>
 #include <QResource>
 
-#include <optional>
+#include <climits>
 
 namespace {
 
@@ -19,14 +19,18 @@ QString resourcePath(const QString &name)
 
 // The embedded pictures are stored uncompressed by the resource compiler and in the forms
 // PngPicture reads, so that decoding one asks no image plugin; QImage reads anything else.
-QImage decoded(const QString &name)
+// Only the first rows are decoded when fewer are asked for.
+QImage decoded(const QString &name, int rows = INT_MAX)
 {
     const QString path = resourcePath(name);
     const QResource resource(path);
     if (!resource.isValid())
         return QImage();
-    const QImage picture = PngPicture::decode(resource.uncompressedData());
-    return picture.isNull() ? QImage(path) : picture;
+    const QImage picture = PngPicture::decodeTop(resource.uncompressedData(), rows);
+    if (!picture.isNull())
+        return picture;
+    const QImage whole(path);
+    return rows < whole.height() ? whole.copy(0, 0, whole.width(), rows) : whole;
 }
 
 struct Caches
@@ -70,64 +74,6 @@ Value cached(QHash<QString, Value> &cache, const QString &name, Make make)
     return *found;
 }
 
-// Stands for QIcon(":/images/" + name) and builds it on first use; every copy and clone
-// shares that one decoded icon.
-class LazyIconEngine : public QIconEngine
-{
-public:
-    explicit LazyIconEngine(const QString &name)
-        : name(name)
-    {
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-
-    // In device pixels already: the decoded icon must not scale them again.
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return decoded().pixmap(size, 1.0, mode, state);
-    }
-
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return decoded().actualSize(size, mode, state);
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return decoded().availableSizes(mode, state);
-    }
-
-    // Asked by every combo box an icon is added to: answered without decoding, as every
-    // embedded picture decodes (tst_images).
-    bool isNull() override
-    {
-        if (!exists.has_value())
-            exists = QFile::exists(resourcePath(name));
-        return !*exists;
-    }
-
-    QString key() const override { return QStringLiteral("ImageCache"); }
-
-    QIconEngine *clone() const override { return new LazyIconEngine(name); }
-
-private:
-    QIcon decoded() const
-    {
-        // From the shared picture: QIcon(path) would ask every image plugin about the file.
-        return cached(caches().decodedIcons, name, [this] {
-            const QPixmap picture = ImageCache::pixmap(name);
-            return picture.isNull() ? QIcon() : QIcon(picture);
-        });
-    }
-
-    QString name;
-    std::optional<bool> exists;
-};
-
 } // namespace
 
 namespace ImageCache {
@@ -139,10 +85,7 @@ QImage image(const QString &name)
 
 QImage decodedTop(const QString &name, int rows)
 {
-    const QResource resource(resourcePath(name));
-    const QImage top
-        = resource.isValid() ? PngPicture::decodeTop(resource.uncompressedData(), rows) : QImage();
-    return top.isNull() ? image(name).copy(0, 0, image(name).width(), rows) : top;
+    return decoded(name, rows);
 }
 
 void forget(const QString &name)
@@ -160,7 +103,20 @@ QPixmap pixmap(const QString &name)
 
 QIcon icon(const QString &name)
 {
-    return cached(caches().lazyIcons, name, [&name] { return QIcon(new LazyIconEngine(name)); });
+    // Stands for QIcon(":/images/" + name), built from the shared picture on first use (QIcon(path)
+    // would ask every image plugin about the file); every copy shares that one icon. Whether it
+    // is null, which every combo box an icon is added to asks, is answered without decoding, as
+    // every embedded picture decodes (tst_images).
+    return cached(caches().lazyIcons, name, [&name] {
+        return deferredIcon(
+            [name] {
+                return cached(caches().decodedIcons, name, [&name] {
+                    const QPixmap picture = pixmap(name);
+                    return picture.isNull() ? QIcon() : QIcon(picture);
+                });
+            },
+            [name] { return !QFile::exists(resourcePath(name)); });
+    });
 }
 
 } // namespace ImageCache
