@@ -3,9 +3,9 @@
 #include "Config.h"
 #include "ConfigSettings.h"
 #include "Data.h"
-#include "DeferredIconStyle.h"
 #include "GameFont.h"
 #include "IconAnimation.h"
+#include "ProgramStyle.h"
 #include "TerminationSignals.h"
 #include "Window.h"
 
@@ -17,7 +17,7 @@
 int runOrvane(int argc, char *argv[], const std::function<void(Window &)> &beforeLoop)
 {
     auto *app = new QApplication(argc, argv);
-    QApplication::setStyle(new DeferredIconStyle);
+    QApplication::setStyle(new ProgramStyle);
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationVersion(Window::productVersion());
 

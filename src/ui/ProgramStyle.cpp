@@ -1,11 +1,10 @@
-#include "DeferredIconStyle.h"
+#include "ProgramStyle.h"
 
 #include "DeferredIcon.h"
 
 #include <QPointer>
 
-QIcon DeferredIconStyle::standardIcon(
-    StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
 {
     if (option || (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton))
         return QProxyStyle::standardIcon(icon, option, widget);

@@ -1,4 +1,4 @@
-#include "DeferredIconStyle.h"
+#include "ProgramStyle.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 // The style defers the extension buttons' icons: what it gives must draw as the base style's
 // own icon, at every size asked, and every other icon is the base style's.
-class TestDeferredIconStyle : public QObject
+class TestProgramStyle : public QObject
 {
     Q_OBJECT
 private slots:
@@ -23,7 +23,7 @@ static QImage painted(const QIcon &icon, const QSize &size)
     return canvas;
 }
 
-void TestDeferredIconStyle::iconsDrawAsTheBaseStyle_data()
+void TestProgramStyle::iconsDrawAsTheBaseStyle_data()
 {
     QTest::addColumn<QStyle::StandardPixmap>("which");
     QTest::addColumn<QSize>("size");
@@ -33,11 +33,11 @@ void TestDeferredIconStyle::iconsDrawAsTheBaseStyle_data()
     QTest::newRow("not deferred") << QStyle::SP_DialogOkButton << QSize(16, 16);
 }
 
-void TestDeferredIconStyle::iconsDrawAsTheBaseStyle()
+void TestProgramStyle::iconsDrawAsTheBaseStyle()
 {
     QFETCH(QStyle::StandardPixmap, which);
     QFETCH(QSize, size);
-    DeferredIconStyle style;
+    ProgramStyle style;
     const QIcon deferred = style.standardIcon(which);
     const QIcon direct = style.baseStyle()->standardIcon(which);
     QCOMPARE(deferred.isNull(), direct.isNull());
@@ -49,5 +49,5 @@ void TestDeferredIconStyle::iconsDrawAsTheBaseStyle()
     QCOMPARE(painted(deferred, size), painted(direct, size));
 }
 
-QTEST_MAIN(TestDeferredIconStyle)
-#include "tst_deferrediconstyle.moc"
+QTEST_MAIN(TestProgramStyle)
+#include "tst_programstyle.moc"

@@ -6,7 +6,7 @@
 // buttons are read only when first drawn or measured. Qt reads them from PNG files at once,
 // and reading the first PNG loads every image plugin: the window would pay that at start-up
 // for a button that shows only when the menus do not fit.
-class DeferredIconStyle : public QProxyStyle
+class ProgramStyle : public QProxyStyle
 {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
