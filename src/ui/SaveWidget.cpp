@@ -12,6 +12,7 @@
 #include "Prompts.h"
 #include "SaveData.h"
 #include "SaveIcon.h"
+#include "SerialPainting.h"
 #include "Settings.h"
 #include "records/PreviewRecord.h"
 
@@ -415,12 +416,10 @@ void SaveWidget::drawFrame(QPainter &painter, int w, int h)
     // Filled with the current brush inside a two-pixel border, as a pen of width 2
     // around (1, 1)–(w − 2, h − 2) with mitre joins draws it.
     if (painter.brush().style() != Qt::NoBrush) {
-        // In bands: Qt hands a textured fill of more than 95 lines to its thread pool, whose
-        // hand-over costs more than the fill. The texture stays aligned on the painter.
-        constexpr int Band = 64;
-        for (int top = 2; top <= h - 3; top += Band)
-            painter.fillRect(
-                QRect(QPoint(2, top), QPoint(w - 3, qMin(top + Band - 1, h - 3))), painter.brush());
+        // In bands, kept off Qt's thread pool; the texture stays aligned on the painter.
+        for (int top = 2; top <= h - 3; top += SerialPaintRows)
+            painter.fillRect(QRect(QPoint(2, top), QPoint(w - 3, qMin(top + SerialPaintRows - 1, h - 3))),
+                painter.brush());
     }
     const QColor border(41, 41, 41);
     fillSpan(painter, 0, 0, w - 1, 1, border);
