@@ -98,7 +98,9 @@ void forget(const QString &name)
 
 QPixmap pixmap(const QString &name)
 {
-    return cached(caches().pixmaps, name, [&name] { return QPixmap::fromImage(image(name)); });
+    // Converted in place from a picture of its own: what is drawn as a pixmap is not also kept as
+    // an image.
+    return cached(caches().pixmaps, name, [&name] { return QPixmap::fromImage(decoded(name)); });
 }
 
 QIcon icon(const QString &name)
