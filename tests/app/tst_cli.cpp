@@ -200,6 +200,8 @@ private slots:
     void badInput_data();
     void badInput();
     void messagesInEnglish();
+    void languageListChoosesTheTranslation_data();
+    void languageListChoosesTheTranslation();
     void installedProgramFindsTheInstalledTranslations();
     void fileNamedOrvaneIsNoTranslation();
 
@@ -879,6 +881,29 @@ void TestCli::messagesInEnglish()
     QCOMPARE(run.err, missing + QStringLiteral(": File not found.\n"));
     const Run french = runCli({ QStringLiteral("info"), missing });
     QCOMPARE(french.err, missing + QStringLiteral(": Fichier introuvable.\n"));
+}
+
+// LANGUAGE lists the languages in order of preference, whatever the locale: the first that has
+// a translation is chosen, French needs none.
+void TestCli::languageListChoosesTheTranslation_data()
+{
+    QTest::addColumn<QString>("languages");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English after French") << QStringLiteral("fr:en") << QStringLiteral("File not found.");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("File not found.");
+    QTest::newRow("French") << QStringLiteral("fr_FR:fr") << QStringLiteral("Fichier introuvable.");
+    QTest::newRow("none translated") << QStringLiteral("xx") << QStringLiteral("Fichier introuvable.");
+}
+
+void TestCli::languageListChoosesTheTranslation()
+{
+    QFETCH(QString, languages);
+    QFETCH(QString, message);
+    QProcessEnvironment environment = cliEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), languages);
+    const QString missing = path(QStringLiteral("absent.mcd"));
+    QCOMPARE(runCliIn(environment, { QStringLiteral("info"), missing }).err,
+        missing + QStringLiteral(": ") + message + QLatin1Char('\n'));
 }
 
 void TestCli::installedProgramFindsTheInstalledTranslations()

@@ -7,7 +7,22 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+// The texts are French, and the C locale asks for no language: a locale whose languages are
+// only those has no translation to look for, which spares the search through the folders.
+bool needsTranslation(const QLocale &locale)
+{
+    const QStringList languages = locale.uiLanguages();
+    return std::any_of(languages.begin(), languages.end(), [](const QString &language) {
+        return language != QLatin1String("C") && !language.startsWith(QLatin1String("fr"));
+    });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -19,8 +34,10 @@ int main(int argc, char *argv[])
     // the prefix, so that with no translation for the locale the search does not end by
     // opening the file named "orvane" beside this one: the window's program.
     QTranslator translator;
-    if (translator.load(
-            QLocale(), QStringLiteral("orvane_"), QString(), translationFolder(), QStringLiteral(".qm")))
+    const QLocale locale;
+    if (needsTranslation(locale)
+        && translator.load(
+            locale, QStringLiteral("orvane_"), QString(), translationFolder(), QStringLiteral(".qm")))
         QCoreApplication::installTranslator(&translator);
     Data::fillCharacterNames();
 
