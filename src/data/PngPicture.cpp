@@ -1,6 +1,7 @@
 #include "PngPicture.h"
 
 #include <QList>
+#include <QtEndian>
 
 #include <zlib.h>
 
@@ -123,8 +124,12 @@ void copyRow(const Header &header, const uchar *row, uchar *line)
             pixels[x] = qRgb(row[0], row[1], row[2]);
         break;
     default:
-        for (quint32 x = 0; x < header.width; ++x, row += 4)
-            pixels[x] = qRgba(row[0], row[1], row[2], row[3]);
+        // The bytes R, G, B, A read as a little-endian word are A, B, G, R from the top: the
+        // pixel is that word with R and B swapped.
+        for (quint32 x = 0; x < header.width; ++x, row += 4) {
+            const quint32 abgr = qFromLittleEndian<quint32>(row);
+            pixels[x] = (abgr & 0xFF00FF00u) | (abgr & 0x00FF0000u) >> 16 | (abgr & 0x000000FFu) << 16;
+        }
         break;
     }
 }
@@ -188,18 +193,36 @@ bool readChunks(QByteArrayView png, Chunks &chunks)
     return false;
 }
 
-// Inflates the IDAT bodies one row at a time, so that no buffer holds the whole picture.
+// The two bytes that open a zlib stream: deflate with a window zlib reads, no preset
+// dictionary, and their check.
+bool isStreamHeader(uchar method, uchar flags)
+{
+    return (method & 0x0F) == 8 && (method >> 4) <= 7 && (flags & 0x20) == 0
+        && (method << 8 | flags) % 31 == 0;
+}
+
+// Inflates the IDAT bodies one row at a time, so that no buffer holds the whole picture. A
+// trusted stream is inflated raw, past its header, so that zlib does not compute its checksum.
 class RowInflater
 {
 public:
-    explicit RowInflater(const QList<QByteArrayView> &stream)
+    RowInflater(const QList<QByteArrayView> &stream, Checksum checksum)
         : stream(stream)
     {
-        ready = inflateInit(&inflater) == Z_OK;
+        const QByteArrayView first = stream.value(0);
+        const bool raw = checksum == Checksum::Trusted && first.size() >= 2;
+        initialised = (raw ? inflateInit2(&inflater, -MAX_WBITS) : inflateInit(&inflater)) == Z_OK;
+        ready = initialised;
+        if (ready && raw) {
+            ready = isStreamHeader(uchar(first[0]), uchar(first[1]));
+            feedNextChunk();
+            inflater.next_in += 2;
+            inflater.avail_in -= 2;
+        }
     }
     ~RowInflater()
     {
-        if (ready)
+        if (initialised)
             inflateEnd(&inflater);
     }
     RowInflater(const RowInflater &) = delete;
@@ -228,7 +251,7 @@ public:
         return ready;
     }
 
-    // True once the stream ends right after the last row, its checksum verified.
+    // True once the stream ends right after the last row, its checksum verified unless trusted.
     bool finished()
     {
         uchar extra = 0;
@@ -257,6 +280,7 @@ private:
     const QList<QByteArrayView> &stream;
     z_stream inflater {};
     qsizetype nextChunk = 0;
+    bool initialised = false;
     bool ready = false;
     bool ended = false;
 };
@@ -279,7 +303,7 @@ QList<QRgb> colourTable(const Chunks &chunks)
 
 // The picture's first rows (all of them when rows is at least its height); the stream's end and
 // checksum are checked only when every row is read.
-QImage decodeRows(QByteArrayView png, quint32 rows)
+QImage decodeRows(QByteArrayView png, quint32 rows, Checksum checksum)
 {
     Chunks chunks;
     if (png.size() < SignatureSize || std::memcmp(png.data(), Signature, SignatureSize) != 0
@@ -296,7 +320,7 @@ QImage decodeRows(QByteArrayView png, quint32 rows)
     QByteArray rowPair(2 * (rowBytes + 1), '\0');
     auto *current = reinterpret_cast<uchar *>(rowPair.data());
     auto *previous = current + rowBytes + 1;
-    RowInflater inflater(chunks.stream);
+    RowInflater inflater(chunks.stream, checksum);
     for (quint32 y = 0; y < height; ++y) {
         if (!inflater.read(current, rowBytes + 1)
             || !unfilter(
@@ -320,14 +344,14 @@ QImage decodeRows(QByteArrayView png, quint32 rows)
 
 } // namespace
 
-QImage decode(QByteArrayView png)
+QImage decode(QByteArrayView png, Checksum checksum)
 {
-    return decodeRows(png, UINT_MAX);
+    return decodeRows(png, UINT_MAX, checksum);
 }
 
-QImage decodeTop(QByteArrayView png, int rows)
+QImage decodeTop(QByteArrayView png, int rows, Checksum checksum)
 {
-    return rows > 0 ? decodeRows(png, quint32(rows)) : QImage();
+    return rows > 0 ? decodeRows(png, quint32(rows), checksum) : QImage();
 }
 
 } // namespace PngPicture

@@ -11,9 +11,14 @@
 // colours and palette), or a null image for anything else, which is then left to QImage.
 namespace PngPicture {
 
-QImage decode(QByteArrayView png);
+// How the checksum of the picture's compressed stream is treated: verified, as for any file
+// from outside, or trusted, for the pictures built into the program, whose bytes are as sound
+// as its code. Checking it costs more than copying the rows of an uncompressed picture.
+enum class Checksum { Verified, Trusted };
+
+QImage decode(QByteArrayView png, Checksum checksum = Checksum::Verified);
 // What decode() gives cut to the first rows, without inflating the rows below (nor, then,
 // checking the stream's checksum); all of it when rows is at least its height.
-QImage decodeTop(QByteArrayView png, int rows);
+QImage decodeTop(QByteArrayView png, int rows, Checksum checksum = Checksum::Verified);
 
 } // namespace PngPicture

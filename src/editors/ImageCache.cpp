@@ -19,6 +19,7 @@ QString resourcePath(const QString &name)
 
 // The embedded pictures are stored uncompressed by the resource compiler and in the forms
 // PngPicture reads, so that decoding one asks no image plugin; QImage reads anything else.
+// Their checksums are trusted: they are part of the program (tst_images checks every one).
 // Only the first rows are decoded when fewer are asked for.
 QImage decoded(const QString &name, int rows = INT_MAX)
 {
@@ -26,7 +27,8 @@ QImage decoded(const QString &name, int rows = INT_MAX)
     const QResource resource(path);
     if (!resource.isValid())
         return QImage();
-    const QImage picture = PngPicture::decodeTop(resource.uncompressedData(), rows);
+    const QImage picture
+        = PngPicture::decodeTop(resource.uncompressedData(), rows, PngPicture::Checksum::Trusted);
     if (!picture.isNull())
         return picture;
     const QImage whole(path);

@@ -18,6 +18,7 @@ private slots:
     void topRows();
     void formsLeftToQImage_data();
     void formsLeftToQImage();
+    void trustedChecksumIsNotComputed();
 };
 
 static void compareWithQImage(const QImage &decoded, const QImage &expected)
@@ -39,9 +40,11 @@ void TestPngPicture::everyEmbeddedPictureDecodesAsQImageDoes()
          it.hasNext();) {
         const QString path = it.next();
         QVERIFY2(QResource(path).compressionAlgorithm() == QResource::NoCompression, qPrintable(path));
-        const QImage decoded = PngPicture::decode(QResource(path).uncompressedData());
+        const QByteArray bytes = QResource(path).uncompressedData();
+        const QImage decoded = PngPicture::decode(bytes);
         QVERIFY2(!decoded.isNull(), qPrintable(path));
         compareWithQImage(decoded, QImage(path));
+        QCOMPARE(PngPicture::decode(bytes, PngPicture::Checksum::Trusted), decoded);
         ++pictures;
     }
     QVERIFY(pictures > 100);
@@ -205,6 +208,27 @@ void TestPngPicture::formsLeftToQImage()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(PngPicture::decode(bytes).isNull());
+    QVERIFY(PngPicture::decode(bytes, PngPicture::Checksum::Trusted).isNull());
+}
+
+// A stream whose checksum does not match its bytes is refused, as QImage refuses it, unless
+// the checksum is trusted; rows cut short or a stream that is not zlib's are refused either way.
+void TestPngPicture::trustedChecksumIsNotComputed()
+{
+    QByteArray rows = stream(indexedRow);
+    rows[rows.size() - 1] = char(rows.back() ^ 0x01);
+    const QByteArray damaged = signature + header(2, 1, 8, 3) + palette + chunk("IDAT", rows) + imageEnd;
+    QVERIFY(QImage::fromData(damaged, "PNG").isNull());
+    QVERIFY(PngPicture::decode(damaged).isNull());
+    QCOMPARE(PngPicture::decode(damaged, PngPicture::Checksum::Trusted),
+        PngPicture::decode(indexedPicture(indexedRow)));
+
+    // The header split from its stream over two chunks, as a writer may cut it.
+    const QByteArray whole = stream(indexedRow);
+    const QByteArray split = signature + header(2, 1, 8, 3) + palette + chunk("IDAT", whole.left(1))
+        + chunk("IDAT", whole.mid(1)) + imageEnd;
+    QCOMPARE(PngPicture::decode(split, PngPicture::Checksum::Trusted), PngPicture::decode(split));
+    QVERIFY(!PngPicture::decode(split).isNull());
 }
 
 QTEST_MAIN(TestPngPicture)

@@ -767,26 +767,36 @@ QString hexText(const QByteArray &input)
     return checks.result();
 }
 
-QString pngPicture(const QByteArray &input)
+// What any decoded picture must be, whether its stream's checksum was checked or trusted.
+void checkPicture(Checks &checks, const QImage &image)
 {
-    Checks checks;
-    const QImage image = PngPicture::decode(input);
-    if (image.isNull())
-        return checks.result();
     checks.expect(image.width() <= 8192 && image.height() <= 8192, "decode: within the side limit");
     const bool knownFormat = image.format() == QImage::Format_Indexed8
         || image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
     checks.expect(knownFormat, "decode: indexed, RGB or RGB with alpha");
-    if (image.format() == QImage::Format_Indexed8) {
-        checks.expect(
-            image.colorCount() >= 1 && image.colorCount() <= 256, "decode: a palette of 1 to 256 colours");
-        for (int y = 0; y < image.height(); ++y) {
-            const uchar *row = image.constScanLine(y);
-            checks.expect(std::all_of(row, row + image.width(),
-                              [&image](uchar index) { return index < image.colorCount(); }),
-                "decode: every index inside the palette");
-        }
+    if (image.format() != QImage::Format_Indexed8)
+        return;
+    checks.expect(
+        image.colorCount() >= 1 && image.colorCount() <= 256, "decode: a palette of 1 to 256 colours");
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = image.constScanLine(y);
+        checks.expect(std::all_of(row, row + image.width(),
+                          [&image](uchar index) { return index < image.colorCount(); }),
+            "decode: every index inside the palette");
     }
+}
+
+QString pngPicture(const QByteArray &input)
+{
+    Checks checks;
+    const QImage verified = PngPicture::decode(input);
+    const QImage trusted = PngPicture::decode(input, PngPicture::Checksum::Trusted);
+    for (const QImage &image : { verified, trusted }) {
+        if (!image.isNull())
+            checkPicture(checks, image);
+    }
+    if (!verified.isNull())
+        checks.expect(trusted == verified, "decode: a sound picture the same with its checksum trusted");
     return checks.result();
 }
 
