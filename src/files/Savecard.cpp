@@ -284,7 +284,7 @@ bool Savecard::readCard(const QByteArray &content)
             return false;
         bytes = withMissingBlocks(file.read(cardEnd));
     }
-    if (!bytes || CardImage::cardSlots(*bytes, headerSize).isEmpty()) {
+    if (!bytes || bytes->size() < cardEnd) {
         warn(tr("Fichier trop court"));
         return false;
     }
