@@ -5,13 +5,13 @@
 #include "FF8Text.h"
 #include "LZS.h"
 #include "PlayTime.h"
+#include "ShiftJis.h"
 #include "records/CharacterRecord.h"
 #include "records/MiscRecord.h"
 #include "records/PreviewRecord.h"
 #include "records/StoredNames.h"
 
 #include <QDebug>
-#include <QStringDecoder>
 
 #include <array>
 
@@ -228,10 +228,7 @@ QString SaveData::title() const
 {
     if (slotHeader.isEmpty())
         return QString();
-    QStringDecoder decoder("Shift-JIS");
-    if (!decoder.isValid())
-        return QString();
-    return decoder.decode(Bytes::untilZero(slotHeader.mid(TitleOffset, TitleSize)));
+    return ShiftJis::decode(Bytes::untilZero(slotHeader.mid(TitleOffset, TitleSize)));
 }
 
 QString SaveData::perso(quint8 id) const

@@ -10,8 +10,11 @@
 #include "PngPicture.h"
 #include "SaveData.h"
 #include "SaveTransfer.h"
+#include "ShiftJis.h"
 #include "SingleSave.h"
 #include "records/PreviewRecord.h"
+
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <memory>
@@ -800,6 +803,15 @@ QString pngPicture(const QByteArray &input)
     return checks.result();
 }
 
+QString shiftJis(const QByteArray &input)
+{
+    Checks checks;
+    QStringDecoder decoder("Shift-JIS");
+    checks.expect(
+        ShiftJis::decode(input) == QString(decoder.decode(input)), "decode: what Qt's decoder gives");
+    return checks.result();
+}
+
 const QList<Target> &all()
 {
     static const QList<Target> targets = {
@@ -820,6 +832,7 @@ const QList<Target> &all()
         { "hex_text", hexText },
         { "transfer", transfer },
         { "png_picture", pngPicture },
+        { "shift_jis", shiftJis },
     };
     return targets;
 }

@@ -31,6 +31,7 @@ max_len() {
     sniff) echo 134977 ;;         # the largest container: a GME, its header and a card image
     transfer) echo 131073 ;;      # a card image, longer than the largest clipboard payload
     png_picture) echo 65537 ;;    # a picture larger than every embedded one but the two font sheets
+    shift_jis) echo 257 ;;        # titles four times the longest a save holds (64 bytes)
     hex_text) echo 4097 ;;        # pasted, searched or typed text, far longer than a search or an offset
     launcher_metadata) echo 1048577 ;; # one byte past the largest metadata.xml that is read
     *)
