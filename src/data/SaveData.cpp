@@ -59,12 +59,20 @@ QString nameIn(const QByteArray &block, const ByteField &name, bool japanese)
 } // namespace
 
 SaveData::SaveData(int id, const QByteArray &data, const QByteArray &MCHeader, Source source)
-    : preview(SavePreviewSize, '\0')
-    , gameData(GameDataSize, '\0')
-    , slotId(id)
+    : slotId(id)
     , source(source)
 {
     setMCHeader(MCHeader);
+    readBlock(data);
+    // No game state was read: it reads as zeros.
+    if (blockContent != Content::GameSave) {
+        preview = SavePreview(SavePreviewSize, '\0');
+        gameData = GameData(GameDataSize, '\0');
+    }
+}
+
+void SaveData::readBlock(const QByteArray &data)
+{
     // A continuation block holds the raw data of its save, never a header of its own.
     if (source == MissingFile || continuation)
         return;

@@ -136,6 +136,9 @@ private:
         Unreadable, // a block in use that holds no save header
     };
 
+    // Reads the save header, the icon and, for the game's own save, the preview and the game
+    // state from the slot's block.
+    void readBlock(const QByteArray &data);
     void refreshPreview();
     quint8 directoryState() const;
     void setState(quint8 state);
