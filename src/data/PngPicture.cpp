@@ -287,10 +287,27 @@ private:
 
 bool indicesInPalette(const uchar *row, quint32 width, qsizetype paletteSize)
 {
-    uchar highest = 0;
-    for (quint32 x = 0; x < width; ++x)
-        highest = qMax(highest, row[x]);
-    return highest < paletteSize;
+    if (paletteSize > 255)
+        return true;
+    quint32 x = 0;
+    if (paletteSize > 0 && paletteSize <= 128) {
+        // Eight indices at a time: adding 128 - size to a byte below 128 sets its top bit exactly
+        // when the byte is at least the size, without carrying into the next; a byte of 128 or
+        // more has its top bit already.
+        constexpr quint64 ones = 0x0101010101010101u;
+        const quint64 toTopBit = ones * quint64(128 - paletteSize);
+        for (; x + 8 <= width; x += 8) {
+            quint64 indices;
+            std::memcpy(&indices, row + x, 8);
+            if (((indices + toTopBit) | indices) & (ones * 0x80))
+                return false;
+        }
+    }
+    for (; x < width; ++x) {
+        if (row[x] >= paletteSize)
+            return false;
+    }
+    return true;
 }
 
 QList<QRgb> colourTable(const Chunks &chunks)

@@ -168,6 +168,13 @@ static QByteArray indexedPicture(const QByteArray &rows, const QByteArray &extra
     return signature + header(2, 1, 8, 3) + palette + extra + chunk("IDAT", stream(rows)) + imageEnd;
 }
 
+// One row of two-colour indices, wide enough to be checked eight at a time.
+static QByteArray wideIndexedPicture(const QByteArray &indices)
+{
+    return signature + header(quint32(indices.size()), 1, 8, 3) + palette
+        + chunk("IDAT", stream(QByteArray(1, '\0') + indices)) + imageEnd;
+}
+
 void TestPngPicture::formsLeftToQImage_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -196,6 +203,16 @@ void TestPngPicture::formsLeftToQImage_data()
     QTest::newRow("rows longer than the picture") << indexedPicture(indexedRow + indexedRow);
     QTest::newRow("unknown row filter") << indexedPicture(QByteArray("\x05\x01\x00", 3));
     QTest::newRow("index past the palette") << indexedPicture(QByteArray("\x00\x02\x00", 3));
+    QByteArray wide(19, '\1');
+    QVERIFY(!PngPicture::decode(wideIndexedPicture(wide)).isNull());
+    for (const int at : { 0, 7, 8, 15, 18 }) {
+        for (const char index : { '\x02', '\x7f', '\x80', '\xff' }) {
+            QByteArray past = wide;
+            past[at] = index;
+            QTest::addRow("index %d past the palette at %d of 19", int(uchar(index)), at)
+                << wideIndexedPicture(past);
+        }
+    }
     QTest::newRow("transparency longer than the palette")
         << indexedPicture(indexedRow, chunk("tRNS", QByteArray(3, '\0')));
     QTest::newRow("colour space") << indexedPicture(indexedRow, chunk("sRGB", QByteArray(1, '\0')));
