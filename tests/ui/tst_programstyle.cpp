@@ -1,7 +1,7 @@
 #include "ProgramStyle.h"
+#include "ThreadCount.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -52,11 +52,6 @@ static QImage scrollBarPicture(const QStyle &style, Qt::Orientation orientation,
     QPainter painter(&canvas);
     style.drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &bar);
     return canvas;
-}
-
-static int threadCount()
-{
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 void TestProgramStyle::scrollBarPaintsOnTheCallingThread()

@@ -4,11 +4,13 @@
 #include "GameFont.h"
 #include "GlyphWidths.h"
 #include "IconAnimation.h"
+#include "ImageCache.h"
 #include "RecordingPrompts.h"
 #include "SaveData.h"
 #include "SaveWidget.h"
 #include "Savecard.h"
 #include "SlotFixtures.h"
+#include "ThreadCount.h"
 
 #include <QDir>
 #include <QHelpEvent>
@@ -184,6 +186,8 @@ private slots:
     void initTestCase();
     void init();
 
+    // First: it needs a process whose paint threads have not started yet.
+    void rowPaintsOnTheCallingThread();
     void rendering_data();
     void rendering();
     void frameBevel();
@@ -230,6 +234,29 @@ void TestSaveWidget::init()
 {
     Config::settings()->clear();
     Config::setValue(QStringLiteral("lang"), QStringLiteral("fr"));
+}
+
+// Qt hands what it paints in 96 spans or more to its thread pool: the panel's fill, the
+// portraits and the row's picture as a whole must each be painted in fewer.
+void TestSaveWidget::rowPaintsOnTheCallingThread()
+{
+    Preview party;
+    party.portraits[0] = 0;
+    party.portraits[1] = 4;
+    party.portraits[2] = 5;
+    const std::shared_ptr<SaveData> save = ff8Save(0, party);
+    SaveWidget widget(save.get(), settingsStyle());
+    widget.resize(CacheWidth, CacheHeight);
+    const int before = threadCount();
+    QVERIFY(before > 0);
+    QVERIFY(!widget.grab().isNull());
+    QCOMPARE(threadCount(), before);
+
+    // A textured fill of the panel's height in one piece starts them.
+    QImage panel(SaveWidget::Width, SaveWidget::Height, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&panel);
+    painter.fillRect(panel.rect(), QBrush(ImageCache::pixmap(QStringLiteral("menu-fond.png"))));
+    QVERIFY(threadCount() > before);
 }
 
 void TestSaveWidget::rendering_data()
