@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up against bare programs, each pair run alternately RUNS times (10 by default):
-# prints the median wall times, their ratio and the median peak memory (/usr/bin/time -v).
+# prints the median wall times, their ratio, the median and quartiles of the ratios of the
+# runs taken in turn, and the median peak memory (/usr/bin/time -v).
 #   bench/startup.sh BUILD_DIR [RUNS]
 # The pairs: bench_startup on a 15-slot card against bench_bare_window (first painted frame,
 # offscreen) and against bench_bare_window --text (the same window showing text),
@@ -31,6 +32,14 @@ median() {
     sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
 
+# The ratio of each pair of runs taken one after the other: their median and quartiles, which
+# the machine's drift from one minute to the next moves less than the ratio of the medians.
+paired_ratios() {
+    paste "$1" "$2" | awk '{ print $1 / $2 }' | sort -n | awk '{ v[NR] = $1 } END {
+        printf "%.2f (quartiles %.2f to %.2f)", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 1) / 4)]
+    }'
+}
+
 compare() {
     local label=$1 a=$2 b=$3
     local ta tb ma mb
@@ -44,6 +53,7 @@ compare() {
         printf "  %-18s %8.1f ms  peak %7.1f MiB\n", b, tb / 1000, mb / 1024
         printf "  ratio %.2f, peak memory %+.1f MiB\n", ta / tb, (ma - mb) / 1024
     }'
+    echo "  paired ratios: $(paired_ratios "$work/$a.us" "$work/$b.us")"
 }
 
 cd "$build/bench"
