@@ -167,16 +167,28 @@ void SaveWidget::refreshIcon()
 
 void SaveWidget::paintEvent(QPaintEvent *)
 {
-    if (dirty) {
-        cache = QPixmap(Width, Height);
-        cache.fill(Qt::transparent);
-        QPainter cachePainter(&cache);
-        drawSlot(cachePainter, *saveData, shownStyle);
-        dirty = false;
-    }
     QPainter painter(this);
     const QPoint origin(panelLeft(), 0);
-    painter.drawPixmap(origin, cache);
+    if (dirty) {
+        // The first paint after a change draws the panel straight and the picture is kept
+        // from the second on: the window's first frame pays for no picture, and a row that is
+        // never painted again keeps none.
+        paintedStyle = shownStyle;
+        cache = QPixmap();
+        dirty = false;
+        painter.save();
+        painter.translate(origin);
+        drawSlot(painter, *saveData, paintedStyle);
+        painter.restore();
+    } else {
+        if (cache.isNull()) {
+            cache = QPixmap(Width, Height);
+            cache.fill(Qt::transparent);
+            QPainter cachePainter(&cache);
+            drawSlot(cachePainter, *saveData, paintedStyle);
+        }
+        painter.drawPixmap(origin, cache);
+    }
     if (cursorShown)
         painter.drawImage(origin + cursorArea.topLeft(), image(QStringLiteral("cursor.png")));
     if (showsAnimatedIcon()) {

@@ -44,10 +44,10 @@ public:
     bool hasSavedMarker() const { return savedMarker; }
     void setSavedMarker(bool on) { savedMarker = on; }
     bool isCursorShown() const { return cursorShown; }
-    // The style of the next paint after markDirty().
+    // The style of the first paint after markDirty().
     void setStyle(const SlotStyle &style) { shownStyle = style; }
 
-    // The cached picture is rebuilt before the next paint.
+    // The panel is drawn again at the next paint, and its picture kept from the paint after.
     void markDirty();
     void showCursor();
     void hideCursor();
@@ -108,6 +108,8 @@ private:
 
     SaveData *saveData;
     SlotStyle shownStyle;
+    // The style of the panel shown since the last change, which its picture keeps.
+    SlotStyle paintedStyle;
     Settings *settings;
     bool savedMarker = false;
     bool cursorShown = false;

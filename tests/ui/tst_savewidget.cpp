@@ -210,6 +210,8 @@ private slots:
     void cursorAndSavedMarker_data();
     void cursorAndSavedMarker();
     void iconAnimatesOverTheCache();
+    void firstPaintMatchesItsRepaints_data();
+    void firstPaintMatchesItsRepaints();
     void cacheRebuiltOnlyWhenMarkedDirty();
     void continuationBlocksShowTheirSave_data();
     void continuationBlocksShowTheirSave();
@@ -249,7 +251,10 @@ void TestSaveWidget::rowPaintsOnTheCallingThread()
     widget.resize(CacheWidth, CacheHeight);
     const int before = threadCount();
     QVERIFY(before > 0);
-    QVERIFY(!widget.grab().isNull());
+    // The first paint draws the panel straight, the second builds its picture and the third
+    // copies it.
+    for (int paint = 0; paint < 3; ++paint)
+        QVERIFY(!widget.grab().isNull());
     QCOMPARE(threadCount(), before);
 
     // A textured fill of the panel's height in one piece starts them.
@@ -715,6 +720,22 @@ void TestSaveWidget::iconAnimatesOverTheCache()
     QVERIFY(holdsDoubledIcon(second, 36, 37, IconAnimation::shared().frameOf(save.getIcon())));
     QVERIFY(first.copy(36, 37, 32, 32) != second.copy(36, 37, 32, 32));
     QCOMPARE(first.copy(0, 0, 36, CacheHeight), second.copy(0, 0, 36, CacheHeight));
+}
+
+// The first paint draws the panel straight, the later ones copy its picture: the same pixels.
+void TestSaveWidget::firstPaintMatchesItsRepaints_data()
+{
+    rendering_data();
+}
+
+void TestSaveWidget::firstPaintMatchesItsRepaints()
+{
+    QFETCH(std::shared_ptr<SaveData>, save);
+    SaveWidget widget(save.get(), settingsStyle());
+    widget.resize(800, CacheHeight);
+    const QImage first = widget.grab().toImage();
+    QCOMPARE(widget.grab().toImage(), first);
+    QCOMPARE(widget.grab().toImage(), first);
 }
 
 void TestSaveWidget::cacheRebuiltOnlyWhenMarkedDirty()
