@@ -84,7 +84,7 @@ void SlotList::addRow(SaveData *save)
     connect(row, &SaveWidget::entered, this, qOverload<int>(&SlotList::moveCursor));
     connect(row, &SaveWidget::released, this, &SlotList::released);
     connect(row, &SaveWidget::exportRequested, this, [this, row] { exportPC(row); });
-    connect(row, &SaveWidget::dragRequested, this, &SlotList::startDrag);
+    connect(row, &SaveWidget::dragRequested, this, &SlotList::dragSave);
     connect(row, &SaveWidget::repaired, this, [this] { repairPending = true; });
     connect(row, &SaveWidget::changed, this, [this, save](const QString &step) { frameChanged(save, step); });
 }
@@ -218,7 +218,7 @@ std::pair<QString, int> SlotList::sourceOf(const QMimeData &data)
     return { source.left(split), slot };
 }
 
-void SlotList::startDrag(const SaveData *save)
+void SlotList::dragSave(const SaveData *save)
 {
     const int slot = save->owner() ? save->owner()->id() : save->id();
     QMimeData *data = saveMimeData(slot);

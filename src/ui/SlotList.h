@@ -75,7 +75,7 @@ private:
     void frameChanged(const SaveData *save, const QString &step);
     // Asks where to write the save of row as a PC save file, and writes it there.
     void exportPC(SaveWidget *row);
-    void startDrag(const SaveData *save);
+    void dragSave(const SaveData *save);
 
     Savecard &card;
     SlotStyle style;
