@@ -142,12 +142,17 @@ QList<Slot> cardSlots(const QByteArray &file, int headerSize)
     QList<Slot> parts;
     if (headerSize < 0 || file.size() < qsizetype(headerSize) + CardSize)
         return parts;
-    for (int k = 0; k < SlotCount; ++k) {
-        const qsizetype frame = qsizetype(headerSize) + DirectoryOffset + qsizetype(k) * FrameSize;
-        const qsizetype block = qsizetype(headerSize) + qsizetype(k + 1) * BlockSize;
-        parts.append({ file.mid(frame, StoredFrameSize), file.mid(block, BlockSize) });
-    }
+    for (int k = 0; k < SlotCount; ++k)
+        parts.append(cardSlot(file, headerSize, k));
     return parts;
+}
+
+Slot cardSlot(const QByteArray &file, int headerSize, int k)
+{
+    Q_ASSERT(headerSize >= 0 && file.size() >= qsizetype(headerSize) + CardSize && k >= 0 && k < SlotCount);
+    const qsizetype frame = qsizetype(headerSize) + DirectoryOffset + qsizetype(k) * FrameSize;
+    const qsizetype block = qsizetype(headerSize) + qsizetype(k + 1) * BlockSize;
+    return { file.mid(frame, StoredFrameSize), file.mid(block, BlockSize) };
 }
 
 std::optional<int> heldGmeBlocks(qsizetype fileSize)

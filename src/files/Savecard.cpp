@@ -297,10 +297,13 @@ bool Savecard::readCard(const QByteArray &content)
 
 void Savecard::readCardSlots(const QByteArray &bytes)
 {
-    const QList<CardImage::Slot> parts = CardImage::cardSlots(bytes, headerSize);
     cut = CardImage::cutSlots(bytes.mid(headerSize), heldBlocks);
-    for (int k = 0; k < parts.size(); ++k)
-        addSave(cut.contains(k) ? QByteArray() : parts.at(k).block, parts.at(k).frame);
+    const bool wholeImage = bytes.size() >= qsizetype(headerSize) + CardImage::CardSize;
+    // One slot's copy at a time: each block's memory serves the next.
+    for (int k = 0; wholeImage && k < CardImage::SlotCount; ++k) {
+        const CardImage::Slot part = CardImage::cardSlot(bytes, headerSize, k);
+        addSave(cut.contains(k) ? QByteArray() : part.block, part.frame);
+    }
     SaveData::linkBlocks(saves);
 }
 
