@@ -137,10 +137,15 @@ int headerSize(ContainerType::Type type)
     return 0;
 }
 
+bool holdsImage(const QByteArray &file, int headerSize)
+{
+    return headerSize >= 0 && file.size() >= qsizetype(headerSize) + CardSize;
+}
+
 QList<Slot> cardSlots(const QByteArray &file, int headerSize)
 {
     QList<Slot> parts;
-    if (headerSize < 0 || file.size() < qsizetype(headerSize) + CardSize)
+    if (!holdsImage(file, headerSize))
         return parts;
     for (int k = 0; k < SlotCount; ++k)
         parts.append(cardSlot(file, headerSize, k));
@@ -149,7 +154,7 @@ QList<Slot> cardSlots(const QByteArray &file, int headerSize)
 
 Slot cardSlot(const QByteArray &file, int headerSize, int k)
 {
-    Q_ASSERT(headerSize >= 0 && file.size() >= qsizetype(headerSize) + CardSize && k >= 0 && k < SlotCount);
+    Q_ASSERT(holdsImage(file, headerSize) && k >= 0 && k < SlotCount);
     const qsizetype frame = qsizetype(headerSize) + DirectoryOffset + qsizetype(k) * FrameSize;
     const qsizetype block = qsizetype(headerSize) + qsizetype(k + 1) * BlockSize;
     return { file.mid(frame, StoredFrameSize), file.mid(block, BlockSize) };

@@ -77,10 +77,12 @@ struct Slot
     QByteArray block;
 };
 
-// The 15 slots of a card image behind headerSize bytes; none when the file is shorter than
-// header and image. Bytes after the image are ignored.
+// Whether file holds a whole card image behind headerSize bytes; bytes after it do not count.
+bool holdsImage(const QByteArray &file, int headerSize);
+// The 15 slots of a card image behind headerSize bytes; none when the file does not hold the
+// whole image. Bytes after the image are ignored.
 QList<Slot> cardSlots(const QByteArray &file, int headerSize);
-// Slot k (0 to 14) of a card image at least header and image long.
+// Slot k (0 to 14) of a file that holds the whole image.
 Slot cardSlot(const QByteArray &file, int headerSize, int k);
 // The blocks, block 0 included, that a GME cut after its last used block holds: 1 to 15
 // when the card image behind its header stops on a block boundary; none for any other size.

@@ -284,7 +284,7 @@ bool Savecard::readCard(const QByteArray &content)
             return false;
         bytes = withMissingBlocks(file.read(cardEnd));
     }
-    if (!bytes || bytes->size() < cardEnd) {
+    if (!bytes || !CardImage::holdsImage(*bytes, headerSize)) {
         warn(tr("Fichier trop court"));
         return false;
     }
@@ -298,7 +298,7 @@ bool Savecard::readCard(const QByteArray &content)
 void Savecard::readCardSlots(const QByteArray &bytes)
 {
     cut = CardImage::cutSlots(bytes.mid(headerSize), heldBlocks);
-    const bool wholeImage = bytes.size() >= qsizetype(headerSize) + CardImage::CardSize;
+    const bool wholeImage = CardImage::holdsImage(bytes, headerSize);
     // One slot's copy at a time: each block's memory serves the next.
     for (int k = 0; wholeImage && k < CardImage::SlotCount; ++k) {
         const CardImage::Slot part = CardImage::cardSlot(bytes, headerSize, k);
